@@ -2,8 +2,9 @@
 // the same with 1,000 rows in the list, with no search and with a search typed that finds a fifth
 // of them; and a re-list of a folder of 200 job files after 1, 20 or all 200 of them were
 // touched (each touched file is read, solved and laid out again, the others come from the row
-// cache), read at once and as the folder poll reads it, on the lister's thread. The frame should stay well inside 16.7 ms; the frames count the repaints asked for, of
-// which an idle home screen should ask none but its 1.5 s look at the folder.
+// cache), read at once and as the folder poll reads it, on the lister's thread. The frame should
+// stay well inside 16.7 ms; the frames count the repaints asked for, of which an idle home screen
+// should ask none but its 1.5 s look at the folder.
 #include <benchmark/benchmark.h>
 
 #include <fmt/core.h>
@@ -141,8 +142,9 @@ void relist_rounds(benchmark::State& state, bool threaded, Relist relist) {
 
 // A re-list read at once, as the user's own actions read it.
 void HomeRelistAfterTouching(benchmark::State& state) {
-  relist_rounds(state, false,
-                [](benchmark::State&, grimsell::shell::Shell& shell, std::int64_t) { shell.list(); });
+  relist_rounds(state, false, [](benchmark::State&, grimsell::shell::Shell& shell, std::int64_t) {
+    shell.list();
+  });
 }
 BENCHMARK(HomeRelistAfterTouching)
     ->Arg(1)

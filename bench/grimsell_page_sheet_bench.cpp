@@ -127,8 +127,7 @@ BENCHMARK(SheetTexturesWindowShare)->Iterations(8)->Unit(benchmark::kMillisecond
 // that frame alone).
 void SheetHalfMadeDropped(benchmark::State& state) {
   ImGuiContext* context = ImGui::CreateContext();
-  grimsell::views::SheetTextures& sheet =
-      page_sheet_textures(app::photo_map::Loads::Runs::Threads);
+  grimsell::views::SheetTextures& sheet = page_sheet_textures(app::photo_map::Loads::Runs::Threads);
   sheet.uploads.tiles_a_frame = 1;
   const auto first = page_sheet_photo();
   for (auto _ : state) {

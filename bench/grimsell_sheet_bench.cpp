@@ -135,8 +135,7 @@ void BM_SheetWindowShare(benchmark::State& state) {
       if (!sheet.loaded()) state.SkipWithError("load refused");
     }
   });
-  state.counters["window_ms"] =
-      benchmark::Counter(window, benchmark::Counter::kAvgIterations);
+  state.counters["window_ms"] = benchmark::Counter(window, benchmark::Counter::kAvgIterations);
   state.counters["frame_ms"] = frame;
 }
 

@@ -66,16 +66,15 @@ void textures_let_go(benchmark::State& state, std::size_t most) {
       const auto began = std::chrono::steady_clock::now();
       more = grimsell::ui::gl_delete_given_up(most);
       glFinish();
-      longest = std::max(
-          longest,
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
-              .count());
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(
+                                      std::chrono::steady_clock::now() - began)
+                                      .count());
       ++calls;
     }
   }
   state.counters["longest_call_ms"] = longest;
-  state.counters["calls"] = benchmark::Counter(static_cast<double>(calls),
-                                               benchmark::Counter::kAvgIterations);
+  state.counters["calls"] =
+      benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
   glfwDestroyWindow(window);
   glfwTerminate();
 }

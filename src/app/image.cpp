@@ -13,8 +13,8 @@
 #include <sys/stat.h>
 
 #include <fmt/core.h>
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 

@@ -37,13 +37,13 @@ Image joined(const Pieces& pieces);
 // else none), into pieces of at most `side` pixels a side (0: one piece). Feed it every source
 // row, top to bottom; `take` then gives the pieces. Colour is filtered premultiplied by alpha.
 class RowResizer {
- public:
+public:
   RowResizer(Size from, Size to, Filter filter, std::uint8_t turn, std::uint32_t side);
   // One source row of `from.width` RGBA pixels.
   void push(const std::uint8_t* rgba);
   Pieces take() &&;
 
- private:
+private:
   void emit(std::uint32_t y, const float* sum, const std::uint8_t* same);
   struct Taps {
     std::size_t first = 0;
@@ -57,8 +57,8 @@ class RowResizer {
   std::size_t window_ = 1;
   std::vector<float> ring_;  // source rows resampled across, premultiplied, the last `window_`
   std::vector<float> sum_;
-  std::uint32_t pushed_ = 0;  // source rows taken
-  std::uint32_t made_ = 0;    // output rows written
+  std::uint32_t pushed_ = 0;   // source rows taken
+  std::uint32_t made_ = 0;     // output rows written
   std::uint32_t columns_ = 1;  // pieces across the turned picture
   Pieces out_;
 };

@@ -96,8 +96,7 @@ std::expected<Tiled, std::string> load_tiles(const std::string& path, std::uint8
       },
       [&rows](const std::uint8_t* row) { rows->push(row); }};
   auto decoded = image::decode_rows(read->bytes, read->format, want, sink, stop);
-  if (!decoded && decoded.error().text == "stopped")
-    return std::unexpected(std::string("stopped"));
+  if (!decoded && decoded.error().text == "stopped") return std::unexpected(std::string("stopped"));
   if (!decoded) return screen_refused(decoded.error());
   // The file's bytes go before the pieces are handed on.
   read->bytes = std::string();

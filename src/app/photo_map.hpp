@@ -10,8 +10,8 @@
 #include "report/picture.hpp"
 
 #include <cstdint>
-#include <stop_token>
 #include <expected>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>

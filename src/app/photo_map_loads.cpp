@@ -75,8 +75,7 @@ std::uint64_t Loads::start(LoadWork work) {
     }
     try {
       result = work(stop);
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) {}
     shared->finish(ticket, std::move(result), stop.stop_requested());
   };
   switch (runs_) {
@@ -107,16 +106,16 @@ void Loads::discard(Tiled tiled) {
     std::lock_guard lock(shared_->mutex);
     ++shared_->discarding;
   }
-  threads_.push_back(Running{ticket, std::jthread([shared = shared_, ticket,
-                                                   tiled = std::move(tiled)]() mutable {
-                               { const Tiled gone = std::move(tiled); }
-                               {
-                                 std::lock_guard lock(shared->mutex);
-                                 --shared->discarding;
-                                 shared->ended.push_back(ticket);
-                               }
-                               shared->freed.notify_all();
-                             })});
+  threads_.push_back(
+      Running{ticket, std::jthread([shared = shared_, ticket, tiled = std::move(tiled)]() mutable {
+                { const Tiled gone = std::move(tiled); }
+                {
+                  std::lock_guard lock(shared->mutex);
+                  --shared->discarding;
+                  shared->ended.push_back(ticket);
+                }
+                shared->freed.notify_all();
+              })});
 }
 
 void Loads::wait() {

@@ -30,7 +30,7 @@ struct Arrived {
 };
 
 class Loads {
- public:
+public:
   enum class Runs : std::uint8_t { Threads, AtOnce, Held };
   explicit Loads(Runs runs = Runs::Threads);
   Loads(const Loads&) = delete;
@@ -60,7 +60,7 @@ class Loads {
   std::size_t held() const { return held_.size(); }
   void run_held(std::size_t index);
 
- private:
+private:
   struct Shared;
   struct Held {
     std::function<void(std::stop_token)> run;

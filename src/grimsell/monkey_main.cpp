@@ -112,9 +112,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::create_directories(out_dir, ec);
     const fs::path file = out_dir / fmt::format("seed-{}.monkey", seed);
-    std::ofstream(file, std::ios::binary)
-        << "# seed " << seed << ": " << *f.fault << "\n"
-        << to_text(setup, short_list);
+    std::ofstream(file, std::ios::binary) << "# seed " << seed << ": " << *f.fault << "\n"
+                                          << to_text(setup, short_list);
     std::fprintf(stderr, "seed %llu shrunk to %zu events: %s\n",
                  static_cast<unsigned long long>(seed), short_list.size(), file.c_str());
   }

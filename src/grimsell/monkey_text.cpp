@@ -12,7 +12,8 @@ namespace grimsell::monkey {
 
 namespace {
 
-constexpr const char* kinds[] = {"click", "point", "drag", "key", "text", "resize", "close", "wait"};
+constexpr const char* kinds[] = {"click", "point",  "drag",  "key",
+                                 "text",  "resize", "close", "wait"};
 
 std::string escaped(std::string_view s) {
   std::string out;
@@ -130,7 +131,9 @@ std::optional<Event> parse_event(std::string_view line) {
          e.x <= 8000 && e.y <= 8000;
     break;
   case Event::Kind::Close: ok = want(1) && number(f[1], e.button); break;
-  case Event::Kind::Wait: ok = want(1) && number(f[1], e.steps) && e.steps >= 1 && e.steps <= 1000; break;
+  case Event::Kind::Wait:
+    ok = want(1) && number(f[1], e.steps) && e.steps >= 1 && e.steps <= 1000;
+    break;
   }
   if (!ok) return std::nullopt;
   return e;

@@ -201,8 +201,7 @@ std::vector<std::size_t> rooms_around(const std::vector<Other>& others, const Ne
 std::optional<Inside> inside_among(const std::vector<Other>& others, const Near* near, Point x);
 std::optional<OnWall> on_wall_among(const std::vector<Other>& others, const Near* near, Point x,
                                     std::int64_t reach, std::int64_t step);
-std::optional<OnWall> wall_under_among(const std::vector<Other>& others, const Near* near,
-                                       Point x);
+std::optional<OnWall> wall_under_among(const std::vector<Other>& others, const Near* near, Point x);
 
 }  // namespace
 

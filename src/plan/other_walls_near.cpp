@@ -35,10 +35,10 @@ Near::Near(const std::vector<Other>& others) {
       for (std::span<const Point> r : s.rings())
         for (const Point& p : r) grow(box, p);
     for (const RoomWall& f : o.faces)
-      for (const Point& p : {f.a, f.b, Point{geom::exact::sat_add(f.a.x, f.out.x),
-                                             geom::exact::sat_add(f.a.y, f.out.y)},
-                             Point{geom::exact::sat_add(f.b.x, f.out.x),
-                                   geom::exact::sat_add(f.b.y, f.out.y)}})
+      for (const Point& p :
+           {f.a, f.b,
+            Point{geom::exact::sat_add(f.a.x, f.out.x), geom::exact::sat_add(f.a.y, f.out.y)},
+            Point{geom::exact::sat_add(f.b.x, f.out.x), geom::exact::sat_add(f.b.y, f.out.y)}})
         grow(box, p);
     if (box) {
       if (!near_small(box->lo.x) || !near_small(box->lo.y) || !near_small(box->hi.x) ||
@@ -51,7 +51,8 @@ Near::Near(const std::vector<Other>& others) {
   }
   if (everywhere_ || !all) return;
   // About one square a room, square squares over the whole extent.
-  const auto side = static_cast<std::int64_t>(std::ceil(std::sqrt(static_cast<double>(others.size()))));
+  const auto side =
+      static_cast<std::int64_t>(std::ceil(std::sqrt(static_cast<double>(others.size()))));
   const std::int64_t width = all->hi.x - all->lo.x + 1, height = all->hi.y - all->lo.y + 1;
   cell_ = std::max<std::int64_t>({(width + side - 1) / side, (height + side - 1) / side, 1});
   origin_ = all->lo;
@@ -61,7 +62,8 @@ Near::Near(const std::vector<Other>& others) {
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
     if (!boxes_[i]) continue;
     const Box& b = *boxes_[i];
-    for (std::int64_t row = (b.lo.y - origin_.y) / cell_; row <= (b.hi.y - origin_.y) / cell_; ++row)
+    for (std::int64_t row = (b.lo.y - origin_.y) / cell_; row <= (b.hi.y - origin_.y) / cell_;
+         ++row)
       for (std::int64_t col = (b.lo.x - origin_.x) / cell_; col <= (b.hi.x - origin_.x) / cell_;
            ++col)
         cells_[static_cast<std::size_t>(row * columns_ + col)].push_back(

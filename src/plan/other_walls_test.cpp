@@ -291,17 +291,17 @@ TEST(Near, LooksOnlyAtNearRoomsAndAnswersAsEveryRoomDoes) {
   EXPECT_EQ(near.around({392, 160}, 0), (std::vector<std::size_t>{0, 3}));
 
   std::vector<Point> at{hole,
-                        {2272, 400},    // on the hole's edge
-                        {2271, 400},    // in the yard's wall band
-                        {2400, 700},    // in the closed mouth
-                        {2400, 873},    // just past the mouth's outer face
-                        {160, 392},     // on an outer face between two bands
-                        {392, 392},     // where four rooms' mitres meet
-                        {320, 160},     // on a floor edge
-                        {-72, -72},     // on the block's outer corner
-                        {-1000, -1000}, // outside every room
-                        {24, 1632},     // on the bay's slanted wall
-                        {1050, 1700},   // on the flight
+                        {2272, 400},     // on the hole's edge
+                        {2271, 400},     // in the yard's wall band
+                        {2400, 700},     // in the closed mouth
+                        {2400, 873},     // just past the mouth's outer face
+                        {160, 392},      // on an outer face between two bands
+                        {392, 392},      // where four rooms' mitres meet
+                        {320, 160},      // on a floor edge
+                        {-72, -72},      // on the block's outer corner
+                        {-1000, -1000},  // outside every room
+                        {24, 1632},      // on the bay's slanted wall
+                        {1050, 1700},    // on the flight
                         {std::int64_t{1} << 40, 0},
                         {geom::exact::least, geom::exact::most}};
   // And a lattice over everything, stepping a prime number of sixteenths.

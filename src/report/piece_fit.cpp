@@ -134,9 +134,7 @@ std::vector<TextTry> label_tries(const std::string& full, const std::string& sho
   return out;
 }
 
-std::string sliver_words(const std::string& name) {
-  return fmt::format("{} sliver", name);
-}
+std::string sliver_words(const std::string& name) { return fmt::format("{} sliver", name); }
 
 std::vector<TextTry> sliver_tries(const std::string& name, const plan::draw::Setup& setup,
                                   std::int64_t num, std::int64_t den) {

@@ -1,8 +1,9 @@
 // What the canvas keeps between frames so that the plan is drawn once per edit and zoom, not once
 // a frame: the base drawing, its one-room wall lengths, the placed running numbers, their one-room
-// placing, the walls as drawn in one look, the grid mesh and the height tags' spots. Each holds while its key is equal in every
-// field; a pan changes only the grid mesh's key, and an edit that leaves the plan as it was (the
-// editor's plan revision) none of the plan's. The job window holds one of these for its canvas.
+// placing, the walls as drawn in one look, the grid mesh and the height tags' spots. Each holds
+// while its key is equal in every field; a pan changes only the grid mesh's key, and an edit that
+// leaves the plan as it was (the editor's plan revision) none of the plan's. The job window holds
+// one of these for its canvas.
 #pragma once
 
 #include "app/grid.hpp"

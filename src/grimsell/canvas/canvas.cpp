@@ -7,8 +7,8 @@
 #include "grimsell/canvas/fit.hpp"
 #include "grimsell/canvas/input.hpp"
 #include "grimsell/canvas/overlays.hpp"
-#include "grimsell/canvas/pieces_ahead.hpp"
 #include "grimsell/canvas/pen.hpp"
+#include "grimsell/canvas/pieces_ahead.hpp"
 #include "grimsell/canvas/press.hpp"
 #include "grimsell/canvas/start_marks.hpp"
 #include "grimsell/canvas/tape_paint.hpp"
@@ -268,16 +268,15 @@ std::optional<Edit> canvas(CanvasInputs& in) {
                              .measure = measure};
   paint_emphasised(pen, emphasis, in.lit_shapes);
   if (rooms_move && rooms_move->seen) paint_move_changed(pen, drawn, rooms_move->seen->changed);
-  const SeamsAsk seams{
-      .drawn = drawn,
-      .cuts = in.seams_view ? in.cuts : nullptr,
-      .preview = preview.has_value(),
-      .layers = in.layers,
-      .frame = drawing,
-      .key = {in.layout_revision, in.editor.plan_revision, zoom, drawn_per_point},
-      .stale = !in.layout_current,
-      .measure = measure,
-      .text_zoom = in.zoom};
+  const SeamsAsk seams{.drawn = drawn,
+                       .cuts = in.seams_view ? in.cuts : nullptr,
+                       .preview = preview.has_value(),
+                       .layers = in.layers,
+                       .frame = drawing,
+                       .key = {in.layout_revision, in.editor.plan_revision, zoom, drawn_per_point},
+                       .stale = !in.layout_current,
+                       .measure = measure,
+                       .text_zoom = in.zoom};
   paint_seams_layers(pen, seams, in.caches);
 
   // Over the plan: what belongs to the moment.

@@ -62,8 +62,8 @@ struct CanvasInputs {
   // With the Measure tool, the tool row's box over the canvas, which the tape's chips keep clear
   // of.
   std::optional<ui::Rect> tool_row{};
-  bool keyboard = true;              // the plan has the keys: nothing else takes them this frame
-  bool sizing = false;               // a size box is open
+  bool keyboard = true;  // the plan has the keys: nothing else takes them this frame
+  bool sizing = false;   // a size box is open
   // The last seam drag, shown over the layout until the layout made with it is in.
   std::optional<drag::Seam> seam_mark{};
   bool layout_current = true;                      // the layout painted matches the plan

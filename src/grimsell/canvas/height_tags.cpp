@@ -168,8 +168,8 @@ bool height_tags_on_walls(std::span<const ui::Vec> outline, const ScreenBox& box
                           const ScreenBox* reach = nullptr) {
   if (outline.size() >= 2)
     for (const ui::Vec c : height_tags_inset(box)) {
-      if (reach && (c.x < reach->min_x || c.x > reach->max_x || c.y < reach->min_y ||
-                    c.y > reach->max_y))
+      if (reach &&
+          (c.x < reach->min_x || c.x > reach->max_x || c.y < reach->min_y || c.y > reach->max_y))
         continue;
       if (height_tags_inside(outline, c)) return true;
     }

@@ -116,11 +116,11 @@ struct Caches;
 struct HeightsPlaced {
   std::vector<HeightEntry> entries;
   std::vector<HeightTag> tags;
-  std::vector<ui::Vec> sizes;          // of the short words' tags
+  std::vector<ui::Vec> sizes;           // of the short words' tags
   std::vector<std::string> long_words;  // "{room}: {step}"
   std::vector<ScreenBox> obstacles;
   std::vector<ui::Vec> anchors;
-  float point = 0.0f;  // a point in pixels
+  float point = 0.0f;            // a point in pixels
   std::vector<ScreenBox> boxes;  // the spots
   std::vector<char> long_form;   // whether the long words took it
 };

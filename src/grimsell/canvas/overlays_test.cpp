@@ -280,9 +280,11 @@ TEST_F(OverlayPainting, SeamsArePaintedOverTheirPlacedLabelsFadedWhileTheLayoutI
                        .measure = measure};
   paint_seams_layers(p, again, caches);
   EXPECT_EQ(caches.pieces->value, placed);
-  for (const auto& change : {+[](SeamsAsk& a) { a.key.zoom = {1, 2}; },
-                             +[](SeamsAsk& a) { a.key.revision = 10; },
-                             +[](SeamsAsk& a) { a.key.layout = 8; }}) {
+  for (const auto& change :
+       {+[](SeamsAsk& a) {
+          a.key.zoom = {1, 2};
+        },
+        +[](SeamsAsk& a) { a.key.revision = 10; }, +[](SeamsAsk& a) { a.key.layout = 8; }}) {
     SeamsAsk other = again;
     change(other);
     const auto before = caches.pieces->value;

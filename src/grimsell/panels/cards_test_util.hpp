@@ -2,8 +2,8 @@
 // drawn in a panel of its own each frame: for the furniture and leftover wall cards' tests.
 #pragma once
 
-#include "grimsell/window/inspector_frame.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/window/inspector_frame.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "job/drawn.hpp"
 #include "plan/edit/editor.hpp"

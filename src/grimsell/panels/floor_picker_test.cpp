@@ -1,9 +1,9 @@
 // The floor picker: its entries and value texts over small layout fixtures, what its clicks ask,
 // the rows as a headless frame draws them, and the answers carried out on the whole-house sample
 // as named undo steps with their sentences.
+#include "grimsell/panels/floor_picker.hpp"
 #include "grimsell/panels/floor_choices.hpp"
 #include "grimsell/panels/floor_counts.hpp"
-#include "grimsell/panels/floor_picker.hpp"
 #include "grimsell/panels/layout_fixtures_test_util.hpp"
 #include "grimsell/shared/floor_row.hpp"
 #include "grimsell/ui/controls.hpp"

@@ -5,12 +5,12 @@
 #include "app/words.hpp"
 #include "grimsell/panels/floor_counts.hpp"
 #include "grimsell/panels/split_facts.hpp"
+#include "grimsell/shared/legend.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/typed_rows.hpp"
-#include "grimsell/shared/legend.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/floors.hpp"
 

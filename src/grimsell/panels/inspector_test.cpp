@@ -3,9 +3,9 @@
 #include "grimsell/panels/inspector.hpp"
 #include "app/words.hpp"
 #include "grimsell/panels/cards_test_util.hpp"
-#include "grimsell/window/inspector_frame.hpp"
-#include "grimsell/shared/refusal.hpp"
 #include "grimsell/shared/cut_out_words.hpp"
+#include "grimsell/shared/refusal.hpp"
+#include "grimsell/window/inspector_frame.hpp"
 #include "plan/edit/editor.hpp"
 
 #include <gtest/gtest.h>

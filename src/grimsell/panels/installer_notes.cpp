@@ -3,12 +3,12 @@
 // undo shows as soon as the typing ends.
 #include "grimsell/panels/installer_notes.hpp"
 
+#include "grimsell/shared/properties_parts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/empty_state.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/shared/properties_parts.hpp"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>

@@ -5,8 +5,8 @@
 // dropped on Escape, blank or unchanged; the user's bytes stay whole. And the window's commit of
 // the name still being typed.
 #include "grimsell/canvas/camera.hpp"
-#include "grimsell/ui/memory.hpp"
 #include "grimsell/shared/refusal.hpp"
+#include "grimsell/ui/memory.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/plan.hpp"

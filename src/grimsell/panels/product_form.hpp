@@ -20,8 +20,8 @@ namespace grimsell::product {
 struct ProductForm {
   std::string name, manufacturer, style_number, color_name, roll, width_repeat, length_repeat,
       box_sf, waste, plank_width, plank_length, pieces;
-  std::optional<std::string> why;    // the last commit's refusals, joined by one blank
-  std::optional<std::string> taken;  // the typed name the last commit refused as another's
+  std::optional<std::string> why;     // the last commit's refusals, joined by one blank
+  std::optional<std::string> taken;   // the typed name the last commit refused as another's
   std::optional<job::Product> shown;  // the product as the texts were filled; none: fill again
   // Refused by the last commit, in this order.
   enum Bad : std::uint8_t {

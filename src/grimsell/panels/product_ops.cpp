@@ -101,8 +101,9 @@ void remove_product(job::Layout& layout, std::size_t index) {
 void rooms_follow_into(job::Layout& layout, std::size_t index,
                        const std::optional<std::string>& old_name) {
   if (old_name) {
-    const bool named_by_a_room = std::ranges::any_of(
-        layout.rooms, [&](const job::RoomLayout& r) { return product_ops_names(r.product, *old_name); });
+    const bool named_by_a_room = std::ranges::any_of(layout.rooms, [&](const job::RoomLayout& r) {
+      return product_ops_names(r.product, *old_name);
+    });
     if (named_by_a_room && index < layout.products.size() && !layout.products[index].named() &&
         (index != 0 || layout.no_default.value_or(false)))
       layout.products[index].name = chip_name_in(layout.products, index);
@@ -171,7 +172,8 @@ namespace grimsell::floor {
 
 void set_room(std::vector<job::RoomLayout>& rooms, std::string_view room,
               const std::optional<std::string>& product) {
-  auto entry = std::ranges::find_if(rooms, [&](const job::RoomLayout& r) { return r.room == room; });
+  auto entry =
+      std::ranges::find_if(rooms, [&](const job::RoomLayout& r) { return r.room == room; });
   if (entry == rooms.end()) {
     rooms.push_back(job::RoomLayout::make(std::string(room)));
     entry = rooms.end() - 1;
@@ -181,8 +183,7 @@ void set_room(std::vector<job::RoomLayout>& rooms, std::string_view room,
   entry->no_product.reset();
 }
 
-std::string floor_with(job::Layout& layout, std::span<const std::string> rooms,
-                       std::size_t index) {
+std::string floor_with(job::Layout& layout, std::span<const std::string> rooms, std::size_t index) {
   if (layout.products.empty() && index == 0) {
     for (const std::string& room : rooms) set_room(layout.rooms, room, std::nullopt);
     return "Carpet";

@@ -180,10 +180,10 @@ std::optional<std::string> thickness_note(const job::Product& before, const job:
   };
   if (kind(before.underlayment) != kind(after.underlayment)) {
     const job::heights::Underlayment* u = after.underlayment ? &*after.underlayment : nullptr;
-    const std::string_view how = !u               ? "NOT MEASURED"
-                                 : u->is_none()   ? "none"
-                                 : u->pad()       ? "separate"
-                                                  : "attached";
+    const std::string_view how = !u             ? "NOT MEASURED"
+                                 : u->is_none() ? "none"
+                                 : u->pad()     ? "separate"
+                                                : "attached";
     return fmt::format("{}: {}", layer, how);
   }
 

@@ -472,8 +472,8 @@ TEST_F(RoomFacts, StartCornerButtonsFollowTheRoomAndItsLock) {
     job::Job job;
     job.drawn = std::vector{room_facts_square("D1", "Den", "0'0", "10'0"),
                             room_facts_square("D2", "Hall", "10'0", "20'0")};
-    job.merges = std::vector<job::Merge>{
-        {"M1", "Great room", {"D1", "D2"}, job::MergeStart{"D1", corner}}};
+    job.merges =
+        std::vector<job::Merge>{{"M1", "Great room", {"D1", "D2"}, job::MergeStart{"D1", corner}}};
     return job;
   };
   const job::Job on_corner = merged(0);

@@ -70,12 +70,10 @@ void reload(Sheet& sheet) {
   sheet.loading = true;
   sheet.loads->start([path = sheet.path->string(), quarters = sheet.turn.quarters,
                       side = tile_side(largest)](std::stop_token stop) {
-    return app::photo_map::load_tiles(path, quarters, app::photo_map::most_shown_side, side,
-                                      stop);
+    return app::photo_map::load_tiles(path, quarters, app::photo_map::most_shown_side, side, stop);
   });
   if (sheet.uploads.runs == app::photo_map::Loads::Runs::AtOnce)
-    while (settle(sheet)) {
-    }
+    while (settle(sheet)) {}
 }
 
 bool settle(Sheet& sheet) {

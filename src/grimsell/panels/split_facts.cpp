@@ -1,12 +1,12 @@
 #include "grimsell/panels/split_facts.hpp"
 
 #include "grimsell/panels/note_rows.hpp"
+#include "grimsell/shared/typed.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/typed_rows.hpp"
-#include "grimsell/shared/typed.hpp"
 #include "job/finished_floor.hpp"
 #include "job/job.hpp"
 #include "job/settings.hpp"

@@ -4,12 +4,12 @@
 // and changes nothing.
 #include "grimsell/panels/walls_pane.hpp"
 
+#include "geom/exact.hpp"
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/panels/walls_label.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "geom/exact.hpp"
 #include "plan/plan.hpp"
 
 #include <imgui.h>

@@ -5,9 +5,9 @@
 #include "grimsell/panels/window_card.hpp"
 #include "grimsell/window/inspector_frame.hpp"
 
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
-#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/plan.hpp"

@@ -117,7 +117,7 @@ private:
   };
   struct Shared {
     mutable std::mutex lock;
-    std::uint64_t newest = 0;       // the ticket of the last request
+    std::uint64_t newest = 0;        // the ticket of the last request
     std::optional<Waiting> waiting;  // asked, not started
     bool working = false;            // a request is being made
     bool running = false;            // a thread drains the requests

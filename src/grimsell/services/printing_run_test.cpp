@@ -62,10 +62,11 @@ TEST(NewestWork, AnAnswerOfAStaleRequestIsNeverHandedOver) {
       },
       [wakes] { ++*wakes; });
   gate->started.get_future().wait();
-  works.ask([] { return std::string("newest"); }, [wakes, woken] {
-    ++*wakes;
-    woken->set_value();
-  });
+  works.ask([] { return std::string("newest"); },
+            [wakes, woken] {
+              ++*wakes;
+              woken->set_value();
+            });
   EXPECT_FALSE(works.take()) << "the newest isn't made yet";
   gate->go.set_value();
   woken->get_future().wait();

@@ -2,6 +2,7 @@
 // are and never become a toolkit label, id or format; every id here is ours with an index.
 #include "grimsell/shared/floor_row.hpp"
 
+#include "grimsell/shared/legend.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
@@ -9,7 +10,6 @@
 #include "grimsell/ui/fact_values.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/row_grid.hpp"
-#include "grimsell/shared/legend.hpp"
 
 #include <imgui.h>
 

@@ -2,15 +2,15 @@
 // rule between sections, the small heading, and the square and dot product swatches.
 #include "grimsell/shared/job_panel_kit.hpp"
 
+#include "grimsell/shared/legend.hpp"
 #include "grimsell/shared/product_swatch.hpp"
+#include "grimsell/shared/properties_parts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/shared/legend.hpp"
-#include "grimsell/shared/properties_parts.hpp"
 
 #include <imgui.h>
 

@@ -5,14 +5,14 @@
 #include "grimsell/shared/job_panel_kit.hpp"
 
 #include "app/look.hpp"
+#include "grimsell/shared/legend.hpp"
 #include "grimsell/shared/product_swatch.hpp"
+#include "grimsell/shared/properties_parts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/shared/legend.hpp"
-#include "grimsell/shared/properties_parts.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>

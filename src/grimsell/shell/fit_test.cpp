@@ -4,8 +4,8 @@
 #include "grimsell/shell/shell.hpp"
 
 #include "app/shop.hpp"
-#include "grimsell/shell/shell_test_util.hpp"
 #include "grimsell/shared/acts.hpp"
+#include "grimsell/shell/shell_test_util.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 

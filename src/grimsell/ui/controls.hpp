@@ -120,9 +120,9 @@ ui::Response tick_box_named(const Kit& kit, bool& ticked, const char* label, flo
 std::string fold_text(std::string_view words, std::string_view tail);
 
 // A fold heading across the width: the words in `strong`, then the tail (empty: none) after them
-// (`fold_text`) in `warn-ink`, wrapping together short of the chevron at the right end, which points
-// down while open and right while shut. The tip is `tip_shut` or `tip_open` as the section is.
-// Whether it was clicked this frame; the caller flips `open`.
+// (`fold_text`) in `warn-ink`, wrapping together short of the chevron at the right end, which
+// points down while open and right while shut. The tip is `tip_shut` or `tip_open` as the section
+// is. Whether it was clicked this frame; the caller flips `open`.
 bool fold_heading_tail(const Kit& kit, std::string_view words, std::string_view tail,
                        const char* name, bool open, std::string_view tip_shut,
                        std::string_view tip_open);

@@ -2,9 +2,9 @@
 // serves; the arrows move a control's focus ring among its panel's controls and Space or Enter
 // press the control holding it; a key a screen takes moves and presses nothing; Escape lets go of
 // a ring before it reaches a screen.
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
-#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/ui/widgets.hpp"
 
@@ -21,8 +21,8 @@ struct KeyboardNavigation : ::testing::Test, testing::Harness {
   static constexpr std::array<const char*, 3> names{"One", "Two", "Three"};
   std::array<std::uint32_t, 3> ids{};
   std::array<int, 3> presses{};
-  std::uint32_t give = 0;          // the control given the keyboard in the next frame
-  bool screen_keys = false;        // the screen takes the arrows, Enter and Escape when free
+  std::uint32_t give = 0;    // the control given the keyboard in the next frame
+  bool screen_keys = false;  // the screen takes the arrows, Enter and Escape when free
   int screen_arrows = 0, screen_enters = 0, screen_escapes = 0;
 
   KeyboardNavigation() {

@@ -211,8 +211,7 @@ struct Ahead {
 std::mutex ahead_lock;
 std::optional<Ahead> ahead;
 
-std::optional<Fonts> take_ahead(const ImFontAtlas* atlas, const app::theme::Look& look,
-                                Zoom zoom) {
+std::optional<Fonts> take_ahead(const ImFontAtlas* atlas, const app::theme::Look& look, Zoom zoom) {
   const std::lock_guard hold(ahead_lock);
   if (!ahead || ahead->atlas != atlas) return std::nullopt;
   std::optional<Ahead> mine = std::exchange(ahead, std::nullopt);

@@ -107,8 +107,9 @@ std::vector<std::pair<ImVec2, ImVec2>> dash_pieces(std::span<const ImVec2> path,
       // From the pattern's last start at or before what shows, counted rather than stepped; what
       // shows is never longer than the clip box, whatever rounding made of the ends.
       const double first = std::floor((seen_from + phase) / period) * period - phase;
-      const double most = std::hypot(double(clip_max.x) - clip_min.x,
-                                     double(clip_max.y) - clip_min.y) / period + 2.0;
+      const double most =
+          std::hypot(double(clip_max.x) - clip_min.x, double(clip_max.y) - clip_min.y) / period +
+          2.0;
       const double count = std::min(std::ceil((seen_to - first) / period), most);
       for (double k = 0.0; k < count; k += 1.0) {
         const double s = first + k * period;

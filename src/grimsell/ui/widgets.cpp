@@ -40,9 +40,9 @@ bool cut_off(const Drawn& d) {
   constexpr float slack = 1.0f;
   // A panel or box is noted with its frame, which lies outside the clip of what it holds.
   if (d.role == Role::Panel || d.role == Role::Box) return false;
-  return d.rect.size.x > 0.0f && (d.rect.min.x < d.clip.min.x - slack ||
-                                  d.rect.min.x + d.rect.size.x >
-                                      d.clip.min.x + d.clip.size.x + slack);
+  return d.rect.size.x > 0.0f &&
+         (d.rect.min.x < d.clip.min.x - slack ||
+          d.rect.min.x + d.rect.size.x > d.clip.min.x + d.clip.size.x + slack);
 }
 
 void note(Role role, std::string_view name, bool selected) {

@@ -377,9 +377,9 @@ TEST(CustomerCard, AnEmptiedLastNameIsRefusedUnderItsFieldAndTheTypingKept) {
 // A customer line longer than the row ends in "…" inside the row; its name and tip keep it whole.
 TEST(CustomerCard, ALineTooLongForTheRowIsCutShortWithAnEllipsis) {
   job::Job job = app::jobs::blank_job("2026-11-13_brown", "Brown");
-  job.customer = customer_test_of("Haverford", "Celia", std::nullopt,
-                                  "1146 Bramble Hill Drive, Westbrook Heights", std::nullopt,
-                                  std::nullopt);
+  job.customer =
+      customer_test_of("Haverford", "Celia", std::nullopt,
+                       "1146 Bramble Hill Drive, Westbrook Heights", std::nullopt, std::nullopt);
   customer_test_Card t(std::move(job));
   t.draw = [&t] {
     ui::testing::Harness::begin_corner_panel("card", 240.0f, 420.0f);

@@ -1,12 +1,12 @@
 #include "grimsell/views/flight_facts.hpp"
 
+#include "grimsell/shared/plan_state.hpp"
 #include "grimsell/ui/chip_row.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/typed_rows.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/shared/plan_state.hpp"
 #include "layout/records.hpp"
 #include "plan/stairs.hpp"
 

@@ -2,10 +2,10 @@
 // side cards draw them.
 #include "grimsell/views/issue_row.hpp"
 
+#include "grimsell/shared/properties_parts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/look.hpp"
-#include "grimsell/shared/properties_parts.hpp"
 
 #include <imgui.h>
 

@@ -1,10 +1,10 @@
 // The "Needs a look" section of the job summary.
 #include "grimsell/views/needs_look_card.hpp"
 
+#include "grimsell/shared/properties_parts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/views/issue_row.hpp"
-#include "grimsell/shared/properties_parts.hpp"
 
 #include <imgui.h>
 

@@ -360,8 +360,7 @@ strip::Click strip::rows(const controls::Kit& kit, const std::vector<strip::Roll
         const float cy = band_bottom + z.px(2.0f + 8.0f);
         for (std::size_t i = 0; i < covers.names.size(); ++i) {
           const bool last = i + 1 == covers.names.size();
-          const std::string part =
-              covers.names[i].name + (!last ? ", " : covers.more ? " " : "");
+          const std::string part = covers.names[i].name + (!last ? ", " : covers.more ? " " : "");
           x += strip_rows_text(&list, kit, type.small, x, cy,
                                covers.names[i].muted ? p.muted : p.ink, part);
         }

@@ -430,8 +430,7 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
       const float rule = zoom.px(palette.stroke_rule);
       std::vector<float> tops;
       tops.reserve(pages->size());
-      if (cache.drawn.size() != pages->size())
-        cache.drawn.assign(pages->size(), {});
+      if (cache.drawn.size() != pages->size()) cache.drawn.assign(pages->size(), {});
       for (std::size_t i = 0; i < pages->size(); ++i) {
         const report::Page& page = (*pages)[i];
         tops.push_back(ImGui::GetCursorPosY());

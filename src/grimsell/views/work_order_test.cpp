@@ -234,7 +234,9 @@ struct WorkOrder : ::testing::Test, test_samples::WindowFrames {
     EXPECT_TRUE(d) << name;
     return d ? *d : none;
   }
-  std::uint32_t built() const { return v->work_order_ui.preview ? v->work_order_ui.preview->built : 0; }
+  std::uint32_t built() const {
+    return v->work_order_ui.preview ? v->work_order_ui.preview->built : 0;
+  }
   // The measure sheet put in as the View tab's Choose puts one in, its photo read at once into
   // textures of its own.
   void put_in_sheet(const std::optional<fs::path>& file) {
@@ -313,7 +315,8 @@ TEST_F(WorkOrder, PagesPlacedAndScrolledTo) {
   const std::vector<report::Page>& pages = *v->work_order_ui.preview->pages;
   ASSERT_GE(pages.size(), 2u);
   ASSERT_EQ(v->work_order_ui.page_tops.size(), pages.size());
-  for (std::size_t i = 1; i < pages.size(); ++i) EXPECT_GT(v->work_order_ui.page_tops[i], v->work_order_ui.page_tops[i - 1]);
+  for (std::size_t i = 1; i < pages.size(); ++i)
+    EXPECT_GT(v->work_order_ui.page_tops[i], v->work_order_ui.page_tops[i - 1]);
   EXPECT_EQ(v->work_order_ui.page_tops[0], 0.0f);
   const std::string first = "Page 1: " + pages[0].title;
   const std::string second = "Page 2: " + pages[1].title;

@@ -3,9 +3,9 @@
 // from the window's fields and the pick's command items, and change nothing.
 #include "grimsell/shared/acts.hpp"
 
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/window/acts_waiting.hpp"
-#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/edits.hpp"
 #include "layout/records.hpp"

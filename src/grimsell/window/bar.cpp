@@ -2,10 +2,10 @@
 // the status words.
 #include "grimsell/window/bar.hpp"
 
+#include "grimsell/shared/acts.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/painter.hpp"
-#include "grimsell/shared/acts.hpp"
 #include "job/job.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/merge.hpp"

@@ -1,9 +1,9 @@
 // The job window's chrome agreeing with itself: the top bar's Undo and Redo arrows, the Edit menu
 // and the keys offer the same thing, and the prompts over the window paint in the theme shown.
 #include "grimsell/services/autosave.hpp"
+#include "grimsell/shared/menu_model.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
-#include "grimsell/shared/menu_model.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
 

@@ -2,11 +2,11 @@
 // shortcut table tried under every condition of the frame, and (through the window's frame) the
 // keys' edge cases, the Escape ladder, Undo, Redo, Delete and failures on the message line.
 #include "grimsell/canvas/samples_test_util.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/test_harness.hpp"
-#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/rooms.hpp"
 #include "grimsell/window/shortcuts.hpp"
 #include "grimsell/window/viewer.hpp"

@@ -2,10 +2,10 @@
 // on the Seams view, it picks the rooms it covers and itself, so that the Properties column is
 // named after it and offers the way back; another pick, the way back or Escape let it go.
 #include "app/words.hpp"
+#include "grimsell/shared/acts.hpp"
 #include "grimsell/views/cut_rows.hpp"
 #include "grimsell/views/layout_runs_test_util.hpp"
 #include "grimsell/views/strip_model.hpp"
-#include "grimsell/shared/acts.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
@@ -114,8 +114,8 @@ TEST_F(CutPicks, ACutOnTheRollStripIsPickedAndAPieceClickedPicksItsRoomAlone) {
   frame();
   EXPECT_FALSE(v->cut_pick);
   EXPECT_EQ(picked(), std::vector<std::string>{second.layout.rooms.at(piece.room).room});
-  EXPECT_EQ(head(), "Properties \u2013 " + app::jobs::ui_title(
-                                              second.layout.rooms.at(piece.room).name));
+  EXPECT_EQ(head(),
+            "Properties \u2013 " + app::jobs::ui_title(second.layout.rooms.at(piece.room).name));
 }
 
 TEST_F(CutPicks, AnotherPickLetsTheCutGoAndTheRoomsNameThemselves) {
@@ -126,10 +126,9 @@ TEST_F(CutPicks, AnotherPickLetsTheCutGoAndTheRoomsNameThemselves) {
     bool kept;
   } cases[] = {
       {"nothing else", [] {}, true},
-      {"the Plan tab: the rooms stay picked",
-       [&] { v->show_tab(chrome::Tab::Plan); }, true},
-      {"a room picked in Contents",
-       [&] { click(fmt::format("Room {}", rooms_of(0).back())); }, false},
+      {"the Plan tab: the rooms stay picked", [&] { v->show_tab(chrome::Tab::Plan); }, true},
+      {"a room picked in Contents", [&] { click(fmt::format("Room {}", rooms_of(0).back())); },
+       false},
       {"the cut's room clicked on the plan",
        [&] {
          const auto at = plan::pick::room_of(v->editor->plan, rooms_of(0).front());

@@ -2,9 +2,9 @@
 // width): the user's own doors go or change wherever they sit, a measured room's measured openings
 // stay, and a merged room's doors are changed on the part that owns them.
 #include "grimsell/canvas/samples_test_util.hpp"
+#include "grimsell/shared/acts.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/test_harness.hpp"
-#include "grimsell/shared/acts.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 

@@ -1,7 +1,7 @@
 // The stairs panel: the flight's facts drawn from the shown layout, and the answer carried out
 // on the job once they are drawn.
-#include "grimsell/views/flight_facts.hpp"
 #include "grimsell/shared/refusal.hpp"
+#include "grimsell/views/flight_facts.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "job/flight.hpp"
 #include "layout/flights.hpp"

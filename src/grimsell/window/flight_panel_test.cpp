@@ -3,8 +3,8 @@
 #include "grimsell/views/flight_facts.hpp"
 
 #include "grimsell/panels/cards_test_util.hpp"
-#include "grimsell/ui/controls.hpp"
 #include "grimsell/shared/refusal.hpp"
+#include "grimsell/ui/controls.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "job/flight.hpp"
 #include "layout/flights.hpp"

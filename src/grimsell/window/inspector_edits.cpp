@@ -4,9 +4,9 @@
 #include "grimsell/window/inspector_frame.hpp"
 
 #include "grimsell/panels/furnish_rules.hpp"
-#include "grimsell/window/joists_command.hpp"
-#include "grimsell/ui/window.hpp"
 #include "grimsell/shared/refusal.hpp"
+#include "grimsell/ui/window.hpp"
+#include "grimsell/window/joists_command.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/door_fields.hpp"
 #include "plan/edit/editor.hpp"

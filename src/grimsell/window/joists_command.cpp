@@ -2,9 +2,9 @@
 
 #include "grimsell/panels/joists_group.hpp"
 #include "grimsell/panels/joists_rules.hpp"
-#include "grimsell/ui/memory.hpp"
 #include "grimsell/shared/acts.hpp"
 #include "grimsell/shared/refusal.hpp"
+#include "grimsell/ui/memory.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 

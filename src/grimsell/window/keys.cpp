@@ -2,12 +2,12 @@
 // typed fields: what each key asks for comes from the shortcut table (shortcuts.hpp); this file
 // carries it out on the job window.
 #include "grimsell/panels/door_menu.hpp"
+#include "grimsell/shared/menu_model.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/widgets.hpp"
-#include "grimsell/shared/menu_model.hpp"
-#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/ribbon.hpp"
 #include "grimsell/window/shortcuts.hpp"
 #include "grimsell/window/viewer.hpp"

@@ -40,15 +40,15 @@ std::pair<Key, Mods> key_of(const ui::Shortcut& s) {
 std::vector<std::pair<Key, Mods>> every_key() {
   std::vector<std::pair<Key, Mods>> keys;
   for (const shortcuts::Binding& b : shortcuts::table()) keys.push_back(key_of(b.shortcut));
-  for (const auto& extra : std::initializer_list<std::pair<Key, Mods>>{
-           {Key::Escape, {}},
-           {Key::Tab, {}},
-           {Key::Tab, ui::shift},
-           {Key::Left, ui::alt},
-           {Key::Up, ui::alt | ui::shift},
-           {Key::D4, {}},
-           {Key::F, {}},
-           {Key::P, {}}})
+  for (const auto& extra :
+       std::initializer_list<std::pair<Key, Mods>>{{Key::Escape, {}},
+                                                   {Key::Tab, {}},
+                                                   {Key::Tab, ui::shift},
+                                                   {Key::Left, ui::alt},
+                                                   {Key::Up, ui::alt | ui::shift},
+                                                   {Key::D4, {}},
+                                                   {Key::F, {}},
+                                                   {Key::P, {}}})
     keys.push_back(extra);
   return keys;
 }
@@ -93,9 +93,9 @@ const struct {
     {"the recovery offer",
      [](Viewer& v) {
        if (!v.autosave.offer)
-         v.autosave.offer = autosave::offer_of(
-             app::recover::Found{"/jobs/gone.recover", job::Job{}, std::nullopt}, "today",
-             std::nullopt, false, false);
+         v.autosave.offer =
+             autosave::offer_of(app::recover::Found{"/jobs/gone.recover", job::Job{}, std::nullopt},
+                                "today", std::nullopt, false, false);
      }},
     {"the keyboard sheet", [](Viewer& v) { v.keys_open = true; }},
     {"a shell dialog", [](Viewer& v) { v.shell_box_up = true; }},
@@ -155,10 +155,10 @@ TEST_F(ModalKeys, NoKeyReachesThePlanWhileSomethingIsOverIt) {
         modal.open(*v);
         const Plan before = now();
         press(key, mods);
-        EXPECT_TRUE(now() == before) << modal.name << ", " << plan.name << ": key "
-                                     << static_cast<int>(key) << (mods.ctrl ? " with Ctrl" : "")
-                                     << (mods.shift ? " with Shift" : "")
-                                     << (mods.alt ? " with Alt" : "");
+        EXPECT_TRUE(now() == before)
+            << modal.name << ", " << plan.name << ": key " << static_cast<int>(key)
+            << (mods.ctrl ? " with Ctrl" : "") << (mods.shift ? " with Shift" : "")
+            << (mods.alt ? " with Alt" : "");
       }
     }
   }

@@ -107,8 +107,8 @@ TEST_F(PaneInputs, TheTapesChipKeepsClearOfTheToolRow) {
   // lies on the row.
   const plan::Plan& plan = v->editor->plan;
   const auto point = [&](float x) {
-    return plan::walls_::to_frame(plan,
-                                  plan_from_screen(v->camera, v->pane_rect->min, {x, row.min.y - 4}));
+    return plan::walls_::to_frame(
+        plan, plan_from_screen(v->camera, v->pane_rect->min, {x, row.min.y - 4}));
   };
   v->tape.start = walls::TapeAim{{}, std::nullopt, point(row.min.x + 20)};
   v->tape.end = walls::TapeAim{{}, std::nullopt, point(row.min.x + row.size.x / 2)};

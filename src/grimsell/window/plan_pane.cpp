@@ -5,6 +5,7 @@
 #include "grimsell/canvas/canvas.hpp"
 #include "grimsell/canvas/fit.hpp"
 #include "grimsell/canvas/pieces_ahead.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
@@ -12,7 +13,6 @@
 #include "grimsell/window/bar.hpp"
 #include "grimsell/window/empty_plan.hpp"
 #include "grimsell/window/sides.hpp"
-#include "grimsell/shared/refusal.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/floors.hpp"
@@ -247,8 +247,8 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
     if (current_tab() == (view == 0 ? chrome::Tab::Seams : chrome::Tab::Cuts)) continue;
     OpeningSlot& slot = openings[view];
     if (!slot.making)
-      slot.making = std::make_unique<Newest<std::shared_ptr<SeamsOpening>>>(default_work_runs(),
-                                                                            "opening");
+      slot.making =
+          std::make_unique<Newest<std::shared_ptr<SeamsOpening>>>(default_work_runs(), "opening");
     // Made in this frame it would only move the work from the switch's frame to this one.
     if (slot.making->runs() == WorkRuns::Inline) return;
     // The pane inside the view's plan area as this frame's lies inside its area.

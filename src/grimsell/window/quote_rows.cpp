@@ -7,8 +7,8 @@
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/quote_act.hpp"
 #include "grimsell/views/quote_rules.hpp"
-#include "layout/rolls.hpp"
 #include "grimsell/window/viewer.hpp"
+#include "layout/rolls.hpp"
 #include "plan/edit/editor.hpp"
 #include "report/summary.hpp"
 

@@ -5,9 +5,9 @@
 // ribbon drops a tab's groups over the plan in rows that fit the window (`drop_rows`).
 #pragma once
 
+#include "grimsell/shared/acts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/icons.hpp"
-#include "grimsell/shared/acts.hpp"
 
 #include <cstddef>
 #include <cstdint>

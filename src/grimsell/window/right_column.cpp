@@ -3,8 +3,8 @@
 // the Cuts view. The summary and the customer row take the height they measured last frame, so a
 // change of it shows one frame late and asks for that frame at once.
 #include "grimsell/panels/floor_counts.hpp"
-#include "grimsell/window/panel_frames.hpp"
 #include "grimsell/shared/properties_parts.hpp"
+#include "grimsell/window/panel_frames.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include "app/words.hpp"

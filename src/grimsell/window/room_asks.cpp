@@ -100,10 +100,12 @@ void Viewer::hole_act_in(ui::Window& window, bool from_properties) {
       middle = {asks_middle(lx.x, hx.x), asks_middle(ly.y, hy.y)};
     }
   }
-  const plan::View corner =
-      asks_on_inches(ed.plan, geom::exact::sat_add(middle.x, -288), geom::exact::sat_add(middle.y, -288));
+  const plan::View corner = asks_on_inches(ed.plan, geom::exact::sat_add(middle.x, -288),
+                                           geom::exact::sat_add(middle.y, -288));
   const auto made = ed.draw_shape(
-      plan::edit::rect_corners(corner, {geom::exact::sat_add(corner.x, 576), geom::exact::sat_add(corner.y, 576)}), "Hole");
+      plan::edit::rect_corners(
+          corner, {geom::exact::sat_add(corner.x, 576), geom::exact::sat_add(corner.y, 576)}),
+      "Hole");
   if (!made) {
     message = refusal(made.error());
     return;
@@ -165,8 +167,9 @@ void Viewer::size_done() {
     return;
   }
   const plan::View middle = asks_pane_middle(*this);
-  const plan::View corner = asks_on_inches(editor->plan, geom::exact::sat_add(middle.x, -(width.v / 2)),
-                                           geom::exact::sat_add(middle.y, -(length.v / 2)));
+  const plan::View corner =
+      asks_on_inches(editor->plan, geom::exact::sat_add(middle.x, -(width.v / 2)),
+                     geom::exact::sat_add(middle.y, -(length.v / 2)));
   const auto made = editor->draw_rect(corner.x, corner.y, geom::exact::sat_add(corner.x, width.v),
                                       geom::exact::sat_add(corner.y, length.v));
   if (!made) {

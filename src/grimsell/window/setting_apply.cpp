@@ -1,8 +1,8 @@
 // The settings pane's 24 rows on either side, and how a value typed or picked in one reaches the
 // job (one undo step each) or the shop's defaults (its settings file, not undoable).
 #include "app/shop.hpp"
-#include "grimsell/ui/parsers.hpp"
 #include "grimsell/panels/product_ops.hpp"
+#include "grimsell/ui/parsers.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"

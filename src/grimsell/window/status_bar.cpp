@@ -6,10 +6,10 @@
 
 #include "app/issues.hpp"
 #include "grimsell/services/winplace.hpp"
+#include "grimsell/shared/legend.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/text.hpp"
-#include "grimsell/shared/legend.hpp"
 #include "grimsell/window/status_fit.hpp"
 #include "plan/edit/editor.hpp"
 

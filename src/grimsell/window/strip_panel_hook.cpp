@@ -75,8 +75,7 @@ void Viewer::strip_body(const controls::Kit& kit) {
   seen.hovered_cut = hovered_cut;
   if (drawn->size() > 1) seen.sy = laid_from ? carpet_sy() : std::string("0.00 SY");
 
-  const strip::StripAsked asked =
-      strip::strip_panel(kit, seen, strip_hover);
+  const strip::StripAsked asked = strip::strip_panel(kit, seen, strip_hover);
   if (asked.fold) toggle_strip();
   if (asked.carpet_on) carpet_ask(CarpetAsk{CarpetAsk::Job{true}});
   if (asked.click.kind != strip::ClickOn::Nothing) strip_click(asked.click.kind, asked.click.index);

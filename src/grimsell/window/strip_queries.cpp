@@ -164,8 +164,7 @@ Viewer::PlanLights Viewer::plan_lights() const {
         strip::cut_pieces(*layout, rolls_shown, *cut, strip_hover.piece);
     // A room lit whole would hide which of its pieces the cut gives.
     std::erase_if(out.rooms, [&](const RoomAt& room) {
-      return std::ranges::any_of(pieces,
-                                 [&](const strip::LitPiece& p) { return p.room == room; });
+      return std::ranges::any_of(pieces, [&](const strip::LitPiece& p) { return p.room == room; });
     });
     out.shapes.reserve(pieces.size());
     for (strip::LitPiece& p : pieces) out.shapes.push_back(std::move(p.ring));

@@ -3,8 +3,8 @@
 // the room it is given. All lengths are points.
 #pragma once
 
-#include "grimsell/ui/window.hpp"
 #include "grimsell/shared/plan_state.hpp"
+#include "grimsell/ui/window.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,9 +7,9 @@
 
 #include "app/test_dir_test.hpp"
 #include "grimsell/services/printing.hpp"
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/test_harness.hpp"
-#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"

@@ -8,10 +8,10 @@
 // Within a frame the text comes before the keys, so that "12" then Backspace leaves "1".
 #include "grimsell/shared/typed.hpp"
 
+#include "grimsell/shared/refusal.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
-#include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/outline.hpp"

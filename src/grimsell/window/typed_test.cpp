@@ -218,7 +218,8 @@ TEST_F(Typed, UpAndDownStepTheWallAnInch) {
 
 TEST_F(Typed, ALengthRefusedSaysWhyOnTheMessageLine) {
   const std::string too_long = "Not done: a wall can't be over 1000'0.";
-  const std::string no_room = "Not done: the room's walls would cross, or it would enclose nothing.";
+  const std::string no_room =
+      "Not done: the room's walls would cross, or it would enclose nothing.";
   const struct {
     const char* typed;
     Key key;
@@ -284,13 +285,21 @@ TEST_F(Typed, EveryEntryRefusingALengthPastReachSaysWhy) {
          t.v->door_typed = "99999'";
        }},
       {"a flight's width",
-       [&](Typed& t) { t.v->flight_field = FlightField{flight, "99999'", 2}; }},
+       [&](Typed& t) {
+         t.v->flight_field = FlightField{flight, "99999'", 2};
+       }},
       {"a flight's tread",
-       [&](Typed& t) { t.v->flight_field = FlightField{flight, "99999'", 3}; }},
+       [&](Typed& t) {
+         t.v->flight_field = FlightField{flight, "99999'", 3};
+       }},
       {"a flight's riser",
-       [&](Typed& t) { t.v->flight_field = FlightField{flight, "99999'", 4}; }},
+       [&](Typed& t) {
+         t.v->flight_field = FlightField{flight, "99999'", 4};
+       }},
       {"a flight's top riser",
-       [&](Typed& t) { t.v->flight_field = FlightField{flight, "99999'", 5}; }},
+       [&](Typed& t) {
+         t.v->flight_field = FlightField{flight, "99999'", 5};
+       }},
   };
   for (const auto& c : cases) {
     const std::size_t before = steps();

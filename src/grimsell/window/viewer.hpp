@@ -32,17 +32,17 @@
 #include "grimsell/services/printing_run.hpp"
 #include "grimsell/services/requests.hpp"
 #include "grimsell/services/shop_data.hpp"
-#include "grimsell/views/carpet_words.hpp"
-#include "grimsell/views/customer_form.hpp"
-#include "grimsell/views/work_order.hpp"
-#include "grimsell/views/strip_rows.hpp"
-#include "grimsell/window/context.hpp"
 #include "grimsell/shared/legend.hpp"
 #include "grimsell/shared/menu_model.hpp"
 #include "grimsell/shared/plan_state.hpp"
+#include "grimsell/shared/typed.hpp"
+#include "grimsell/views/carpet_words.hpp"
+#include "grimsell/views/customer_form.hpp"
+#include "grimsell/views/strip_rows.hpp"
+#include "grimsell/views/work_order.hpp"
+#include "grimsell/window/context.hpp"
 #include "grimsell/window/setting_rows.hpp"
 #include "grimsell/window/status_fit.hpp"
-#include "grimsell/shared/typed.hpp"
 #include "job/job.hpp"
 #include "job/north.hpp"
 #include "job/settings.hpp"
@@ -363,7 +363,7 @@ public:
   // ---- Messages ----
   std::optional<std::string> message;
   UndoOffer undo_offer = UndoOffer::Nothing;  // what the toast offers
-  bool message_failed = false;  // a failure went to the message line this frame
+  bool message_failed = false;                // a failure went to the message line this frame
   std::size_t undo_seen = 0;
   std::optional<Toast> toast;
   std::optional<std::filesystem::path> last_pdf;  // the PDF Save as PDF wrote; the toast takes it

@@ -4,8 +4,8 @@
 // Nothing enters the job until a closed outline is written, as one undo step.
 #include "geom/exact.hpp"
 #include "grimsell/panels/walls_aim.hpp"
-#include "grimsell/ui/memory.hpp"
 #include "grimsell/shared/refusal.hpp"
+#include "grimsell/ui/memory.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/plan.hpp"

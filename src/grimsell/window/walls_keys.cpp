@@ -8,10 +8,10 @@
 // in the same frame put the wall with that length.
 #include "geom/exact.hpp"
 #include "grimsell/panels/walls_aim.hpp"
+#include "grimsell/shared/typed.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
-#include "grimsell/shared/typed.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/plan.hpp"

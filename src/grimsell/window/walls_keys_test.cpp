@@ -537,8 +537,8 @@ TEST_F(WallsPane, AWallAimedWithThePointerIsBroughtIntoViewWithTheRun) {
   const std::optional<walls::Aim> aim = v->walls_aim();
   ASSERT_TRUE(aim && aim->wall() && !aim->typed);
   EXPECT_NE(v->camera.offset.x, was.offset.x);
-  const ui::Vec end = screen_from_plan(v->camera, r.min,
-                                       plan::walls_::from_frame(v->editor->plan, aim->point));
+  const ui::Vec end =
+      screen_from_plan(v->camera, r.min, plan::walls_::from_frame(v->editor->plan, aim->point));
   EXPECT_LE(end.x, r.min.x + r.size.x - 47.5f) << "the aimed wall's end is 48 points inside";
   // The pointer, still by the edge, now aims further on; the view waits for it to move again
   // rather than run away from it frame after frame.

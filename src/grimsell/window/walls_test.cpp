@@ -258,8 +258,8 @@ TEST_F(ByWall, TheLabelIsABoxBelowRightOfThePointKeptInsideThePane) {
     SCOPED_TRACE(c.what);
     std::vector<ui::Drawn> drawn;
     ui::recorder = &drawn;
-    walls::label(*ImGui::GetForegroundDrawList(), v->look, v->installed, c.at,
-                 v->look.light.accent, v->look.light.on_accent, words, pane);
+    walls::label(*ImGui::GetForegroundDrawList(), v->look, v->installed, c.at, v->look.light.accent,
+                 v->look.light.on_accent, words, pane);
     ui::recorder = nullptr;
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].label, words);

@@ -416,8 +416,8 @@ TEST(Split, AHorizontalCutGivesTheUpperPieceAsAWithTheRoomsThings) {
 // others is no new drawing: without a floor choice of its own to carry, it follows the job's
 // product as the rooms it came from did.
 TEST(RemadeRooms, KeepTheJobsProductInAWindowsEditor) {
-  job::Job j = editor_cut_out_with_rooms(
-      {box("D1", "Den", 0, 0, 10, 10), box("D2", "Hall", 10, 0, 20, 10)});
+  job::Job j =
+      editor_cut_out_with_rooms({box("D1", "Den", 0, 0, 10, 10), box("D2", "Hall", 10, 0, 20, 10)});
   job::Product saxony;
   saxony.name = "Saxony";
   saxony.roll = "12'0";
@@ -429,8 +429,7 @@ TEST(RemadeRooms, KeepTheJobsProductInAWindowsEditor) {
   } cases[] = {
       {"split",
        [](Editor& e) {
-         const auto made =
-             e.split("D1", editor_cut_out_at(e, -1, 5), editor_cut_out_at(e, 11, 5));
+         const auto made = e.split("D1", editor_cut_out_at(e, -1, 5), editor_cut_out_at(e, 11, 5));
          return made ? std::vector{made->first, made->second} : std::vector<std::string>{};
        }},
       {"merged",

@@ -203,7 +203,11 @@ TEST(Editor, ThePlanRevisionMovesExactlyWhenThePlanChanges) {
     bool plan_changes;
   };
   const Case cases[] = {
-      {"a wall moved", [](Editor& e) { (void)e.drag_wall("Den", 1, {16, 0}); }, true},
+      {"a wall moved",
+       [](Editor& e) {
+         (void)e.drag_wall("Den", 1, {16, 0});
+       },
+       true},
       {"its undo", [](Editor& e) { e.undo(); }, true},
       {"its redo", [](Editor& e) { e.redo(); }, true},
       {"a note", [](Editor& e) { e.change([](job::Job& j) { add_note(j, "a"); }); }, false},

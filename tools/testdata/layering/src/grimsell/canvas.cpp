@@ -1,2 +1,2 @@
-#include "plan/edit/editor.hpp"
 #include "plan/draw/items.hpp"
+#include "plan/edit/editor.hpp"
