@@ -361,11 +361,16 @@ public:
   KeyWords() = default;
   KeyWords(const KeyWords&) = delete;
   KeyWords& operator=(const KeyWords&) = delete;
-  ~KeyWords() {
+  ~KeyWords() { clear(); }
+
+  // Gives up every copy, the blocks kept for the next store up to the bound.
+  void clear() {
     const std::lock_guard hold(spare_lock);
     for (Block& b : blocks_) {
       if (b.size == block_words && spare.size() < spare_most) spare.push_back(std::move(b.words));
     }
+    blocks_.clear();
+    used_ = 0;
   }
 
   // A copy of `words` that lives as long as this store.
@@ -404,6 +409,44 @@ private:
   std::size_t used_ = 0;  // words taken in the last block
 };
 
+// Words with their hash, worked out once; a lookup's words are the asking thread's own.
+struct HashedWords {
+  std::size_t hash = 0;
+  std::span<const std::int64_t> words;
+};
+struct HashedWordsHash {
+  std::size_t operator()(const HashedWords& k) const noexcept { return k.hash; }
+};
+struct HashedWordsSame {
+  bool operator()(const HashedWords& a, const HashedWords& b) const {
+    return a.hash == b.hash && std::ranges::equal(a.words, b.words);
+  }
+};
+
+// A number for each room's words a memo has met, the same for equal words: a roll question is
+// keyed by its rooms' numbers rather than by all their words. The rooms of a large job make a
+// question some fifty kilobytes of words, nearly all of them the same rooms as the last question's,
+// and a search's memo kept every question whole: 288 MB on the 240-room grid. Numbers are handed
+// out `step` apart from `first`, so that the shards of a shared memo never hand out the same one.
+class RoomIds {
+public:
+  std::int64_t id_of(std::span<const std::int64_t> words, std::size_t hash, std::int64_t first,
+                     std::int64_t step) {
+    if (const auto hit = ids_.find(HashedWords{hash, words}); hit != ids_.end()) return hit->second;
+    const std::int64_t id = first + step * static_cast<std::int64_t>(ids_.size());
+    ids_.emplace(HashedWords{hash, words_.keep(words)}, id);
+    return id;
+  }
+  void clear() {
+    ids_.clear();
+    words_.clear();
+  }
+
+private:
+  KeyWords words_;
+  std::unordered_map<HashedWords, std::int64_t, HashedWordsHash, HashedWordsSame> ids_;
+};
+
 // Sharded so that threads asking about different layouts seldom meet at one lock. A layout is
 // entered before it is packed; its answer is read only once `ready` is set under its shard's
 // lock. Packing happens outside the lock. Entries are never taken out while the share lives, so
@@ -413,30 +456,36 @@ struct RollShare {
     Length roll{};
     bool ready = false;
   };
-  // The words with their hash, worked out once; a lookup's words are the asking thread's own.
-  struct Key {
-    std::size_t hash = 0;
-    std::span<const std::int64_t> words;
-  };
-  struct Hash {
-    std::size_t operator()(const Key& k) const noexcept { return k.hash; }
-  };
-  struct Same {
-    bool operator()(const Key& a, const Key& b) const {
-      return a.hash == b.hash && std::ranges::equal(a.words, b.words);
-    }
-  };
+  using Key = HashedWords;
   struct Shard {
     std::mutex lock;
     std::condition_variable packed;
     KeyWords words;
-    std::unordered_map<Key, Entry, Hash, Same> entries;
+    std::unordered_map<Key, Entry, HashedWordsHash, HashedWordsSame> entries;
   };
   std::array<Shard, 16> shards;
+  // The rooms' numbers, sharded by the words' hash.
+  struct IdShard {
+    std::mutex lock;
+    RoomIds ids;
+  };
+  std::array<IdShard, 16> id_shards;
+
+  std::int64_t id_of(std::span<const std::int64_t> words) {
+    const std::size_t hash = fx::wide(words);
+    const std::size_t at = (hash >> 60) % id_shards.size();
+    IdShard& shard = id_shards[at];
+    const std::lock_guard held(shard.lock);
+    return shard.ids.id_of(words, hash, static_cast<std::int64_t>(at),
+                           static_cast<std::int64_t>(id_shards.size()));
+  }
 };
 
 namespace {
 thread_local RollShare* ROLL_SHARE = nullptr;
+
+// The numbers of this thread's `ROLLS` keys' rooms; emptied with it.
+thread_local RoomIds ROOM_IDS;
 
 // The roll of the question in `roll_key`, through the share: packed here unless some thread has
 // packed it or is packing it.
@@ -501,33 +550,38 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
   // worked out under other settings stand until the memo is next emptied.
   key.insert(key.end(),
              {v.min_piece.v, g.along.v, v.gap_size.v, v.cut_step.v, v.flight_share ? 1 : 0});
+  // Then each room's number for the words of its pieces, in room order.
+  RollShare* const shared = ROLL_SHARE;
+  thread_local std::vector<std::int64_t> words;
+  key.push_back(static_cast<std::int64_t>(rooms.size()));
   for (std::size_t r = 0; r < rooms.size(); ++r) {
     const RoomLay& room = rooms[r];
+    words.clear();
     for (const Piece& piece : room.pieces) {
-      key.insert(key.end(),
-                 {static_cast<std::int64_t>(r), room.way == job::Axis::x ? 1 : 0,
-                  pack_is_stairs(room) ? 1 : 0, piece.cut.v, piece.offset.v, piece.width.v});
+      words.insert(words.end(), {room.way == job::Axis::x ? 1 : 0, pack_is_stairs(room) ? 1 : 0,
+                                 piece.cut.v, piece.offset.v, piece.width.v});
       if (!piece.shape) {
-        key.push_back(-1);
+        words.push_back(-1);
         continue;
       }
       // A point is its two words, x then y: the ring goes in as one copy.
       static_assert(sizeof(geom::Point) == 2 * sizeof(std::int64_t) &&
                     std::is_trivially_copyable_v<geom::Point>);
       auto ring_words = [&](const geom::Ring& ring) {
-        key.push_back(static_cast<std::int64_t>(ring.size()));
+        words.push_back(static_cast<std::int64_t>(ring.size()));
         if (ring.empty()) return;
-        const std::size_t at = key.size();
-        key.resize(at + 2 * ring.size());
-        std::memcpy(key.data() + at, ring.data(), ring.size() * sizeof(geom::Point));
+        const std::size_t at = words.size();
+        words.resize(at + 2 * ring.size());
+        std::memcpy(words.data() + at, ring.data(), ring.size() * sizeof(geom::Point));
       };
       ring_words(piece.shape->outer);
       for (const geom::Ring& hole : piece.shape->holes) ring_words(hole);
-      key.push_back(-2);
+      words.push_back(-2);
     }
+    key.push_back(shared != nullptr ? shared->id_of(words)
+                                    : ROOM_IDS.id_of(words, fx::wide(words), 0, 1));
   }
-  if (RollShare* const shared = ROLL_SHARE)
-    return shared_roll(*shared, rooms, settings, nest, share);
+  if (shared != nullptr) return shared_roll(*shared, rooms, settings, nest, share);
   RollMemo& memo = ROLLS;
   if (const auto hit = memo.find(key); hit != memo.end()) return hit->second;
   Question q = question_of(rooms, settings, nest);
@@ -548,6 +602,9 @@ Length roll_with(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLa
   return roll_in(RoomsRead(rooms, at, instead), settings, nest, share);
 }
 
-void forget_rolls() { ROLLS.clear(); }
+void forget_rolls() {
+  ROLLS.clear();
+  ROOM_IDS.clear();
+}
 
 }  // namespace layout
