@@ -271,6 +271,69 @@ Question question_of(const RoomsRead& rooms, const Settings& settings, bool nest
   return q;
 }
 
+}  // namespace
+
+// What a packing reads of one room's pieces, worked out once for each room a roll memo meets:
+// a miss packs every room of the layout, and all but one or two of them were met before.
+struct RoomPrep {
+  struct One {
+    std::size_t piece = 0;
+    CutSize size{};
+    nest::Cut cut{};    // apart off
+    nest::Cut alone{};  // a stair cut's with apart on; none other is ever apart
+    packing::Fact fact{};
+  };
+  std::vector<One> pieces;
+  bool stairs = false;
+};
+
+namespace {
+
+RoomPrep prep_of(const RoomLay& room) {
+  RoomPrep prep;
+  prep.stairs = pack_is_stairs(room);
+  prep.pieces.reserve(room.pieces.size());
+  for (std::size_t p = 0; p < room.pieces.size(); ++p) {
+    const Piece& piece = room.pieces[p];
+    RoomPrep::One& one = prep.pieces.emplace_back();
+    one.piece = p;
+    one.size = {piece.cut, piece.width};
+    // As `items_in` makes it.
+    if (piece.shape && !prep.stairs) {
+      one.cut.outline = on_roll(*piece.shape, room.way, Length{0}, piece.offset);
+    }
+    one.cut.length = piece.cut;
+    one.cut.width = piece.width;
+    one.fact = packing::fact_of(one.cut);
+    if (prep.stairs) {
+      one.alone = one.cut;
+      one.alone.apart = true;
+    }
+  }
+  return prep;
+}
+
+// The question `question_of` asks, read from the rooms' preps: the nest's cuts are the preps'
+// own, pointed at rather than copied.
+Question question_from(std::span<const RoomPrep* const> preps, const Settings& settings, bool nest,
+                       std::vector<const RoomPrep::One*>& ones) {
+  Question q;
+  ones.clear();
+  for (std::size_t r = 0; r < preps.size(); ++r) {
+    for (const RoomPrep::One& one : preps[r]->pieces) {
+      if (one.size.across < settings.values.min_piece) continue;
+      q.keys.emplace_back(r, one.piece);
+      q.sizes.push_back(one.size);
+      q.stairs.push_back(preps[r]->stairs);
+      if (nest) {
+        ones.push_back(&one);
+        q.facts.push_back(one.fact);
+      }
+    }
+  }
+  return q;
+}
+
 // The packing kept: its try, whether it nests, and its drops summed.
 struct Choice {
   Try t{};
@@ -285,10 +348,13 @@ std::vector<bool> apart_in(const Question& q, Try t) {
 }
 
 // Rows, and with nesting the nest, for each try; the one needing the least roll (as packed,
-// before rounding) wins, rows over nesting and the earlier try on a tie.
-Choice choose(Question& q, const std::vector<Try>& tries, const Settings& settings, bool nest) {
+// before rounding) wins, rows over nesting and the earlier try on a tie. The nest's cuts are the
+// question's own, or with `ones` the preps' (a stair cut's apart flag read from its two).
+Choice choose(Question& q, const std::vector<Try>& tries, const Settings& settings, bool nest,
+              std::span<const RoomPrep::One* const> ones = {}) {
   std::vector<const nest::Cut*> list;
   for (const nest::Cut& cut : q.cuts) list.push_back(&cut);
+  list.resize(std::max(list.size(), ones.size()));
   Choice kept;
   bool have = false;
   for (const Try t : tries) {
@@ -296,6 +362,9 @@ Choice choose(Question& q, const std::vector<Try>& tries, const Settings& settin
     Choice candidate{t, false, packing::rows(q.sizes, apart, settings, t.by_area)};
     if (nest) {
       for (std::size_t k = 0; k < q.cuts.size(); ++k) q.cuts[k].apart = apart[k];
+      for (std::size_t k = 0; k < ones.size(); ++k) {
+        list[k] = apart[k] ? &ones[k]->alone : &ones[k]->cut;
+      }
       const packing::Sums nested = packing::nested(list, q.facts, settings, t.by_area);
       if (nested.packed < candidate.sums.packed) candidate = {t, true, nested};
     }
@@ -428,14 +497,22 @@ struct HashedWordsSame {
 // question some fifty kilobytes of words, nearly all of them the same rooms as the last question's,
 // and a search's memo kept every question whole: 288 MB on the 240-room grid. Numbers are handed
 // out `step` apart from `first`, so that the shards of a shared memo never hand out the same one.
+// Each number comes with the room's prep, made when the number is: a room met for the first time
+// is in a question never asked before, which is packed.
+struct NamedRoom {
+  std::int64_t id = 0;
+  RoomPrep prep;
+};
+
 class RoomIds {
 public:
-  std::int64_t id_of(std::span<const std::int64_t> words, std::size_t hash, std::int64_t first,
-                     std::int64_t step) {
+  // `room` is the room the words are of.
+  const NamedRoom& id_of(std::span<const std::int64_t> words, std::size_t hash, const RoomLay& room,
+                         std::int64_t first, std::int64_t step) {
     if (const auto hit = ids_.find(HashedWords{hash, words}); hit != ids_.end()) return hit->second;
     const std::int64_t id = first + step * static_cast<std::int64_t>(ids_.size());
-    ids_.emplace(HashedWords{hash, words_.keep(words)}, id);
-    return id;
+    return ids_.emplace(HashedWords{hash, words_.keep(words)}, NamedRoom{id, prep_of(room)})
+        .first->second;
   }
   void clear() {
     ids_.clear();
@@ -444,7 +521,7 @@ public:
 
 private:
   KeyWords words_;
-  std::unordered_map<HashedWords, std::int64_t, HashedWordsHash, HashedWordsSame> ids_;
+  std::unordered_map<HashedWords, NamedRoom, HashedWordsHash, HashedWordsSame> ids_;
 };
 
 // Sharded so that threads asking about different layouts seldom meet at one lock. A layout is
@@ -471,12 +548,13 @@ struct RollShare {
   };
   std::array<IdShard, 16> id_shards;
 
-  std::int64_t id_of(std::span<const std::int64_t> words) {
+  // Entries are never taken out while the share lives, so the room's stays where it is.
+  const NamedRoom& id_of(std::span<const std::int64_t> words, const RoomLay& room) {
     const std::size_t hash = fx::wide(words);
     const std::size_t at = (hash >> 60) % id_shards.size();
     IdShard& shard = id_shards[at];
     const std::lock_guard held(shard.lock);
-    return shard.ids.id_of(words, hash, static_cast<std::int64_t>(at),
+    return shard.ids.id_of(words, hash, room, static_cast<std::int64_t>(at),
                            static_cast<std::int64_t>(id_shards.size()));
   }
 };
@@ -486,6 +564,16 @@ thread_local RollShare* ROLL_SHARE = nullptr;
 
 // The numbers of this thread's `ROLLS` keys' rooms; emptied with it.
 thread_local RoomIds ROOM_IDS;
+
+// The preps of the rooms of the question in `roll_key`, in room order.
+thread_local std::vector<const RoomPrep*> roll_preps;
+
+// The roll of the question in `roll_key` and `roll_preps`, packed.
+Length packed_roll(const RoomsRead& rooms, const Settings& settings, bool nest, bool share) {
+  thread_local std::vector<const RoomPrep::One*> ones;
+  Question q = question_from(roll_preps, settings, nest, ones);
+  return choose(q, tries_in(rooms, settings, share), settings, nest, ones).sums.cut;
+}
 
 // The roll of the question in `roll_key`, through the share: packed here unless some thread has
 // packed it or is packing it.
@@ -510,8 +598,7 @@ Length shared_roll(RollShare& memo, const RoomsRead& rooms, const Settings& sett
   RollShare::Entry* const e =
       &shard.entries.try_emplace(RollShare::Key{hash, shard.words.keep(roll_key)}).first->second;
   held.unlock();
-  Question q = question_of(rooms, settings, nest);
-  const Length sum = choose(q, tries_in(rooms, settings, share), settings, nest).sums.cut;
+  const Length sum = packed_roll(rooms, settings, nest, share);
   held.lock();
   e->roll = sum;
   e->ready = true;
@@ -553,6 +640,7 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
   // Then each room's number for the words of its pieces, in room order.
   RollShare* const shared = ROLL_SHARE;
   thread_local std::vector<std::int64_t> words;
+  roll_preps.clear();
   key.push_back(static_cast<std::int64_t>(rooms.size()));
   for (std::size_t r = 0; r < rooms.size(); ++r) {
     const RoomLay& room = rooms[r];
@@ -578,14 +666,15 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
       for (const geom::Ring& hole : piece.shape->holes) ring_words(hole);
       words.push_back(-2);
     }
-    key.push_back(shared != nullptr ? shared->id_of(words)
-                                    : ROOM_IDS.id_of(words, fx::wide(words), 0, 1));
+    const NamedRoom& named = shared != nullptr ? shared->id_of(words, room)
+                                               : ROOM_IDS.id_of(words, fx::wide(words), room, 0, 1);
+    key.push_back(named.id);
+    roll_preps.push_back(&named.prep);
   }
   if (shared != nullptr) return shared_roll(*shared, rooms, settings, nest, share);
   RollMemo& memo = ROLLS;
   if (const auto hit = memo.find(key); hit != memo.end()) return hit->second;
-  Question q = question_of(rooms, settings, nest);
-  const Length sum = choose(q, tries_in(rooms, settings, share), settings, nest).sums.cut;
+  const Length sum = packed_roll(rooms, settings, nest, share);
   memo.insert_or_assign(roll_key, sum);
   return sum;
 }
