@@ -1,9 +1,12 @@
 #include "layout/known.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 
 #include "geom/exact.hpp"
 #include "layout/outlines.hpp"
+#include "layout/parallel.hpp"
 #include "layout/pieces.hpp"
 #include "layout/search.hpp"
 #include "layout/start.hpp"
@@ -151,6 +154,46 @@ Key Key::of(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& flig
 }
 
 Known KNOWN;
+
+namespace {
+
+// The keys being searched for, each by the `Searching` on the searching thread's stack.
+struct Underway {
+  std::mutex lock;
+  std::condition_variable ended;
+  std::vector<const Key*> keys;
+};
+
+Underway& underway() {
+  static Underway* const made = new Underway;  // never destroyed: a worker may outlive exit
+  return *made;
+}
+
+}  // namespace
+
+Searching::Searching(const Key& key) {
+  Underway& u = underway();
+  std::unique_lock hold(u.lock);
+  auto equal = [&] { return std::ranges::any_of(u.keys, [&](const Key* k) { return *k == key; }); };
+  while (equal()) {
+    waited_ = true;
+    // A stop flag is set without a word to this lock: it is looked at now and then.
+    if (run::stopped()) return;
+    u.ended.wait_for(hold, std::chrono::milliseconds(20));
+  }
+  u.keys.push_back(&key);
+  key_ = &key;
+}
+
+Searching::~Searching() {
+  if (key_ == nullptr) return;
+  Underway& u = underway();
+  {
+    const std::lock_guard hold(u.lock);
+    std::erase(u.keys, key_);
+  }
+  u.ended.notify_all();
+}
 
 std::optional<Choices> find(const Key& key) {
   const std::lock_guard hold(KNOWN.lock);

@@ -146,6 +146,27 @@ std::optional<Choices> find(const Key& key);
 // goes past 12.
 void keep(Key key, Choices choices);
 
+// While one lives, a search for its key is under way on its thread. One made for an equal key
+// meanwhile waits first until that search has ended (or this thread's own search is called off,
+// `run::stopped`), so that the answer it keeps is found in the cache rather than searched for a
+// second time beside it: the home list's row of a job and the job's own window, opened at once,
+// ask the same question. A search that keeps no answer (called off, or one that can't be rebuilt)
+// leaves the next to search for itself.
+class Searching {
+public:
+  explicit Searching(const Key& key);
+  ~Searching();
+  Searching(const Searching&) = delete;
+  Searching& operator=(const Searching&) = delete;
+
+  // Whether another search of an equal key was waited for.
+  bool waited() const { return waited_; }
+
+private:
+  const Key* key_ = nullptr;  // registered, until this ends
+  bool waited_ = false;
+};
+
 // The choices that rebuild `final`, a layout searched from `start` (prepared with `layout`), or
 // none when its room count differs from the set-up's, a split flight can't be laid again from its
 // split points, or the rebuild differs from `final` in any field: an answer that can't be

@@ -2,10 +2,14 @@
 // cache with the room moved on the plan.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "layout/held.hpp"
 #include "layout/known.hpp"
+#include "layout/parallel.hpp"
 #include "layout/rolls.hpp"
 #include "layout/samples_testing.hpp"
 #include "layout/search.hpp"
@@ -126,6 +130,64 @@ TEST_F(Remembered, EverySampleJobsSearchedLayoutIsRemembered) {
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(rebuild(s.main, *got, job.layout), final);
   }
+}
+
+TEST_F(Remembered, ASearchOfAQuestionUnderWayWaitsForItsAnswerInsteadOfSearchingBesideIt) {
+  // The home list's row of a job and the job's window ask at once: the second asks the cache
+  // once the first has ended, and gets the answer the first kept.
+  const auto sample = testing::planned(solve::testing::sample("2026-06-22_whole-house"));
+  ASSERT_TRUE(sample.has_value());
+  const testing::Planned& p = *sample;
+  const Layout kept = lay_out_threads(p.plan, p.flights, p.job.layout, p.values, 1);
+  ASSERT_EQ(KNOWN.pairs.size(), 1u);
+  const auto answer = KNOWN.pairs.front();
+  KNOWN.pairs.clear();
+
+  // The first will end with its answer kept; a changed answer shows the second took it.
+  Choices marked = answer.second;
+  ASSERT_FALSE(marked.reasons.empty());
+  marked.reasons.front().first = Why::Held;
+
+  std::atomic<bool> done{false};
+  Layout got;
+  std::thread second;
+  {
+    const Searching underway(answer.first);
+    second = std::thread([&] {
+      got = lay_out_threads(p.plan, p.flights, p.job.layout, p.values, 1);
+      done = true;
+    });
+    // Searching afresh takes a few milliseconds: the second is still waiting long after.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(done);
+    keep(answer.first, marked);
+  }
+  second.join();
+  ASSERT_TRUE(done);
+  ASSERT_FALSE(got.rooms.empty());
+  EXPECT_EQ(got.rooms.front().why, Why::Held);
+  got.rooms.front().why = kept.rooms.front().why;
+  EXPECT_EQ(got, kept);
+}
+
+TEST_F(Remembered, AWaitingSearchCalledOffGivesUpWithoutAnAnswer) {
+  const auto sample = testing::planned(solve::testing::sample("2026-06-22_whole-house"));
+  ASSERT_TRUE(sample.has_value());
+  const testing::Planned& p = *sample;
+  const Key key = Key::of(p.plan, p.flights, p.job.layout, p.values);
+  const Searching underway(key);
+  std::atomic<bool> stop{false};
+  std::atomic<bool> done{false};
+  std::thread second([&] {
+    const run::Watch watch(&stop);
+    const Layout got = lay_out_threads(p.plan, p.flights, p.job.layout, p.values, 1);
+    EXPECT_TRUE(got.rooms.empty());
+    done = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  stop = true;
+  second.join();
+  EXPECT_TRUE(done);
 }
 
 TEST_F(Remembered, AMovedRoomIsAnsweredFromTheCacheOnlyWhenNothingElseChanged) {

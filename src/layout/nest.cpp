@@ -106,13 +106,40 @@ std::vector<Bin> bins(const std::vector<Cut>& cuts, const Settings& settings, bo
 
 namespace {
 
+// Where a size's next nesting search may start: every drop below `from` was passed over by its
+// last search and, as the changes up to `seen` tell, none of them has taken a cut since. A drop
+// passed over stays so until a cut is put into it: its free area, its length and the sizes it
+// refused change only then. The cuts of a large job share a few sizes, and each one's search
+// used to look again at every drop that had refused its size, which made one packing grow with
+// the square of its cuts.
+struct Resume {
+  Size size;
+  std::size_t from = 0;
+  std::size_t seen = 0;  // the changes taken into `from`
+};
+
 // Working lists of `fill`, kept per thread.
 struct Filling {
   std::vector<CutSize> sizes;
   std::vector<unsigned char> holds_fleeting;  // per drop
   FirstFit<std::int64_t> across;
   FirstFit<i128> area;
+  std::vector<Resume> resumes;       // one per size that has searched for a spot
+  std::vector<std::size_t> changed;  // the drops cuts were put into, in order
 };
+
+// The size's resume point, brought up to date with the drops changed since its last search.
+Resume& resume_of(Filling& f, Size size) {
+  auto it = std::ranges::find_if(f.resumes, [&](const Resume& r) { return r.size == size; });
+  if (it == f.resumes.end()) {
+    f.resumes.push_back({size, 0, f.changed.size()});
+    return f.resumes.back();
+  }
+  for (; it->seen < f.changed.size(); ++it->seen) {
+    it->from = std::min(it->from, f.changed[it->seen]);
+  }
+  return *it;
+}
 thread_local Filling filling;
 
 // The drops of `bins`, filled into `out` from its start; drops it holds already are used again
@@ -144,6 +171,8 @@ std::size_t fill(std::span<const Cut* const> cuts, const Settings& settings, boo
   auto fleeting = [&](std::size_t i) { return i < passing.size() && passing[i] != 0; };
   std::vector<unsigned char>& holds_fleeting = f.holds_fleeting;
   holds_fleeting.clear();
+  f.resumes.clear();
+  f.changed.clear();
   std::size_t count = 0;
   for (const std::size_t i : pack_order(sizes, by_area)) {
     const Cut& cut = *cuts[i];
@@ -157,6 +186,7 @@ std::size_t fill(std::span<const Cut* const> cuts, const Settings& settings, boo
             bin.put(i, cut, *spot, false);
             if (fleeting(i)) holds_fleeting[at] = 1;
             refigure(at, bin);
+            f.changed.push_back(at);
             placed = true;
             break;
           }
@@ -167,7 +197,11 @@ std::size_t fill(std::span<const Cut* const> cuts, const Settings& settings, boo
     if (!placed && count > 0 && cut.width <= usable) {
       const Size size{cut.width, cut.length};
       const i128 need = mul_held(mul_held(2, cut.length.v), cut.width.v);
-      for (std::size_t at = area.find(0, need); at != area.none; at = area.find(at + 1, need)) {
+      // The drops below the resume point would be passed over again, exactly as before.
+      Resume& resume = resume_of(f, size);
+      std::size_t stop = count;  // the drop the cut nests into, else past the last
+      for (std::size_t at = area.find(resume.from, need); at != area.none;
+           at = area.find(at + 1, need)) {
         Bin& bin = out[at];
         if (bin.apart || bin.length < cut.length || too_full(bin, cut, usable)) continue;
         if (std::find(bin.refused.begin(), bin.refused.end(), size) != bin.refused.end()) continue;
@@ -181,11 +215,15 @@ std::size_t fill(std::span<const Cut* const> cuts, const Settings& settings, boo
           bin.put(i, cut, *spot, true);
           if (fleeting(i)) holds_fleeting[at] = 1;
           refigure(at, bin);
+          f.changed.push_back(at);
+          stop = at;
           placed = true;
           break;
         }
         bin.refused.push_back(size);
       }
+      resume.from = stop;
+      resume.seen = f.changed.size();
     }
     if (!placed) {
       if (count == out.size()) {

@@ -271,6 +271,69 @@ Question question_of(const RoomsRead& rooms, const Settings& settings, bool nest
   return q;
 }
 
+}  // namespace
+
+// What a packing reads of one room's pieces, worked out once for each room a roll memo meets:
+// a miss packs every room of the layout, and all but one or two of them were met before.
+struct RoomPrep {
+  struct One {
+    std::size_t piece = 0;
+    CutSize size{};
+    nest::Cut cut{};    // apart off
+    nest::Cut alone{};  // a stair cut's with apart on; none other is ever apart
+    packing::Fact fact{};
+  };
+  std::vector<One> pieces;
+  bool stairs = false;
+};
+
+namespace {
+
+RoomPrep prep_of(const RoomLay& room) {
+  RoomPrep prep;
+  prep.stairs = pack_is_stairs(room);
+  prep.pieces.reserve(room.pieces.size());
+  for (std::size_t p = 0; p < room.pieces.size(); ++p) {
+    const Piece& piece = room.pieces[p];
+    RoomPrep::One& one = prep.pieces.emplace_back();
+    one.piece = p;
+    one.size = {piece.cut, piece.width};
+    // As `items_in` makes it.
+    if (piece.shape && !prep.stairs) {
+      one.cut.outline = on_roll(*piece.shape, room.way, Length{0}, piece.offset);
+    }
+    one.cut.length = piece.cut;
+    one.cut.width = piece.width;
+    one.fact = packing::fact_of(one.cut);
+    if (prep.stairs) {
+      one.alone = one.cut;
+      one.alone.apart = true;
+    }
+  }
+  return prep;
+}
+
+// The question `question_of` asks, read from the rooms' preps: the nest's cuts are the preps'
+// own, pointed at rather than copied.
+Question question_from(std::span<const RoomPrep* const> preps, const Settings& settings, bool nest,
+                       std::vector<const RoomPrep::One*>& ones) {
+  Question q;
+  ones.clear();
+  for (std::size_t r = 0; r < preps.size(); ++r) {
+    for (const RoomPrep::One& one : preps[r]->pieces) {
+      if (one.size.across < settings.values.min_piece) continue;
+      q.keys.emplace_back(r, one.piece);
+      q.sizes.push_back(one.size);
+      q.stairs.push_back(preps[r]->stairs);
+      if (nest) {
+        ones.push_back(&one);
+        q.facts.push_back(one.fact);
+      }
+    }
+  }
+  return q;
+}
+
 // The packing kept: its try, whether it nests, and its drops summed.
 struct Choice {
   Try t{};
@@ -285,10 +348,13 @@ std::vector<bool> apart_in(const Question& q, Try t) {
 }
 
 // Rows, and with nesting the nest, for each try; the one needing the least roll (as packed,
-// before rounding) wins, rows over nesting and the earlier try on a tie.
-Choice choose(Question& q, const std::vector<Try>& tries, const Settings& settings, bool nest) {
+// before rounding) wins, rows over nesting and the earlier try on a tie. The nest's cuts are the
+// question's own, or with `ones` the preps' (a stair cut's apart flag read from its two).
+Choice choose(Question& q, const std::vector<Try>& tries, const Settings& settings, bool nest,
+              std::span<const RoomPrep::One* const> ones = {}) {
   std::vector<const nest::Cut*> list;
   for (const nest::Cut& cut : q.cuts) list.push_back(&cut);
+  list.resize(std::max(list.size(), ones.size()));
   Choice kept;
   bool have = false;
   for (const Try t : tries) {
@@ -296,6 +362,9 @@ Choice choose(Question& q, const std::vector<Try>& tries, const Settings& settin
     Choice candidate{t, false, packing::rows(q.sizes, apart, settings, t.by_area)};
     if (nest) {
       for (std::size_t k = 0; k < q.cuts.size(); ++k) q.cuts[k].apart = apart[k];
+      for (std::size_t k = 0; k < ones.size(); ++k) {
+        list[k] = apart[k] ? &ones[k]->alone : &ones[k]->cut;
+      }
       const packing::Sums nested = packing::nested(list, q.facts, settings, t.by_area);
       if (nested.packed < candidate.sums.packed) candidate = {t, true, nested};
     }
@@ -361,11 +430,16 @@ public:
   KeyWords() = default;
   KeyWords(const KeyWords&) = delete;
   KeyWords& operator=(const KeyWords&) = delete;
-  ~KeyWords() {
+  ~KeyWords() { clear(); }
+
+  // Gives up every copy, the blocks kept for the next store up to the bound.
+  void clear() {
     const std::lock_guard hold(spare_lock);
     for (Block& b : blocks_) {
       if (b.size == block_words && spare.size() < spare_most) spare.push_back(std::move(b.words));
     }
+    blocks_.clear();
+    used_ = 0;
   }
 
   // A copy of `words` that lives as long as this store.
@@ -404,6 +478,52 @@ private:
   std::size_t used_ = 0;  // words taken in the last block
 };
 
+// Words with their hash, worked out once; a lookup's words are the asking thread's own.
+struct HashedWords {
+  std::size_t hash = 0;
+  std::span<const std::int64_t> words;
+};
+struct HashedWordsHash {
+  std::size_t operator()(const HashedWords& k) const noexcept { return k.hash; }
+};
+struct HashedWordsSame {
+  bool operator()(const HashedWords& a, const HashedWords& b) const {
+    return a.hash == b.hash && std::ranges::equal(a.words, b.words);
+  }
+};
+
+// A number for each room's words a memo has met, the same for equal words: a roll question is
+// keyed by its rooms' numbers rather than by all their words. The rooms of a large job make a
+// question some fifty kilobytes of words, nearly all of them the same rooms as the last question's,
+// and a search's memo kept every question whole: 288 MB on the 240-room grid. Numbers are handed
+// out `step` apart from `first`, so that the shards of a shared memo never hand out the same one.
+// Each number comes with the room's prep, made when the number is: a room met for the first time
+// is in a question never asked before, which is packed.
+struct NamedRoom {
+  std::int64_t id = 0;
+  RoomPrep prep;
+};
+
+class RoomIds {
+public:
+  // `room` is the room the words are of.
+  const NamedRoom& id_of(std::span<const std::int64_t> words, std::size_t hash, const RoomLay& room,
+                         std::int64_t first, std::int64_t step) {
+    if (const auto hit = ids_.find(HashedWords{hash, words}); hit != ids_.end()) return hit->second;
+    const std::int64_t id = first + step * static_cast<std::int64_t>(ids_.size());
+    return ids_.emplace(HashedWords{hash, words_.keep(words)}, NamedRoom{id, prep_of(room)})
+        .first->second;
+  }
+  void clear() {
+    ids_.clear();
+    words_.clear();
+  }
+
+private:
+  KeyWords words_;
+  std::unordered_map<HashedWords, NamedRoom, HashedWordsHash, HashedWordsSame> ids_;
+};
+
 // Sharded so that threads asking about different layouts seldom meet at one lock. A layout is
 // entered before it is packed; its answer is read only once `ready` is set under its shard's
 // lock. Packing happens outside the lock. Entries are never taken out while the share lives, so
@@ -413,30 +533,47 @@ struct RollShare {
     Length roll{};
     bool ready = false;
   };
-  // The words with their hash, worked out once; a lookup's words are the asking thread's own.
-  struct Key {
-    std::size_t hash = 0;
-    std::span<const std::int64_t> words;
-  };
-  struct Hash {
-    std::size_t operator()(const Key& k) const noexcept { return k.hash; }
-  };
-  struct Same {
-    bool operator()(const Key& a, const Key& b) const {
-      return a.hash == b.hash && std::ranges::equal(a.words, b.words);
-    }
-  };
+  using Key = HashedWords;
   struct Shard {
     std::mutex lock;
     std::condition_variable packed;
     KeyWords words;
-    std::unordered_map<Key, Entry, Hash, Same> entries;
+    std::unordered_map<Key, Entry, HashedWordsHash, HashedWordsSame> entries;
   };
   std::array<Shard, 16> shards;
+  // The rooms' numbers, sharded by the words' hash.
+  struct IdShard {
+    std::mutex lock;
+    RoomIds ids;
+  };
+  std::array<IdShard, 16> id_shards;
+
+  // Entries are never taken out while the share lives, so the room's stays where it is.
+  const NamedRoom& id_of(std::span<const std::int64_t> words, const RoomLay& room) {
+    const std::size_t hash = fx::wide(words);
+    const std::size_t at = (hash >> 60) % id_shards.size();
+    IdShard& shard = id_shards[at];
+    const std::lock_guard held(shard.lock);
+    return shard.ids.id_of(words, hash, room, static_cast<std::int64_t>(at),
+                           static_cast<std::int64_t>(id_shards.size()));
+  }
 };
 
 namespace {
 thread_local RollShare* ROLL_SHARE = nullptr;
+
+// The numbers of this thread's `ROLLS` keys' rooms; emptied with it.
+thread_local RoomIds ROOM_IDS;
+
+// The preps of the rooms of the question in `roll_key`, in room order.
+thread_local std::vector<const RoomPrep*> roll_preps;
+
+// The roll of the question in `roll_key` and `roll_preps`, packed.
+Length packed_roll(const RoomsRead& rooms, const Settings& settings, bool nest, bool share) {
+  thread_local std::vector<const RoomPrep::One*> ones;
+  Question q = question_from(roll_preps, settings, nest, ones);
+  return choose(q, tries_in(rooms, settings, share), settings, nest, ones).sums.cut;
+}
 
 // The roll of the question in `roll_key`, through the share: packed here unless some thread has
 // packed it or is packing it.
@@ -461,8 +598,7 @@ Length shared_roll(RollShare& memo, const RoomsRead& rooms, const Settings& sett
   RollShare::Entry* const e =
       &shard.entries.try_emplace(RollShare::Key{hash, shard.words.keep(roll_key)}).first->second;
   held.unlock();
-  Question q = question_of(rooms, settings, nest);
-  const Length sum = choose(q, tries_in(rooms, settings, share), settings, nest).sums.cut;
+  const Length sum = packed_roll(rooms, settings, nest, share);
   held.lock();
   e->roll = sum;
   e->ready = true;
@@ -501,37 +637,44 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
   // worked out under other settings stand until the memo is next emptied.
   key.insert(key.end(),
              {v.min_piece.v, g.along.v, v.gap_size.v, v.cut_step.v, v.flight_share ? 1 : 0});
+  // Then each room's number for the words of its pieces, in room order.
+  RollShare* const shared = ROLL_SHARE;
+  thread_local std::vector<std::int64_t> words;
+  roll_preps.clear();
+  key.push_back(static_cast<std::int64_t>(rooms.size()));
   for (std::size_t r = 0; r < rooms.size(); ++r) {
     const RoomLay& room = rooms[r];
+    words.clear();
     for (const Piece& piece : room.pieces) {
-      key.insert(key.end(),
-                 {static_cast<std::int64_t>(r), room.way == job::Axis::x ? 1 : 0,
-                  pack_is_stairs(room) ? 1 : 0, piece.cut.v, piece.offset.v, piece.width.v});
+      words.insert(words.end(), {room.way == job::Axis::x ? 1 : 0, pack_is_stairs(room) ? 1 : 0,
+                                 piece.cut.v, piece.offset.v, piece.width.v});
       if (!piece.shape) {
-        key.push_back(-1);
+        words.push_back(-1);
         continue;
       }
       // A point is its two words, x then y: the ring goes in as one copy.
       static_assert(sizeof(geom::Point) == 2 * sizeof(std::int64_t) &&
                     std::is_trivially_copyable_v<geom::Point>);
       auto ring_words = [&](const geom::Ring& ring) {
-        key.push_back(static_cast<std::int64_t>(ring.size()));
+        words.push_back(static_cast<std::int64_t>(ring.size()));
         if (ring.empty()) return;
-        const std::size_t at = key.size();
-        key.resize(at + 2 * ring.size());
-        std::memcpy(key.data() + at, ring.data(), ring.size() * sizeof(geom::Point));
+        const std::size_t at = words.size();
+        words.resize(at + 2 * ring.size());
+        std::memcpy(words.data() + at, ring.data(), ring.size() * sizeof(geom::Point));
       };
       ring_words(piece.shape->outer);
       for (const geom::Ring& hole : piece.shape->holes) ring_words(hole);
-      key.push_back(-2);
+      words.push_back(-2);
     }
+    const NamedRoom& named = shared != nullptr ? shared->id_of(words, room)
+                                               : ROOM_IDS.id_of(words, fx::wide(words), room, 0, 1);
+    key.push_back(named.id);
+    roll_preps.push_back(&named.prep);
   }
-  if (RollShare* const shared = ROLL_SHARE)
-    return shared_roll(*shared, rooms, settings, nest, share);
+  if (shared != nullptr) return shared_roll(*shared, rooms, settings, nest, share);
   RollMemo& memo = ROLLS;
   if (const auto hit = memo.find(key); hit != memo.end()) return hit->second;
-  Question q = question_of(rooms, settings, nest);
-  const Length sum = choose(q, tries_in(rooms, settings, share), settings, nest).sums.cut;
+  const Length sum = packed_roll(rooms, settings, nest, share);
   memo.insert_or_assign(roll_key, sum);
   return sum;
 }
@@ -548,6 +691,9 @@ Length roll_with(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLa
   return roll_in(RoomsRead(rooms, at, instead), settings, nest, share);
 }
 
-void forget_rolls() { ROLLS.clear(); }
+void forget_rolls() {
+  ROLLS.clear();
+  ROOM_IDS.clear();
+}
 
 }  // namespace layout

@@ -89,7 +89,8 @@ Length roll_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool
 Length roll_with(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLay& instead,
                  const Settings& settings, bool nest, bool share);
 
-// The roll-length memo: the packing question as words to the roll length.
+// The roll-length memo: the packing question as words to the roll length. The words are the
+// settings read and then, for each room in order, the number the memo gave its pieces' words.
 using RollMemo = std::unordered_map<std::vector<std::int64_t>, Length, fx::Wide>;
 extern thread_local RollMemo ROLLS;
 

@@ -243,6 +243,28 @@ TEST_F(Packing, RollOfAnswersRepeatsFromTheMemo) {
   EXPECT_EQ(roll_of(rooms, pack_roll(400), true, false), first);
 }
 
+TEST_F(Packing, ARollMemoKeyHoldsAWordPerRoomWhateverItsPieces) {
+  // A large job's question held every word of every piece; the memo now keeps a number per room,
+  // the same for rooms of the same pieces, so rooms of many pieces make no longer a key.
+  const Settings s = pack_roll(400);
+  const RoomLay few = room({cut(300, 300)});
+  const RoomLay many = room({cut(300, 300), cut(200, 300), cut(100, 120), cut(90, 80)});
+  auto key_of = [&](const std::vector<RoomLay>& rooms) {
+    forget_call();
+    const Length roll = roll_of(rooms, s, true, false);
+    EXPECT_EQ(roll, total(pack(rooms, s, true, false)));
+    EXPECT_EQ(ROLLS.size(), 1u);
+    return ROLLS.begin()->first;
+  };
+  const std::vector<std::int64_t> three = key_of({few, few, few});
+  EXPECT_EQ(key_of({many, many, many}).size(), three.size());
+  EXPECT_EQ(key_of({few, few, few, few, few, few}).size(), three.size() + 3);
+  // Equal rooms get the same number, and a room of other pieces another.
+  EXPECT_EQ(three[three.size() - 1], three[three.size() - 2]);
+  EXPECT_NE(key_of({few, few, many}), three);
+  forget_call();
+}
+
 TEST_F(Packing, ASharedRollMemoAnswersEveryThreadAsPackingAloneAndDiesWithItsOwner) {
   // Four layouts, each asked four times over on four threads sharing one memo, the threads taking
   // them in whatever order their timing gives.

@@ -15,10 +15,13 @@
 
 namespace layout {
 
-Layout lay_out_threads(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& flights,
-                       const std::optional<job::Layout>& layout,
-                       const job::settings::Values& values, std::size_t threads) {
-  known::Key key = known::Key::of(plan, flights, layout, values);
+namespace {
+
+// The layout the cache of recent layouts keeps under the key, rebuilt; none on a miss.
+std::optional<Layout> from_known(const known::Key& key, const plan::Plan& plan,
+                                 const std::vector<solve::SolvedFlight>& flights,
+                                 const std::optional<job::Layout>& layout,
+                                 const job::settings::Values& values) {
   if (const std::optional<known::Choices> hit = known::find(key)) {
     // The answer was laid without the freed room's held way: so is its rebuild.
     const std::optional<job::Layout> record =
@@ -32,14 +35,34 @@ Layout lay_out_threads(const plan::Plan& plan, const std::vector<solve::SolvedFl
           rebuilt->rooms[i].why = hit->reasons[i].first;
           rebuilt->rooms[i].best = hit->reasons[i].second;
         }
-        return std::move(*rebuilt);
+        return rebuilt;
       }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Layout lay_out_threads(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& flights,
+                       const std::optional<job::Layout>& layout,
+                       const job::settings::Values& values, std::size_t threads) {
+  known::Key key = known::Key::of(plan, flights, layout, values);
+  if (std::optional<Layout> kept = from_known(key, plan, flights, layout, values)) {
+    return std::move(*kept);
+  }
+  const known::Searching searching(key);
+  if (run::stopped()) return Layout{};
+  if (searching.waited()) {
+    if (std::optional<Layout> kept = from_known(key, plan, flights, layout, values)) {
+      return std::move(*kept);
     }
   }
   Held found = held_search(plan, flights, layout, values, threads, true);
   // A search called off is unfinished: nothing of it is remembered.
   if (run::stopped()) return Layout{};
-  if (found.choices) known::keep(std::move(key), std::move(*found.choices));
+  // A copy: a search waiting on this one reads the key until `searching` ends.
+  if (found.choices) known::keep(key, std::move(*found.choices));
   return std::move(found.layout);
 }
 

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "job/grid_testing.hpp"
 #include "layout/rolls.hpp"
 #include "layout/samples_testing.hpp"
 #include "solve/testing.hpp"
@@ -130,6 +131,16 @@ TEST(LayOutRollsSamples, ALongDrawnFlightBesideFourHeldWaysLaysOutAsKept) {
   job.layout = layout;
   solve::testing::expect_golden(
       fmt::format("{}/rolls/whole-house-long-flight.txt", GRIMSELL_TESTDATA), laid_text(job));
+}
+
+TEST(LayOutRollsSamples, TheGridsOfSixtyAndTwoHundredFortyRoomsLayOutAsKept) {
+  // The large jobs the search's speed is measured on: every drop and nested cut of theirs as kept.
+  for (const auto& [columns, rows] : {std::pair{10, 6}, std::pair{20, 12}}) {
+    SCOPED_TRACE(columns * rows);
+    solve::testing::expect_golden(
+        fmt::format("{}/rolls/grid-{}-rooms.txt", GRIMSELL_TESTDATA, columns * rows),
+        laid_text(job::testing::grid(columns, rows)));
+  }
 }
 
 }  // namespace
