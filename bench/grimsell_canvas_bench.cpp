@@ -35,6 +35,7 @@
 #include "grimsell/canvas/canvas.hpp"
 #include "grimsell/canvas/fit.hpp"
 #include "grimsell/canvas/height_tags.hpp"
+#include "grimsell/canvas/plan_text.hpp"
 #include "grimsell/canvas/triangulate.hpp"
 #include "grimsell/canvas/view_state_test_util.hpp"
 #include "grimsell/ui/look.hpp"
@@ -183,7 +184,7 @@ void CanvasFitOnOpen(benchmark::State& state) {
   const app::theme::Look look = app::theme::Look::load().value();
   const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
   auto measure = [&](std::string_view text, const plan::draw::TextLook& how) {
-    return grimsell::ui::plan_text_size(installed.fonts, look, text, how, grimsell::ui::Zoom{});
+    return grimsell::plan_text_size(installed.fonts, look, text, how, grimsell::ui::Zoom{});
   };
   for (auto _ : state) {
     grimsell::Camera camera;

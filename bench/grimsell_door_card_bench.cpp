@@ -72,7 +72,7 @@ void DoorCardFrame(benchmark::State& state) {
     ImGui::SetNextWindowPos({1200, 80});
     ImGui::SetNextWindowSize({340, 900});
     ImGui::Begin("door card", nullptr, ImGuiWindowFlags_NoDecoration);
-    drew = grimsell::inspect::panel(*v, kit) == grimsell::inspect::Shown::Door;
+    drew = grimsell::window::panel(*v, kit) == grimsell::inspect::Shown::Door;
     ImGui::End();
     ImGui::Render();
   };

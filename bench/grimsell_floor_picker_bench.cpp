@@ -72,7 +72,7 @@ void FloorPickerFrame(benchmark::State& state) {
     ImGui::SetNextWindowPos({1200, 80});
     ImGui::SetNextWindowSize({340, 900});
     ImGui::Begin("properties", nullptr, ImGuiWindowFlags_NoDecoration);
-    grimsell::inspect::panel(*v, kit);
+    grimsell::window::panel(*v, kit);
     ImGui::End();
     ImGui::Render();
   };

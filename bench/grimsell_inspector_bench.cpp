@@ -145,7 +145,7 @@ void InspectorFrame(benchmark::State& state) {
     ImGui::SetNextWindowPos({1200, 80});
     ImGui::SetNextWindowSize({340, 900});
     ImGui::Begin("properties", nullptr, ImGuiWindowFlags_NoDecoration);
-    shown = grimsell::inspect::panel(*v, kit);
+    shown = grimsell::window::panel(*v, kit);
     ImGui::End();
     ImGui::Render();
   };

@@ -33,6 +33,11 @@ sub-folder that declares none (src/json/fuzz) stays part of its parent. The rule
   the panel through the job window's harness. A folder missing from the table is a fault, and
   only grimsell/ui includes the toolkit's internals (imgui_internal.h), so that the layer over
   the toolkit stays the one place to mend when the toolkit changes.
+- The toolkit layer. grimsell/ui holds the toolkit and nothing about floors and rooms: of our
+  libraries its files include units and the look only (TOOLKIT_LOOK: the look, its palettes and
+  tokens, the typefaces and a plain picture). A list of floor kinds, a door's choices or the
+  readers of a room's values live in the folder of the screen that shows them, or in shared/.
+  Its tests may include more: they try the toolkit with the rows the screens make of it.
 
 Tests are the files whose name holds the word test or testing (order_test.cpp, test_util.hpp,
 sheet_testing.hpp). Only quoted includes ("job/job.hpp") count as our libraries', so a system header
@@ -71,6 +76,11 @@ GRIMSELL_FOLDER_WORDS = ("ui < canvas, services < shared < panels, views < windo
 GRIMSELL_TOP = max(GRIMSELL_FOLDERS.values()) + 1
 INTERNALS = ("imgui_internal.h",)
 INTERNALS_ONLY_IN = "ui"
+# What the toolkit layer includes of our libraries: units, and the look.
+TOOLKIT = "ui"
+TOOLKIT_UNITS = "units"
+TOOLKIT_LOOK = ("app/image.hpp", "app/look.hpp", "app/palette.hpp", "app/theme.hpp",
+                "report/fonts.hpp")
 SOURCE_SUFFIXES = (".hpp", ".cpp", ".h")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -231,7 +241,13 @@ def grimsell_folder(rel):
     return parts[0] if len(parts) > 1 else ""
 
 
-def check_folders(lib, faults):
+def toolkit_may_include(included, by_prefix):
+    """Whether a file of the toolkit layer may include this quoted header."""
+    used = library_of(included, by_prefix)
+    return (used is None or used in (GUI_ONLY_IN, TOOLKIT_UNITS) or included in TOOLKIT_LOOK)
+
+
+def check_folders(lib, by_prefix, faults):
     """Faults of the order of the folders inside src/grimsell."""
     prefix = lib.rel + "/"
     seen = set()
@@ -250,6 +266,13 @@ def check_folders(lib, faults):
             if included in INTERNALS and folder != INTERNALS_ONLY_IN:
                 faults.append((rel, number, f"includes {included}, the GUI toolkit's internals: "
                                f"only {prefix}{INTERNALS_ONLY_IN} may include them"))
+                continue
+            if (folder == TOOLKIT and not test and quoted
+                    and not toolkit_may_include(included, by_prefix)):
+                faults.append((rel, number, f"includes {included}, but {prefix}{TOOLKIT} is the "
+                               f"toolkit layer: of our libraries it includes {TOOLKIT_UNITS} and "
+                               f"the look only ({', '.join(TOOLKIT_LOOK)}), so what is about "
+                               "floors and rooms lives in the folders above it"))
                 continue
             if test or not quoted or not included.startswith(GUI_ONLY_IN + "/"):
                 continue
@@ -294,7 +317,7 @@ def check(src):
         by_library, by_tests = check_includes(lib, libraries, by_prefix, src_rel, faults)
         check_declared(lib, by_library, by_tests, faults)
         if lib.name == GUI_ONLY_IN:
-            check_folders(lib, faults)
+            check_folders(lib, by_prefix, faults)
 
     faults.sort()
     for rel, number, words in faults:

@@ -39,6 +39,7 @@ def faults_caught(name):
 # The libraries' order, and the order of the folders inside src/grimsell (a folder of its own
 # missing from the order, the toolkit's internals outside ui, a folder including one above it, one
 # beside it or the files at the top, next to a folder including one below it, a test reaching up
-# to a harness, a test-only header and a fixture under testdata/).
+# to a harness, a test-only header and a fixture under testdata/; the toolkit layer including an
+# app header beyond the look, next to one of the look's, and a test of it including more).
 results = [faults_caught(name) for name in ("layering", "layering_folders")]
 sys.exit(0 if all(results) else 1)

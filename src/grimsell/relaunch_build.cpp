@@ -2,9 +2,8 @@
 // program so that a real start fails once and starts itself again with the next renderer.
 #include "grimsell/shell/entry.hpp"
 
-namespace grimsell::entry {
-
-const app::start::Build& linked_build() {
+// Defined where the build is chosen, for the entry that declares it.
+const app::start::Build& grimsell::entry::linked_build() {
   using app::start::Renderer;
   static const app::start::Build build{{Renderer{Renderer::wgpu}, Renderer{Renderer::glow}},
                                        {Renderer{Renderer::glow}},
@@ -12,5 +11,3 @@ const app::start::Build& linked_build() {
                                        Renderer{Renderer::glow}};
   return build;
 }
-
-}  // namespace grimsell::entry

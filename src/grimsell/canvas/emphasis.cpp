@@ -244,9 +244,9 @@ void paint_seams_layers(const Pen& pen, const SeamsAsk& ask, Caches& caches) {
   }
   if (ask.stale) {
     const ui::Faded faded(pen.painter, 0.35f);
-    seams::paint_seams(pen, *ask.cuts, *marks);
+    paint_seams(pen, *ask.cuts, *marks);
   } else {
-    seams::paint_seams(pen, *ask.cuts, *marks);
+    paint_seams(pen, *ask.cuts, *marks);
   }
   overlay_note(ask.stale ? "seams faded" : "seams");
 }

@@ -72,10 +72,8 @@ struct SeamsAsk {
 // of date; without seams to paint, the furniture set aside for them as it is.
 void paint_seams_layers(const Pen& pen, const SeamsAsk& ask, Caches& caches);
 
-namespace seams {
 // The seam lines of the laid carpet with the piece labels.
 void paint_seams(const Pen& pen, const layout::Layout& cuts,
                  const report::seams::PieceMarks& marks);
-}  // namespace seams
 
 }  // namespace grimsell

@@ -448,7 +448,7 @@ TEST_F(OverlayPainting, SeamMarksArrowHeadsAndCheckBadgesTakeTheirSizesInPoints)
   const layout::Layout none;
   const auto painted = [&](const layout::Layout& cuts, const report::seams::PieceMarks& marks) {
     const int from = list.VtxBuffer.Size;
-    seams::paint_seams(p, cuts, marks);
+    paint_seams(p, cuts, marks);
     return painted_since(list, from);
   };
 
@@ -476,7 +476,7 @@ TEST_F(OverlayPainting, SeamMarksArrowHeadsAndCheckBadgesTakeTheirSizesInPoints)
     report::seams::PieceMarks marks;
     marks.arrows = {{{100, 100}, {100 + c.length, 100}}};
     const int from = list.VtxBuffer.Size;
-    seams::paint_seams(p, none, marks);
+    paint_seams(p, none, marks);
     ASSERT_EQ(list.VtxBuffer.Size - from, 7) << c.what << ": a shaft, then a three-point head";
     const float tip = 60.0f + static_cast<float>(c.length) / 2.0f;
     const ImVec2 shaft_end = list.VtxBuffer[from + 1].pos;  // stroked half a point over

@@ -34,8 +34,8 @@ void seams_paint_seam(const Pen& pen, plan::View from, plan::View to, ImU32 acce
 
 }  // namespace
 
-void seams::paint_seams(const Pen& pen, const layout::Layout& cuts,
-                        const report::seams::PieceMarks& marks) {
+void paint_seams(const Pen& pen, const layout::Layout& cuts,
+                 const report::seams::PieceMarks& marks) {
   const ImU32 accent = ui::colour_u32(pen.palette.accent);
   const ImU32 muted = ui::colour_u32(pen.palette.muted);
   const ImU32 ink = ui::colour_u32(pen.palette.ink);

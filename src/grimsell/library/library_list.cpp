@@ -246,7 +246,7 @@ void LibraryScreen::lib_list() {
       };
       paint(strong, palette.ink, label);
       if (maker) paint(body, palette.ink, *maker);
-      paint(body, palette.muted, library_page::spec_line(product));
+      paint(body, palette.muted, panels::spec_line(product));
       if (clicked && !shown) {
         library_act = LibraryAct{
             row.starter ? LibraryAct::Kind::OpenStarter : LibraryAct::Kind::OpenProduct, row.index};

@@ -50,7 +50,7 @@ struct CardFrames : ::testing::Test, test_samples::WindowFrames {
       if (!v) return;
       begin_corner_panel("properties", 320, 780);
       const controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
-      const inspect::Shown shown = inspect::panel(*v, kit);
+      const inspect::Shown shown = window::panel(*v, kit);
       furniture_drew = shown == inspect::Shown::Furniture;
       leftover_drew = shown == inspect::Shown::Leftover;
       ImGui::End();

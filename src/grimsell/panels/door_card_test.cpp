@@ -278,7 +278,7 @@ struct DoorCard : test_samples::WindowFrames, ::testing::Test {
     draw = [this] {
       if (!v) return;
       begin_corner_panel("properties", 340, 1400);
-      drew = inspect::panel(*v, *kit) == inspect::Shown::Door;
+      drew = window::panel(*v, *kit) == inspect::Shown::Door;
       ImGui::End();
     };
   }
@@ -475,7 +475,7 @@ void carry_door(Viewer& v, const DoorAsked& asked) {
   asks.extras = asked.extras;
   asks.heights = asked.heights;
   asks.door = asked.ask;
-  inspect::carry_out(v, nullptr, std::move(asks));
+  window::carry_out(v, nullptr, std::move(asks));
 }
 
 // What the extras and the heights group ask goes through the same carrying out as the card's own

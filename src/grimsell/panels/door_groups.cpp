@@ -1,8 +1,8 @@
 #include "grimsell/panels/door_groups.hpp"
 
-#include "grimsell/ui/chip_row.hpp"
+#include "grimsell/panels/door_chips.hpp"
+#include "grimsell/panels/parsers.hpp"
 #include "grimsell/ui/controls.hpp"
-#include "grimsell/ui/parsers.hpp"
 #include "grimsell/ui/typed_rows.hpp"
 #include "job/job.hpp"
 #include "job/problem.hpp"

@@ -24,8 +24,8 @@ Rgba floor_choices_swatch(const app::theme::Palette& palette,
                                        [](const job::Product& p) { return p.is_boxed(); });
   if (index < products.size() && products[index].is_boxed() &&
       static_cast<std::size_t>(first_hard - products.begin()) == index)
-    return jobpanel::swatch_colour(palette, index, palette.room_fill_hard);
-  return jobpanel::swatch_colour(palette, index, app::theme::Palette::product_fill(palette, index));
+    return shared::swatch_colour(palette, index, palette.room_fill_hard);
+  return shared::swatch_colour(palette, index, app::theme::Palette::product_fill(palette, index));
 }
 
 std::string floor_choices_count(std::span<const std::pair<std::size_t, std::size_t>> counts,
@@ -96,18 +96,18 @@ Choices choices(const app::theme::Palette& palette, const job::Layout* layout,
   const std::string_view suffix =
       n == 1 ? " (only this one changes)" : " (only the picked rooms change)";
   const std::string who_words = picked_words(who.rooms, who.flights);
-  const Rgba plain = jobpanel::swatch_colour(
+  const Rgba plain = shared::swatch_colour(
       palette, products.empty() ? std::nullopt : std::optional<std::size_t>(0),
       app::theme::Palette::product_fill(palette, 0));
   const bool same_hard = c.same && *c.same < products.size() && products[*c.same].is_boxed();
 
   // The entries, each with its pick.
-  const auto add = [&](ListEntry entry, Pick pick) {
+  const auto add = [&](shared::ListEntry entry, Pick pick) {
     c.entries.push_back(std::move(entry));
     c.picks.push_back(pick);
   };
   for (std::size_t i = 0; i < products.size(); ++i) {
-    ListEntry e;
+    shared::ListEntry e;
     e.name = product::chip_name_in(products, i);
     e.swatch = floor_choices_swatch(palette, products, i);
     e.tip = std::string(products[i].is_boxed() ? floor_choices_hard_tip : floor_choices_carpet_tip);
@@ -117,7 +117,7 @@ Choices choices(const app::theme::Palette& palette, const job::Layout* layout,
     add(std::move(e), Pick{Pick::What::Product, i, false});
   }
   if (products.empty() && !c.unfloored) {
-    ListEntry e;
+    shared::ListEntry e;
     e.name = "Carpet";
     e.swatch = plain;
     e.tip = std::string(floor_choices_carpet_tip);
@@ -132,14 +132,14 @@ Choices choices(const app::theme::Palette& palette, const job::Layout* layout,
                          [&](const job::Product& p) { return p.is_boxed() == hard; });
     };
     if (!any(false)) {
-      ListEntry e;
+      shared::ListEntry e;
       e.name = "Carpet";
       e.swatch = plain;
       e.tip = "Floor this with carpet: a 12'0 roll until you set the product";
       add(std::move(e), Pick{Pick::What::Kind, 0, false});
     }
     if (!any(true)) {
-      ListEntry e;
+      shared::ListEntry e;
       e.name = "Hard surface";
       e.swatch = palette.room_fill_hard;
       e.tip =
@@ -149,7 +149,7 @@ Choices choices(const app::theme::Palette& palette, const job::Layout* layout,
     }
   }
   {
-    ListEntry e;
+    shared::ListEntry e;
     e.name = library_entry_name(who.rooms, who.flights, who_words);
     e.tip = n == 1 ? "Pick another product from your products or the Starter ones: only this one "
                      "goes on it"
@@ -159,7 +159,7 @@ Choices choices(const app::theme::Palette& palette, const job::Layout* layout,
     add(std::move(e), Pick{Pick::What::Library, 0, false});
   }
   if (known) {
-    ListEntry e;
+    shared::ListEntry e;
     e.name = fmt::format("No carpet in this {}", one.noun);
     e.tip = fmt::format("{}: left off the roll. Its SF still counts.", e.name);
     e.rule_above = true;

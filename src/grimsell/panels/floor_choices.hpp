@@ -35,7 +35,7 @@ struct Pick {
 
 // The Product row as the frame draws it, and what its clicks need to know.
 struct Choices {
-  std::vector<ListEntry> entries;
+  std::vector<shared::ListEntry> entries;
   std::vector<Pick> picks;
   std::string value;
   std::optional<app::theme::Rgba> swatch;

@@ -34,10 +34,11 @@ PickerAnswer picker(const controls::Kit& kit, const job::Layout* layout,
   if (ids.empty()) return answer;
   const ui::IdScope scope(ui::Id{"floor picker", 0});
   const Choices c = choices(kit.palette, layout, ids, who, one, counts);
-  const RowSpec spec{c.swatch, c.value, c.muted, "Product", c.tip, c.inline_list, c.button};
-  const std::span<const ListEntry> entries =
-      c.button ? std::span<const ListEntry>() : std::span<const ListEntry>(c.entries);
-  if (const std::optional<std::size_t> k = list_row(kit, spec, entries))
+  const shared::RowSpec spec{c.swatch, c.value, c.muted, "Product", c.tip, c.inline_list, c.button};
+  const std::span<const shared::ListEntry> entries =
+      c.button ? std::span<const shared::ListEntry>()
+               : std::span<const shared::ListEntry>(c.entries);
+  if (const std::optional<std::size_t> k = shared::list_row(kit, spec, entries))
     answer = c.button ? button_clicked(ids) : entry_clicked(c, layout, ids, *k);
 
   if (c.planks) {

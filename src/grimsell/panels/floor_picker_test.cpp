@@ -77,7 +77,7 @@ const app::theme::Palette& floor_test_palette() {
 
 std::vector<std::string> floor_test_names(const floor::Choices& c) {
   std::vector<std::string> names;
-  for (const floor::ListEntry& e : c.entries)
+  for (const shared::ListEntry& e : c.entries)
     names.push_back(e.name + (e.picked ? " *" : "") + (e.off ? " (off)" : ""));
   return names;
 }
@@ -416,12 +416,12 @@ TEST(FloorPicker, PatternNotes) {
 }
 
 TEST(FloorPicker, RowWidths) {
-  EXPECT_FLOAT_EQ(floor::value_room(300, 60, true), 168);
-  EXPECT_FLOAT_EQ(floor::value_room(100, 60, false), 40) << "never under 40";
-  EXPECT_FLOAT_EQ(floor::value_box_w(300, 60, 100), 135) << "0.45 of the row";
-  EXPECT_FLOAT_EQ(floor::value_box_w(600, 60, 100), 180);
-  EXPECT_FLOAT_EQ(floor::value_box_w(300, 60, 400), 400) << "the content, past the row";
-  EXPECT_FLOAT_EQ(floor::value_box_w(130, 60, 50), 58) << "kept off the label";
+  EXPECT_FLOAT_EQ(shared::value_room(300, 60, true), 168);
+  EXPECT_FLOAT_EQ(shared::value_room(100, 60, false), 40) << "never under 40";
+  EXPECT_FLOAT_EQ(shared::value_box_w(300, 60, 100), 135) << "0.45 of the row";
+  EXPECT_FLOAT_EQ(shared::value_box_w(600, 60, 100), 180);
+  EXPECT_FLOAT_EQ(shared::value_box_w(300, 60, 400), 400) << "the content, past the row";
+  EXPECT_FLOAT_EQ(shared::value_box_w(130, 60, 50), 58) << "kept off the label";
 }
 
 // ---- Headless frames ----

@@ -1,9 +1,9 @@
 #include "grimsell/panels/furnish_card.hpp"
 
 #include "grimsell/panels/furnish_rules.hpp"
+#include "grimsell/panels/parsers.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/memory.hpp"
-#include "grimsell/ui/parsers.hpp"
 #include "grimsell/ui/typed_rows.hpp"
 #include "plan/furniture.hpp"
 #include "plan/shape.hpp"

@@ -36,7 +36,7 @@ std::string merge_tip() {
 }
 
 std::string cut_out_tip(bool larger_measured) {
-  if (!larger_measured) return context::cut_out_says();
+  if (!larger_measured) return shared::cut_out_says();
   return fmt::format("{} {}.",
                      "Cut the smaller room out of the bigger one; the smaller stays. The bigger "
                      "one then keeps its shape as you drew it, not from its measured numbers.",

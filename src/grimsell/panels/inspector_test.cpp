@@ -42,7 +42,7 @@ struct Inspector : test_cards::CardFrames {
       if (!v) return;
       begin_corner_panel("properties", 340, 1200);
       const controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
-      shown = inspect::panel(*v, kit);
+      shown = window::panel(*v, kit);
       ImGui::End();
     };
   }
@@ -52,7 +52,7 @@ struct Inspector : test_cards::CardFrames {
     return names;
   }
   void pick(std::vector<std::string> ids) { v->selection.set(ids); }
-  void carry(inspect::Asks asks) { inspect::carry_out(*v, nullptr, std::move(asks)); }
+  void carry(inspect::Asks asks) { window::carry_out(*v, nullptr, std::move(asks)); }
 };
 
 // ---- The edits ----
@@ -273,7 +273,7 @@ TEST_F(Inspector, TwoRoomsPickedTheCutOutTipFollowsTheLargerRoom) {
   pick({"Dining", "Living"});
   frame();
   frame();
-  EXPECT_EQ(tip_of("Cut out"), context::cut_out_says());
+  EXPECT_EQ(tip_of("Cut out"), shared::cut_out_says());
 }
 
 // The parts card shows alone above an empty panel; Unmerge picks the former parts, Done closes

@@ -94,13 +94,13 @@ void notes_block(const controls::Kit& kit, const panel::Notes& notes, float slac
   const ui::IdScope scope(ui::Id{"installer notes"});
   bool button = false;
   if (state.open) {
-    button = jobpanel::titled(kit, "Notes for the installer", "Done", "Done with the notes");
+    button = shared::titled(kit, "Notes for the installer", "Done", "Done with the notes");
     controls::words(kit, look.type_ramp.small, pal.muted,
                     "Printed on the installation summary. One note a line.");
     installer_notes_field(kit, state, asks);
   } else {
-    button = shown.empty() ? jobpanel::titled(kit, "Notes for the installer", "Add", "Add notes")
-                           : jobpanel::titled(kit, "Notes for the installer", "Edit", "Edit notes");
+    button = shown.empty() ? shared::titled(kit, "Notes for the installer", "Add", "Add notes")
+                           : shared::titled(kit, "Notes for the installer", "Edit", "Edit notes");
     for (const std::string& note : shown) controls::words(kit, look.type_ramp.body, pal.ink, note);
     if (shown.empty()) {
       ImGui::Dummy({1.0f, z.px(look.space_1)});

@@ -1,6 +1,6 @@
 // The Properties group that asks which way a fastened hard floor's joists run and how its planks
 // lie against them. It changes nothing while it draws: it answers what was clicked, and the
-// caller turns the answer into the editor's command (`panels::apply_joists`).
+// caller turns the answer into the editor's command (`window::apply_joists`).
 #pragma once
 
 #include "job/joists.hpp"

@@ -106,7 +106,7 @@ struct JoistsFrames : CardFrames {
       begin_corner_panel("properties", 320, 780);
       const controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
       // The room card puts the group under the name of a fastened room that is no merge's part.
-      const bool room = inspect::panel(*v, kit) == inspect::Shown::Room;
+      const bool room = window::panel(*v, kit) == inspect::Shown::Room;
       const std::vector<std::string>& ids = v->selection.ids();
       const plan::HardRoom* hard =
           room && ids.size() == 1 ? v->editor->plan.hard_of(ids.front()) : nullptr;
@@ -292,7 +292,7 @@ TEST_F(JoistsFrames, TheMenuEntryAndTheRibbonButtonCarryTheCommand) {
 TEST_F(JoistsFrames, AnAnswerTheEditorRefusesPutsItsReasonOnTheMessageLine) {
   open_job(joists_test_job({"Den"}));
   v->message.reset();
-  panels::apply_joists(*v, joists::Answer{"Coat", Joists::x});
+  window::apply_joists(*v, joists::Answer{"Coat", Joists::x});
   EXPECT_EQ(v->message,
             "Only a room with a nail-down or staple-down hard surface asks which way the joists "
             "run.");

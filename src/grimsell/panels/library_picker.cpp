@@ -179,8 +179,8 @@ void picker::library_picker(const controls::Kit& kit, const PickerSeen& seen, Pi
       const app::theme::Rgba fill = rgb            ? app::theme::Rgba{rgb->r, rgb->g, rgb->b, 255}
                                     : p.is_boxed() ? palette.room_fill_hard
                                                    : palette.room_fill;
-      jobpanel::product_swatch(list, ui::Rect{{at.x, at.y}, {side, side}}, fill, p.is_boxed(),
-                               palette, zoom.px(ui::corner(lk.radius_sm)), zoom);
+      shared::product_swatch(list, ui::Rect{{at.x, at.y}, {side, side}}, fill, p.is_boxed(),
+                             palette, zoom.px(ui::corner(lk.radius_sm)), zoom);
       ImGui::Dummy(ImVec2(side, side));
       ImGui::SameLine();
 
@@ -196,7 +196,7 @@ void picker::library_picker(const controls::Kit& kit, const PickerSeen& seen, Pi
       if (p.named())
         if (const std::optional<std::string> maker = p.maker_words())
           controls::words(kit, type.body, palette.ink, *maker, false);
-      controls::words(kit, type.body, palette.muted, shell::library_page::spec_line(p), false);
+      controls::words(kit, type.body, palette.muted, panels::spec_line(p), false);
       // The warning line's look (`field::why_line`), wrapped in the column.
       if (taken)
         controls::words(kit, type.body, palette.mark_filled,

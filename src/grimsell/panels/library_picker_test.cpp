@@ -254,7 +254,7 @@ TEST_F(LibraryPicker, RowsShowLabelMakerAndSpecLineWithAUseButtonEach) {
   EXPECT_TRUE(
       says("Built in, to use until you add your own. Copy one to your products to change "
            "it."));
-  EXPECT_TRUE(says(shell::library_page::spec_line(picker_shop()[0])));
+  EXPECT_TRUE(says(panels::spec_line(picker_shop()[0])));
   ASSERT_TRUE(find(ui::Role::Button, "Use: Harbor Twist"));
   ASSERT_TRUE(find(ui::Role::Button, "Use: Starter carpet 12' A"));
   EXPECT_FALSE(
@@ -420,43 +420,43 @@ TEST_F(LibraryPicker, TheLinesFollowTheJobAsTheFrameBegins) {
   ASSERT_GE(ids.size(), 2u);
   // Opened from the second unnamed hard surface, on the Carpet tab: the joins note names it.
   v->picker_replace = 2;
-  picker::Lines lines = picker::lines_of(*v, K::roll);
+  picker::Lines lines = window::lines_of(*v, K::roll);
   EXPECT_EQ(lines.joins,
             "A carpet picked here joins the job beside the others; it doesn't take "
             "Hard surface 2's place.");
   EXPECT_FALSE(lines.edit) << "the current product is a hard surface";
   EXPECT_FALSE(lines.first_pick);
-  lines = picker::lines_of(*v, K::boxed);
+  lines = window::lines_of(*v, K::boxed);
   EXPECT_FALSE(lines.joins);
   EXPECT_EQ(lines.edit, 2u);
   // An index past the list offers the last product.
   v->picker_replace = 7;
-  EXPECT_EQ(picker::lines_of(*v, K::boxed).edit, 2u);
+  EXPECT_EQ(window::lines_of(*v, K::boxed).edit, 2u);
   // Waiting floors: for them only, with the room's own words.
   v->asked_rooms = {ids[0]};
-  lines = picker::lines_of(*v, K::boxed);
+  lines = window::lines_of(*v, K::boxed);
   EXPECT_EQ(lines.for_line, "For " + v->editor->room_word(ids[0]) + " only");
   EXPECT_FALSE(lines.edit);
   EXPECT_FALSE(lines.first_pick);
   v->picker_replace.reset();
   v->asked_rooms = {ids[0], ids[1]};
-  EXPECT_EQ(picker::lines_of(*v, K::roll).for_line, "For 2 rooms only");
+  EXPECT_EQ(window::lines_of(*v, K::roll).for_line, "For 2 rooms only");
   // No listed product: the rows pick for every floor, unless a waiting floor is switched off.
   list({});
-  EXPECT_TRUE(picker::lines_of(*v, K::roll).first_pick);
+  EXPECT_TRUE(window::lines_of(*v, K::roll).first_pick);
   job::RoomLayout off = job::RoomLayout::make(ids[1]);
   off.carpet = false;
   v->editor->job.layout->rooms.push_back(off);
-  lines = picker::lines_of(*v, K::roll);
+  lines = window::lines_of(*v, K::roll);
   EXPECT_FALSE(lines.first_pick);
   EXPECT_EQ(lines.for_line, "For 2 rooms only");
   v->editor->job.layout.reset();
-  EXPECT_TRUE(picker::lines_of(*v, K::boxed).first_pick);
+  EXPECT_TRUE(window::lines_of(*v, K::boxed).first_pick);
   v->picker_replace = 0;
-  EXPECT_FALSE(picker::lines_of(*v, K::boxed).first_pick);
+  EXPECT_FALSE(window::lines_of(*v, K::boxed).first_pick);
   // A job that can't be edited: the lists alone, with no line, note, offer or first pick.
   v->editor.reset();
-  lines = picker::lines_of(*v, K::roll);
+  lines = window::lines_of(*v, K::roll);
   EXPECT_FALSE(lines.edit || lines.first || lines.joins || lines.for_line || lines.first_pick ||
                lines.first_words);
 }

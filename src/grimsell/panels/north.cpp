@@ -6,12 +6,12 @@
 
 #include "grimsell/canvas/compass.hpp"
 #include "grimsell/panels/north_rules.hpp"
+#include "grimsell/panels/parsers.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
-#include "grimsell/ui/parsers.hpp"
 #include "grimsell/ui/typed_rows.hpp"
 #include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"

@@ -7,7 +7,7 @@
 
 #include <fmt/core.h>
 
-namespace grimsell::shell::library_page {
+namespace grimsell::panels {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::string spec_line(const job::Product& product) {
   return fmt::format("{}, {}.", roll_part, pattern);
 }
 
-}  // namespace grimsell::shell::library_page
+}  // namespace grimsell::panels

@@ -8,11 +8,11 @@ namespace job {
 struct Product;
 }
 
-namespace grimsell::shell::library_page {
+namespace grimsell::panels {
 
 // A carpet: "12'0 roll, 18\" x 24\" repeat, half-drop."; a hard surface: "7 1/2\" x 48\" plank,
 // 22.5 SF a carton, 5% waste."; what is blank is said not set. A roll width that won't do takes
 // the whole line with the reason.
 std::string spec_line(const job::Product& product);
 
-}  // namespace grimsell::shell::library_page
+}  // namespace grimsell::panels

@@ -82,7 +82,7 @@ TEST(SpecLine, Carpets) {
       // Only the stored form reads as a width; what the typed reader takes is still refused.
       {product_line_carpet("12"), "Roll width 12 won't do. It isn't a width."},
   };
-  for (const Case& c : cases) EXPECT_EQ(shell::library_page::spec_line(c.product), c.line);
+  for (const Case& c : cases) EXPECT_EQ(panels::spec_line(c.product), c.line);
 }
 
 TEST(SpecLine, HardSurfaces) {
@@ -121,7 +121,7 @@ TEST(SpecLine, HardSurfaces) {
        }),
        "SF per carton not set, 10% waste."},
   };
-  for (const Case& c : cases) EXPECT_EQ(shell::library_page::spec_line(c.product), c.line);
+  for (const Case& c : cases) EXPECT_EQ(panels::spec_line(c.product), c.line);
 }
 
 }  // namespace

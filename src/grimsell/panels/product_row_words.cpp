@@ -44,7 +44,7 @@ RowWords row_words(const job::Product& product, const RowFacts& facts) {
     out.name = "Hard surface, no name yet";
     out.name_muted = true;
   } else {
-    out.name = strip::roll_name(facts.record, facts.index);
+    out.name = shared::roll_name(facts.record, facts.index);
     out.unpicked = "No product picked yet";
   }
   out.maker = product.maker_words();
@@ -81,15 +81,14 @@ app::theme::Rgba row_colour(const app::theme::Palette& palette, const job::Produ
       const auto& list = record->products;
       for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].is_boxed()) {
-          if (i == index) return jobpanel::swatch_colour(palette, index, palette.room_fill_hard);
+          if (i == index) return shared::swatch_colour(palette, index, palette.room_fill_hard);
           break;
         }
     }
-    return jobpanel::swatch_colour(palette, index,
-                                   app::theme::Palette::product_fill(palette, index));
+    return shared::swatch_colour(palette, index, app::theme::Palette::product_fill(palette, index));
   }
   if (index < palette.products.size()) return palette.products[index];
-  return jobpanel::swatch_colour(palette, std::nullopt, palette.room_fill);
+  return shared::swatch_colour(palette, std::nullopt, palette.room_fill);
 }
 
 }  // namespace grimsell::product

@@ -3,12 +3,12 @@
 // user did this frame; the caller makes the edit.
 #include "grimsell/panels/choice_lists.hpp"
 #include "grimsell/panels/door_groups.hpp"
+#include "grimsell/panels/parsers.hpp"
 #include "grimsell/panels/product_acts.hpp"
 #include "grimsell/ui/chip_row.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/hover.hpp"
-#include "grimsell/ui/parsers.hpp"
 #include "grimsell/ui/typed_rows.hpp"
 #include "grimsell/ui/widgets.hpp"
 

@@ -24,9 +24,9 @@ product::RowAsk product::product_section(const controls::Kit& kit, const job::Pr
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float side = z.px(44.0f);
   ImGui::Dummy({side, side});
-  jobpanel::product_swatch(*ImGui::GetWindowDrawList(), ui::Rect{{at.x, at.y}, {side, side}},
-                           product::row_colour(p, product, index, record), product.is_boxed(), p,
-                           z.px(kit.look.radius_md), z);
+  shared::product_swatch(*ImGui::GetWindowDrawList(), ui::Rect{{at.x, at.y}, {side, side}},
+                         product::row_colour(p, product, index, record), product.is_boxed(), p,
+                         z.px(kit.look.radius_md), z);
   ImGui::SameLine(0.0f, z.px(kit.look.space_2));
 
   product::RowAsk ask;
@@ -40,15 +40,15 @@ product::RowAsk product::product_section(const controls::Kit& kit, const job::Pr
   for (const std::string& warning : words.warnings)
     controls::words(kit, type.small, p.warn_ink, warning);
   if (words.repeat) controls::words(kit, type.small, p.muted, *words.repeat);
-  ask.edit = jobpanel::link(kit, "Edit", "Edit product", words.edit_tip);
+  ask.edit = shared::link(kit, "Edit", "Edit product", words.edit_tip);
   // The change link goes under Edit when it doesn't fit beside it, and under the swatch too when
   // it doesn't fit beside that either.
   const float gap = z.px(kit.look.space_2);
-  const float change_w = jobpanel::link_w(kit, words.change);
+  const float change_w = shared::link_w(kit, words.change);
   const bool in_group = group_x + change_w <= right;
   if (ImGui::GetItemRectMax().x + gap + change_w <= right) ImGui::SameLine(0.0f, gap);
   if (!in_group) ImGui::EndGroup();
-  ask.change = jobpanel::link(kit, words.change, words.change, words.change_tip);
+  ask.change = shared::link(kit, words.change, words.change, words.change_tip);
   if (in_group) ImGui::EndGroup();
   return ask;
 }

@@ -148,7 +148,7 @@ TEST(ProductRowWords, CarpetsTakeTheirRollWidthAndRoundCutsToTheirRepeat) {
   }
   const product::RowWords plain =
       product::row_words(unnamed, {0, counts, job_roll, shop_roll, {}, record});
-  EXPECT_EQ(plain.name, strip::roll_name(record, 0));
+  EXPECT_EQ(plain.name, shared::roll_name(record, 0));
   EXPECT_EQ(plain.unpicked, "No product picked yet");
   EXPECT_FALSE(plain.name_muted);
 }

@@ -1,5 +1,5 @@
 // What the right panel's job view hands to the product rows and shows under the product editor:
-// the floor counts per product, a row's requests, and the words about a layout's rolls.
+// the floor counts per product and a row's requests.
 #pragma once
 
 #include "grimsell/panels/product_ops.hpp"
@@ -10,9 +10,6 @@
 #include <utility>
 #include <vector>
 
-namespace layout {
-struct Layout;
-}
 namespace plan {
 class Editor;
 }
@@ -34,8 +31,3 @@ namespace grimsell::panels {
 std::vector<std::size_t> product_rows_shown(const std::vector<job::Product>& listed, bool carpet_on,
                                             bool none);
 }  // namespace grimsell::panels
-
-namespace grimsell::seams {
-// The words about a layout's rolls.
-std::string roll_words(const layout::Layout& layout);
-}  // namespace grimsell::seams

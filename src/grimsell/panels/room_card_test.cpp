@@ -53,7 +53,7 @@ struct RoomCard : test_cards::CardFrames {
       const controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
       asks = {};
       if (const auto at = plan::pick::room_of(v->editor->plan, picked))
-        inspect::room_card(*v, kit, at->first, at->second, asks);
+        window::room_card(*v, kit, at->first, at->second, asks);
       if (asks.rename) renamed = asks.rename;
       ImGui::End();
     };

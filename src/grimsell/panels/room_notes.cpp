@@ -3,11 +3,11 @@
 #include "grimsell/panels/room_notes.hpp"
 
 #include "grimsell/panels/note_rows.hpp"
+#include "grimsell/panels/parsers.hpp"
 #include "grimsell/panels/subfloor_groups.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/field.hpp"
 #include "grimsell/ui/look.hpp"
-#include "grimsell/ui/parsers.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/value_field.hpp"
 #include "plan/shape.hpp"

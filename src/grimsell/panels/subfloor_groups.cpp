@@ -2,10 +2,10 @@
 
 #include "grimsell/panels/choice_lists.hpp"
 #include "grimsell/panels/note_rows.hpp"
+#include "grimsell/panels/parsers.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/field.hpp"
 #include "grimsell/ui/memory.hpp"
-#include "grimsell/ui/parsers.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/typed_rows.hpp"
 #include "grimsell/ui/widgets.hpp"

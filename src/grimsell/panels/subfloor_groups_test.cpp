@@ -1,6 +1,7 @@
 // The subfloor notes: the 9x9 test, the heading tails, and the problems and built-ins drawn in a
 // toolkit context with no window, their edits read back from the two lists.
 #include "grimsell/panels/subfloor_groups.hpp"
+#include "grimsell/panels/note_rows.hpp"
 #include "grimsell/panels/notes_test_util.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>

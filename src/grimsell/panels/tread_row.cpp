@@ -1,8 +1,8 @@
 #include "grimsell/panels/note_rows.hpp"
 
+#include "grimsell/panels/parsers.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
-#include "grimsell/ui/parsers.hpp"
 #include "grimsell/ui/typed_rows.hpp"
 
 #include <imgui.h>

@@ -1,8 +1,8 @@
 #include "grimsell/panels/window_card.hpp"
 
+#include "grimsell/panels/parsers.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
-#include "grimsell/ui/parsers.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/typed_rows.hpp"
 #include "plan/shape.hpp"

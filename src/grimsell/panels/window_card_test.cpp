@@ -35,7 +35,7 @@ struct WindowCard : ::testing::Test, test_samples::WindowFrames {
       if (!v) return;
       const controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
       begin_corner_panel("properties", 320, 700);
-      drew = inspect::panel(*v, kit) == inspect::Shown::Window;
+      drew = window::panel(*v, kit) == inspect::Shown::Window;
       ImGui::End();
     };
     if (const plan::windows::WindowShape* w = shape(first_ref())) v->window_pick = w->at;

@@ -5,7 +5,7 @@
 
 #include <imgui.h>
 
-namespace grimsell::folders_ui {
+namespace grimsell::services {
 
 void path_line(ImFont* style, const app::theme::Palette& palette, const std::string& text) {
   if (style) ImGui::PushFont(style);
@@ -15,4 +15,4 @@ void path_line(ImFont* style, const app::theme::Palette& palette, const std::str
   if (style) ImGui::PopFont();
 }
 
-}  // namespace grimsell::folders_ui
+}  // namespace grimsell::services

@@ -8,10 +8,10 @@
 
 struct ImFont;
 
-namespace grimsell::folders_ui {
+namespace grimsell::services {
 
 // One label of a folder's path in the text style given (none: the current one) and the palette's
 // muted colour.
 void path_line(ImFont* style, const app::theme::Palette& palette, const std::string& text);
 
-}  // namespace grimsell::folders_ui
+}  // namespace grimsell::services

@@ -4,7 +4,7 @@
 
 namespace grimsell {
 
-std::string context::cut_out_says() {
+std::string shared::cut_out_says() {
   return fmt::format("{}. {}.", "Cut the smaller room out of the bigger one; the smaller stays",
                      over_hint);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace grimsell::context {
+namespace grimsell::shared {
 
 // The Alt key places a room over another while dragging on this system.
 inline constexpr std::string_view over_hint = "Hold Alt as you drag to place a room over another";
@@ -13,4 +13,4 @@ inline constexpr std::string_view over_hint = "Hold Alt as you drag to place a r
 // The Cut out command's tip, for the menus, the ribbon and Properties.
 std::string cut_out_says();
 
-}  // namespace grimsell::context
+}  // namespace grimsell::shared

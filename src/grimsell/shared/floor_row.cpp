@@ -20,7 +20,7 @@
 #include <numbers>
 #include <string>
 
-namespace grimsell::floor {
+namespace grimsell::shared {
 
 namespace {
 
@@ -106,7 +106,7 @@ bool list_entry(const controls::Kit& kit, const ListEntry& entry) {
   const float mid = at.y + h / 2.0f;
   float text_x = at.x + z.px(8.0f);
   if (entry.swatch) {
-    jobpanel::paint_swatch_dot(list, p, {at.x + z.px(15.0f), mid}, *entry.swatch, z.factor);
+    shared::paint_swatch_dot(list, p, {at.x + z.px(15.0f), mid}, *entry.swatch, z.factor);
     text_x += z.px(20.0f);
   }
   float count_left = max.x;
@@ -158,7 +158,7 @@ std::optional<std::size_t> list_row(const controls::Kit& kit, const RowSpec& spe
   if (spec.inline_list) {
     const float left = row.max.x - value_px;
     if (swatch)
-      jobpanel::paint_swatch_dot(list, p, {left - z.px(13.0f), mid}, *spec.swatch, z.factor);
+      shared::paint_swatch_dot(list, p, {left - z.px(13.0f), mid}, *spec.swatch, z.factor);
     fact_value_paint(kit, list, type.body, value_ink, {left, mid - body.size / 2.0f}, shown);
   } else {
     const float content = (swatch ? 20.0f : 0.0f) + z.pt(value_px) + 40.0f;
@@ -178,7 +178,7 @@ std::optional<std::size_t> list_row(const controls::Kit& kit, const RowSpec& spe
                       z.px(10.0f), turn, z);
     float x = bmin.x + z.px(10.0f);
     if (swatch) {
-      jobpanel::paint_swatch_dot(list, p, {x + z.px(7.0f), mid}, *spec.swatch, z.factor);
+      shared::paint_swatch_dot(list, p, {x + z.px(7.0f), mid}, *spec.swatch, z.factor);
       x += z.px(20.0f);
     }
     fact_value_paint(kit, list, type.body, value_ink, {x, mid - body.size / 2.0f}, shown);
@@ -214,4 +214,4 @@ std::optional<std::size_t> list_row(const controls::Kit& kit, const RowSpec& spe
   return answer;
 }
 
-}  // namespace grimsell::floor
+}  // namespace grimsell::shared

@@ -16,7 +16,7 @@ namespace grimsell::controls {
 struct Kit;
 }
 
-namespace grimsell::floor {
+namespace grimsell::shared {
 
 // One choice of a floor list.
 struct ListEntry {
@@ -54,4 +54,4 @@ float value_box_w(float width, float label, float content);
 // The width the value may take before it is cut (points).
 float value_room(float width, float label, bool swatch);
 
-}  // namespace grimsell::floor
+}  // namespace grimsell::shared

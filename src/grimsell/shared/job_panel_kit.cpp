@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace grimsell::jobpanel {
+namespace grimsell::shared {
 
 namespace {
 
@@ -254,4 +254,4 @@ app::theme::Rgba roll_swatch(const app::theme::Palette& palette, std::optional<s
   return swatch_colour(palette, std::nullopt, palette.room_fill);
 }
 
-}  // namespace grimsell::jobpanel
+}  // namespace grimsell::shared

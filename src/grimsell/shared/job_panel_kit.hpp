@@ -15,7 +15,7 @@ namespace grimsell::controls {
 struct Kit;
 }
 
-namespace grimsell::jobpanel {
+namespace grimsell::shared {
 
 // One link of a link row: what it shows (also its accessible name) and its tip.
 struct Link {
@@ -55,4 +55,4 @@ float rule_height(const controls::Kit& kit);
 // `space-1` gap.
 void number_heading(const controls::Kit& kit, std::string_view text);
 
-}  // namespace grimsell::jobpanel
+}  // namespace grimsell::shared

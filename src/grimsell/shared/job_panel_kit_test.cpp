@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace grimsell::jobpanel {
+namespace grimsell::shared {
 namespace {
 
 struct JobPanelKit : ::testing::Test, ui::testing::Harness {
@@ -334,4 +334,4 @@ TEST_F(JobPanelKit, TheSwatchDotRingsItsBlendWithItsOwnColourAndOutlinesLast) {
 }
 
 }  // namespace
-}  // namespace grimsell::jobpanel
+}  // namespace grimsell::shared

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-namespace grimsell::jobpanel {
+namespace grimsell::shared {
 
 std::string_view row_hover(std::string_view key) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> tips{{
@@ -21,4 +21,4 @@ std::string_view row_hover(std::string_view key) {
   return "Open this to change it";
 }
 
-}  // namespace grimsell::jobpanel
+}  // namespace grimsell::shared

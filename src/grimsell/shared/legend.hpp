@@ -85,9 +85,9 @@ float reserve(const Legend& legend, const Box& pane);
 
 }  // namespace grimsell::plan_legend
 
-namespace grimsell::jobpanel {
+namespace grimsell::shared {
 // A product's swatch: a dot of radius 7 points in its colour (`swatch_colour`), then an outline
 // `stroke-control` wide in `field-border` inside its edge.
 void paint_swatch_dot(ImDrawList& list, const app::theme::Palette& palette, ImVec2 centre,
                       app::theme::Rgba colour, float zoom);
-}  // namespace grimsell::jobpanel
+}  // namespace grimsell::shared

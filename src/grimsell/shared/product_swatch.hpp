@@ -12,7 +12,7 @@
 
 struct ImDrawList;
 
-namespace grimsell::jobpanel {
+namespace grimsell::shared {
 
 // Paints the swatch in the square (the toolkit's pixels): a square with `radius` corners filled
 // with the colour (in the dark palette, a rim of it around the middle blended as the floors are),
@@ -41,4 +41,4 @@ app::theme::Rgba swatch_colour(const app::theme::Palette& palette,
 app::theme::Rgba roll_swatch(const app::theme::Palette& palette, std::optional<std::size_t> product,
                              std::size_t products);
 
-}  // namespace grimsell::jobpanel
+}  // namespace grimsell::shared

@@ -1,6 +1,5 @@
 // The small pieces the Properties column draws whose full form belongs to the job panel and the
-// products pages: the fold line, the rule between sections and the block head. Each draws at the
-// cursor.
+// products pages: the rule between sections and the block head. Each draws at the cursor.
 #pragma once
 
 #include <string_view>
@@ -9,11 +8,7 @@ namespace grimsell::controls {
 struct Kit;
 }
 
-namespace grimsell::jobpanel {
-
-// A line that folds a list: a chevron (right when folded, down when not) and the words. Whether
-// it was clicked.
-bool fold_line(const controls::Kit& kit, std::string_view words, bool folded);
+namespace grimsell::shared {
 
 // The rule between two sections: pulled up under a Properties row that ended here, a `space-3`
 // gap, a line across the available width (`stroke-rule` wide in `row-border`, of the theme shown
@@ -26,4 +21,4 @@ void rule(const controls::Kit& kit);
 bool titled(const controls::Kit& kit, std::string_view title, const char* button,
             std::string_view key);
 
-}  // namespace grimsell::jobpanel
+}  // namespace grimsell::shared

@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-namespace grimsell::strip {
+namespace grimsell::shared {
 
 std::string roll_name(const std::optional<job::Layout>& record,
                       std::optional<std::size_t> product) {
@@ -18,4 +18,4 @@ std::string roll_name(const std::optional<job::Layout>& record,
   return before == 0 ? std::string("Carpet") : fmt::format("Carpet {}", before + 1);
 }
 
-}  // namespace grimsell::strip
+}  // namespace grimsell::shared

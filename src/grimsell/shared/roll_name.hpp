@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-namespace grimsell::strip {
+namespace grimsell::shared {
 
 // "Carpet", the product's trimmed name, or "Carpet 2" after one unnamed-or-named carpet.
 std::string roll_name(const std::optional<job::Layout>& record, std::optional<std::size_t> product);
 
-}  // namespace grimsell::strip
+}  // namespace grimsell::shared

@@ -56,7 +56,7 @@ void Shell::folder_ask_box() {
   if (!begin_folder_box("jobs folder ask", p, zoom)) return;
   const fs::path picked = *folders.ask;
   folders_boxes_line("Use this jobs folder?", gap, zoom);
-  folders_ui::path_line(installed.body, p, picked.string());
+  services::path_line(installed.body, p, picked.string());
   ImGui::Dummy(ImVec2(0, zoom.px(gap)));
   folders_boxes_line(
       fmt::format("Move: everything in {} goes there, and that folder is the jobs folder. Nothing "

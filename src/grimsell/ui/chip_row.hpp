@@ -6,15 +6,12 @@
 #pragma once
 
 #include "grimsell/ui/controls.hpp"
-#include "job/opening.hpp"
-#include "job/threshold.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace grimsell::openings {
 
@@ -67,16 +64,5 @@ std::optional<T> chip_row(const controls::Kit& kit, std::string_view label,
     if (line.chip(c.picked, c.text, c.tip) && !c.picked) out = c.value;
   return out;
 }
-
-// A door's sill: "NOT MEASURED" first (none: nobody has looked), then the kinds of sill; an
-// other sill of any words lights "Other", and picking "Other" asks for one with no words yet.
-std::vector<Choice<std::optional<job::Sill>>> sill_choices(const std::optional<job::Sill>& sill);
-// A door's kind: "Door" and "Doorwall".
-std::vector<Choice<job::DoorKind>> kind_choices(job::DoorKind kind);
-
-// The rows of a door's extras: "Sill" and "Kind", giving the value picked, if any.
-std::optional<std::optional<job::Sill>> sill_row(const controls::Kit& kit,
-                                                 const std::optional<job::Sill>& sill);
-std::optional<job::DoorKind> kind_row(const controls::Kit& kit, job::DoorKind kind);
 
 }  // namespace grimsell::openings

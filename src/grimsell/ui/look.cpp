@@ -12,7 +12,6 @@
 #include <system_error>
 #include <utility>
 
-#include "geom/exact.hpp"
 #include "report/fonts.hpp"
 
 namespace grimsell::ui {
@@ -30,7 +29,9 @@ ImVec4 colour(Rgba c) {
 ImU32 colour_u32(Rgba c) { return ImGui::ColorConvertFloat4ToU32(colour(c)); }
 
 float corner(float radius) {
-  return static_cast<float>(std::clamp<std::int64_t>(geom::exact::round_i64(radius), 0, 255));
+  // Written so that a NaN, which fails every comparison, gives no corner.
+  if (!(radius > 0.0f)) return 0.0f;
+  return std::min(std::round(radius), 255.0f);
 }
 
 namespace {

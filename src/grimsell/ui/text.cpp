@@ -4,8 +4,6 @@
 #include <cfloat>
 #include <cmath>
 
-#include "plan/draw/draw_items.hpp"
-
 namespace grimsell::ui {
 
 namespace {
@@ -105,16 +103,6 @@ ImVec2 paint(ImDrawList& list, const Fonts& fonts, ImVec2 at, const LayoutJob& j
     }
   }
   return ImVec2(x - at.x, line);
-}
-
-std::pair<std::int64_t, std::int64_t> plan_text_size(const Fonts& fonts,
-                                                     const app::theme::Look& look,
-                                                     std::string_view text,
-                                                     const plan::draw::TextLook& text_look,
-                                                     Zoom zoom) {
-  const LayoutJob job = app::theme::Look::text_job(look, text, text_look, app::theme::Rgba{});
-  const ImVec2 size = measure(fonts, job, zoom);
-  return app::theme::Look::text_size(look, text_look, size.x, size.y);
 }
 
 }  // namespace grimsell::ui

@@ -7,16 +7,10 @@
 
 #include <imgui.h>
 
-#include <cstdint>
 #include <string_view>
-#include <utility>
 
 #include "app/look.hpp"
 #include "grimsell/ui/look.hpp"
-
-namespace plan::draw {
-struct TextLook;
-}
 
 namespace grimsell::ui {
 
@@ -25,13 +19,5 @@ ImVec2 measure(const Fonts& fonts, const app::theme::LayoutJob& job, Zoom zoom);
 // Paints the text with its box's top-left corner at `at` (pixels); returns its size.
 ImVec2 paint(ImDrawList& list, const Fonts& fonts, ImVec2 at, const app::theme::LayoutJob& job,
              Zoom zoom);
-// The measured size of a plan text as the plan's drawing asks for it, in whole pixels: the unit
-// the canvas maps the plan to, in which its texts are painted at the zoom (a larger text size
-// makes the plan's texts, and the boxes kept for them, larger together).
-std::pair<std::int64_t, std::int64_t> plan_text_size(const Fonts& fonts,
-                                                     const app::theme::Look& look,
-                                                     std::string_view text,
-                                                     const plan::draw::TextLook& text_look,
-                                                     Zoom zoom);
 
 }  // namespace grimsell::ui

@@ -3,9 +3,9 @@
 // layouts, the rows' sizes at a few widths, and the typed rows' commits, refusals, empty words
 // and locked rooms by scripted keys and clicks.
 #include "grimsell/ui/typed_rows.hpp"
+#include "grimsell/panels/parsers.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
-#include "grimsell/ui/parsers.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/test_harness.hpp"
 

@@ -4,11 +4,12 @@
 // an outside change of the stored value, forgetting, the echo and preview, and how often the
 // reader runs.
 #include "grimsell/ui/value_field.hpp"
+#include "grimsell/panels/parsers.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
-#include "grimsell/ui/parsers.hpp"
 #include "grimsell/ui/test_harness.hpp"
+#include "grimsell/window/setting_parsers.hpp"
 #include "units/text.hpp"
 
 #include <gtest/gtest.h>

@@ -95,7 +95,7 @@ std::optional<std::string> hard_block(const controls::Kit& kit,
   const app::theme::Look& look = kit.look;
   const app::theme::Palette& p = kit.palette;
   const ui::IdScope scope(ui::Id{"hard block", surface.product});
-  number_heading(kit, fmt::format("{} to order", surface.name));
+  shared::number_heading(kit, fmt::format("{} to order", surface.name));
   if (surface.rooms.empty() && surface.flights.empty()) {
     controls::words(kit, look.type_ramp.body, p.muted,
                     "No rooms yet: pick it in a room's panel (click the room).");
@@ -145,8 +145,8 @@ std::optional<std::string> roll_line(const controls::Kit& kit, const layout::Lay
 }
 
 bool carpet_off_row(const controls::Kit& kit) {
-  static constexpr std::array<Link, 1> turn_on{
-      Link{"Turn on", "Turn on to lay carpet out on the plan and cut it from the roll"}};
+  static constexpr std::array<shared::Link, 1> turn_on{
+      shared::Link{"Turn on", "Turn on to lay carpet out on the plan and cut it from the roll"}};
   return link_row(kit, "Carpet: off for this job", turn_on).has_value();
 }
 
@@ -171,7 +171,7 @@ CarpetAsked carpet_to_order(const controls::Kit& kit, const CarpetSeen& seen, Sy
   }
   if (!layout) {
     if (!carpet) return asked;
-    jobpanel::number_heading(kit, "Carpet to order");
+    shared::number_heading(kit, "Carpet to order");
     controls::words(kit, type.body, palette.muted, "Updating");
     return asked;
   }
@@ -192,7 +192,7 @@ CarpetAsked carpet_to_order(const controls::Kit& kit, const CarpetSeen& seen, Sy
   switch (part) {
   case jobpanel::CarpetPart::none: break;
   case jobpanel::CarpetPart::floor: {
-    jobpanel::number_heading(kit, "Floor");
+    shared::number_heading(kit, "Floor");
     const std::string& area = e.plan.area_total;
     const std::size_t space = area.find(' ');
     const std::string_view number = std::string_view(area).substr(0, space);
@@ -208,7 +208,7 @@ CarpetAsked carpet_to_order(const controls::Kit& kit, const CarpetSeen& seen, Sy
     break;
   }
   case jobpanel::CarpetPart::numbers: {
-    jobpanel::number_heading(kit, "Carpet to order");
+    shared::number_heading(kit, "Carpet to order");
     if (jobpanel::big_number(kit, total, numbers, flash.highlight, stale)) copied = total;
     const bool details = seen.details;
     if (rolls_shown.size() >= 2) {
@@ -223,11 +223,12 @@ CarpetAsked carpet_to_order(const controls::Kit& kit, const CarpetSeen& seen, Sy
           ImGui::Dummy({1.0f, z.px(look.space_1)});
           const ImVec2 at = ImGui::GetCursorScreenPos();
           ImGui::Dummy({z.px(14.0f), z.px(14.0f)});
-          const app::theme::Rgba fill = jobpanel::roll_swatch(palette, roll.product, products);
-          jobpanel::paint_swatch_dot(*ImGui::GetWindowDrawList(), palette,
-                                     {at.x + z.px(7.0f), at.y + z.px(7.0f)}, fill, z.factor);
+          const app::theme::Rgba fill = shared::roll_swatch(palette, roll.product, products);
+          shared::paint_swatch_dot(*ImGui::GetWindowDrawList(), palette,
+                                   {at.x + z.px(7.0f), at.y + z.px(7.0f)}, fill, z.factor);
           ImGui::SameLine(0.0f, z.px(6.0f));
-          controls::words(kit, type.strong, numbers, strip::roll_name(record, roll.product), false);
+          controls::words(kit, type.strong, numbers, shared::roll_name(record, roll.product),
+                          false);
           const std::string sy = roll.layout.sy_text();
           const float w = controls::text_w(controls::font_of(kit, type.body), sy);
           ImGui::SameLine(0.0f, z.px(6.0f));
@@ -247,14 +248,12 @@ CarpetAsked carpet_to_order(const controls::Kit& kit, const CarpetSeen& seen, Sy
     break;
   }
   case jobpanel::CarpetPart::no_rooms:
-    jobpanel::number_heading(kit, "Carpet to order");
+    shared::number_heading(kit, "Carpet to order");
     controls::words(kit, type.body, palette.muted, "Nothing to cut yet: the plan has no rooms.");
     break;
-  case jobpanel::CarpetPart::no_product:
-    jobpanel::number_heading(kit, "Nothing to order yet");
-    break;
+  case jobpanel::CarpetPart::no_product: shared::number_heading(kit, "Nothing to order yet"); break;
   case jobpanel::CarpetPart::no_carpet_cut:
-    jobpanel::number_heading(kit, "Carpet to order");
+    shared::number_heading(kit, "Carpet to order");
     controls::words(kit, type.body, palette.muted, "Nothing to cut yet: no room has carpet.");
     break;
   }

@@ -114,7 +114,7 @@ void customer_card(const controls::Kit& kit, const job::Customer& now, bool& ope
   ImGui::BeginGroup();
   if (!open) {
     const std::string_view label = line ? "Edit" : "Add";
-    const float button_w = jobpanel::row_button_w(kit, label);
+    const float button_w = shared::row_button_w(kit, label);
     const std::string_view shown = line ? std::string_view(*line) : "No customer yet.";
     const controls::KitFont font = controls::font_of(kit, look.type_ramp.body);
     const float room = std::max(wide - button_w - ImGui::GetStyle().ItemSpacing.x, 1.0f);
@@ -144,7 +144,7 @@ void customer_card(const controls::Kit& kit, const job::Customer& now, bool& ope
                                         fitted.data(), fitted.data() + fitted.size(), 0.0f, &clip);
     if (fitted != shown) ui::note(ui::Role::Text, fitted);
     ImGui::SameLine(std::max(start + wide - button_w, start));
-    if (jobpanel::row_button(kit, label, line ? "Edit customer" : "Add the customer")) flip = true;
+    if (shared::row_button(kit, label, line ? "Edit customer" : "Add the customer")) flip = true;
   } else {
     // An untouched form follows the job: undo, redo and changes made elsewhere show at once.
     if (!form.touched && (!form.from || *form.from != now)) form.fill(now);
@@ -164,9 +164,9 @@ void customer_card(const controls::Kit& kit, const job::Customer& now, bool& ope
       else
         asks.commit();
     }
-    const float button_w = jobpanel::row_button_w(kit, "Done");
+    const float button_w = shared::row_button_w(kit, "Done");
     ImGui::SetCursorPosX(std::max(start + wide - button_w, start));
-    if (jobpanel::row_button(kit, "Done", "Done with the customer")) flip = true;
+    if (shared::row_button(kit, "Done", "Done with the customer")) flip = true;
   }
   ImGui::EndGroup();
   ui::note(ui::Role::Box, "customer-row");

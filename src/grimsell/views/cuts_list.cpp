@@ -77,8 +77,8 @@ bool roll_head(const controls::Kit& kit, const RollHead& head) {
   const float waste_w = controls::text_w(controls::font_of(kit, type.small), "Waste");
 
   ImGui::Dummy({z.px(14.0f), z.px(14.0f)});
-  paint_swatch_dot(*ImGui::GetWindowDrawList(), p, {top.x + z.px(7.0f), top.y + z.px(7.0f)},
-                   head.swatch, z.factor);
+  shared::paint_swatch_dot(*ImGui::GetWindowDrawList(), p, {top.x + z.px(7.0f), top.y + z.px(7.0f)},
+                           head.swatch, z.factor);
   ImGui::SameLine(0.0f, z.px(6.0f));
   controls::words(kit, type.strong, head.text, head.name, false);
   ImGui::SameLine(0.0f, z.px(6.0f));
@@ -280,11 +280,11 @@ jobpanel::CutsAsked jobpanel::cuts_list(const controls::Kit& kit, const CutsSeen
     jobpanel::RollHead head;
     head.wide = seen.wide;
     head.change = seams::waste_change(seen.roll_waste, roll.product);
-    head.name = strip::roll_name(record, roll.product);
+    head.name = shared::roll_name(record, roll.product);
     head.sy = roll.layout.sy_text();
     if (std::optional<std::string> waste = roll.layout.waste_text())
       head.waste = waste->starts_with("Waste ") ? waste->substr(6) : *waste;
-    head.swatch = jobpanel::roll_swatch(palette, roll.product, products);
+    head.swatch = shared::roll_swatch(palette, roll.product, products);
     head.text = seen.stale ? palette.muted : palette.ink;
     if (jobpanel::roll_head(kit, head)) asked.copied = head.sy;
 

@@ -138,7 +138,7 @@ struct CutsList : ::testing::Test, test_views::HeldRunsWindow {
     ASSERT_TRUE(v->layout_current());
   }
   std::string roll_name(const strip::RollShown& roll) const {
-    return strip::roll_name(v->editor->job.layout, roll.product);
+    return shared::roll_name(v->editor->job.layout, roll.product);
   }
   void point_at(std::string_view label) {
     const ui::Drawn* d = find(ui::Role::Button, label);

@@ -31,4 +31,8 @@ RowAsked issue_row(const controls::Kit& kit, std::size_t index, std::string_view
                    std::optional<std::string_view> detail, app::theme::Rgba colour,
                    std::span<const Action> actions);
 
+// A line that folds a list: a chevron (right when folded, down when not) and the words. Whether
+// it was clicked.
+bool fold_line(const controls::Kit& kit, std::string_view words, bool folded);
+
 }  // namespace grimsell::jobpanel

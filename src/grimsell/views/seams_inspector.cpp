@@ -56,20 +56,20 @@ void seams_inspector_strip(const controls::Kit& kit, const layout::RoomLay& lay,
       segs.push_back(controls::Seg{numbers[k], numbers[k], tips[k], {}, true});
     picked = controls::seg_row_noted(kit, controls::RowWords{label, note}, segs, current);
   } else {
-    std::vector<floor::ListEntry> entries;
+    std::vector<shared::ListEntry> entries;
     for (std::size_t k = 0; k < numbers.size(); ++k) {
-      floor::ListEntry entry;
+      shared::ListEntry entry;
       entry.name = numbers[k];
       entry.tip = tips[k];
       entry.picked = current == k;
       entries.push_back(std::move(entry));
     }
     const std::string value = std::to_string(fill.pieces);
-    floor::RowSpec spec;
+    shared::RowSpec spec;
     spec.value = value;
     spec.label = label;
     spec.tip = seams::strip_list_tip;
-    picked = floor::list_row(kit, spec, entries);
+    picked = shared::list_row(kit, spec, entries);
     seams_inspector_note(kit, note);
   }
   if (picked && seams::strip_choice_asks(fill, *picked + 1))

@@ -100,8 +100,8 @@ TEST(RollName, NamesAndNumbers) {
       {4, "Carpet 4"},
       {9, "Carpet"},  // past the list
   };
-  for (const auto& c : cases) EXPECT_EQ(strip::roll_name(r, c.product), c.want);
-  EXPECT_EQ(strip::roll_name(std::nullopt, 0), "Carpet");
+  for (const auto& c : cases) EXPECT_EQ(shared::roll_name(r, c.product), c.want);
+  EXPECT_EQ(shared::roll_name(std::nullopt, 0), "Carpet");
 }
 
 TEST(RowsEdges, OneRowOrRowsApart) {

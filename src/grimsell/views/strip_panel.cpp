@@ -149,7 +149,7 @@ StripAsked strip_panel(const controls::Kit& kit, const StripSeen& seen, StripHov
   // The rolls drawn.
   std::vector<std::string> names;
   names.reserve(rolls.size());
-  for (const RollShown& roll : rolls) names.push_back(roll_name(seen.record, roll.product));
+  for (const RollShown& roll : rolls) names.push_back(shared::roll_name(seen.record, roll.product));
   std::size_t longest_at = 0;
   for (std::size_t k = 0; k < rolls.size(); ++k)
     if (rolls[k].strip.length >= rolls[longest_at].strip.length) longest_at = k;

@@ -1061,7 +1061,7 @@ TEST(RoomWords, AlignStopsAndTheCutOutTip) {
   EXPECT_EQ(align::stop_words({Stop::Kind::CantMove, "Den", plan::Refused::MergedRoom}),
             "Den: It's a merged room: Unmerge it, or Edit parts, first.");
   EXPECT_EQ(align::stop_words({Stop::Kind::CantMove, "Den", plan::Refused::NotMovable}), "Den: ");
-  EXPECT_EQ(context::cut_out_says(),
+  EXPECT_EQ(shared::cut_out_says(),
             "Cut the smaller room out of the bigger one; the smaller stays. Hold Alt as you drag "
             "to place a room over another.");
 }

@@ -39,7 +39,7 @@ struct CutPicks : ::testing::Test, test_views::HeldRunsWindow {
     ASSERT_EQ(v->rolls_now().size(), 2u);
   }
   std::string roll_name(std::size_t k) const {
-    return strip::roll_name(v->editor->job.layout, v->rolls_shown.at(k).product);
+    return shared::roll_name(v->editor->job.layout, v->rolls_shown.at(k).product);
   }
   // The cut's title as the column should show it: its roll's name among several rolls.
   std::string title_of(std::size_t job_index) const {

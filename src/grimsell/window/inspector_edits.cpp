@@ -300,13 +300,13 @@ void Viewer::use_edge(std::string_view mark) {
                 : fmt::format("Carpet edge at {}, from the {}.", offer->value, "measured numbers");
 }
 
-namespace inspect {
+namespace window {
 
-void carry_out(Viewer& v, ui::Window* window, Asks asks) {
+void carry_out(Viewer& v, ui::Window* window, inspect::Asks asks) {
   if (!v.editor) return;
   if (asks.carpet) v.carpet_ask(*asks.carpet);
   if (asks.floor) v.floor_ask(*asks.floor);
-  if (asks.joists) panels::apply_joists(v, *asks.joists);
+  if (asks.joists) window::apply_joists(v, *asks.joists);
   if (asks.rename) {
     const std::expected<bool, plan::Refused> done =
         v.editor->rename_room(asks.rename->first, asks.rename->second);
@@ -340,6 +340,6 @@ void carry_out(Viewer& v, ui::Window* window, Asks asks) {
   if (asks.parts) edits_parts(v, *asks.parts);
 }
 
-}  // namespace inspect
+}  // namespace window
 
 }  // namespace grimsell

@@ -17,16 +17,16 @@ class Window;
 }
 }  // namespace grimsell
 
-namespace grimsell::inspect {
+namespace grimsell::window {
 
-Shown panel(Viewer& viewer, const controls::Kit& kit);
+inspect::Shown panel(Viewer& viewer, const controls::Kit& kit);
 
 // The card of the one picked room at (`group`, `room`) of the window's plan, drawn from what the
 // window holds; its requests go into `asks` and are not carried out.
 void room_card(Viewer& viewer, const controls::Kit& kit, std::size_t group, std::size_t room,
-               Asks& asks);
+               inspect::Asks& asks);
 
 // Carries out the frame's requests in their fixed order.
-void carry_out(Viewer& viewer, ui::Window* window, Asks asks);
+void carry_out(Viewer& viewer, ui::Window* window, inspect::Asks asks);
 
-}  // namespace grimsell::inspect
+}  // namespace grimsell::window

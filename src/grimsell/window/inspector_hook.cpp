@@ -49,28 +49,28 @@ private:
 
 }  // namespace
 
-namespace inspect {
+namespace window {
 
-Shown panel(Viewer& v, const controls::Kit& kit) {
+inspect::Shown panel(Viewer& v, const controls::Kit& kit) {
   InspectorHost host(v);
-  Asks asks;
-  const Shown shown = draw(inspector_seen(v), v.between_kept, host, kit, asks);
+  inspect::Asks asks;
+  const inspect::Shown shown = draw(inspector_seen(v), v.between_kept, host, kit, asks);
   // Nothing the cards drew from is read past here: the edits rebuild the plan.
-  if (shown != Shown::Problems) carry_out(v, v.shown_in, std::move(asks));
+  if (shown != inspect::Shown::Problems) carry_out(v, v.shown_in, std::move(asks));
   return shown;
 }
 
 void room_card(Viewer& v, const controls::Kit& kit, std::size_t group, std::size_t room,
-               Asks& asks) {
+               inspect::Asks& asks) {
   InspectorHost host(v);
-  room_card(inspector_seen(v), host, kit, group, room, asks);
+  inspect::room_card(inspector_seen(v), host, kit, group, room, asks);
 }
 
-}  // namespace inspect
+}  // namespace window
 
 void Viewer::inspector(const app::theme::Palette& palette) {
   const controls::Kit kit{look, palette, installed ? installed->zoom : ui::Zoom{}, installed};
-  inspect::panel(*this, kit);
+  window::panel(*this, kit);
 }
 
 }  // namespace grimsell

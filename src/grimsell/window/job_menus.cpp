@@ -148,7 +148,7 @@ chrome::Menu<> menus_edit(const Viewer& v, const chrome::Now& now, const MenuOff
                      .keys(menus_key('m', ui::ctrl))
                      .off(now.edit.merge_off));
   edit.push_back(
-      E::item("Cut out", Act::CutOut).tip(context::cut_out_says()).off(now.edit.cut_out_off));
+      E::item("Cut out", Act::CutOut).tip(shared::cut_out_says()).off(now.edit.cut_out_off));
   edit.push_back(
       E::item("Cut hole", Act::CutHole).tip(now.edit.cut_hole_tip).off(now.edit.cut_hole_off));
   edit.push_back(E::separator());

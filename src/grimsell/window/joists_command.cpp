@@ -39,7 +39,7 @@ void Viewer::joists_act() {
   message = joists::asked_words(editor->room_word(*room));
 }
 
-namespace panels {
+namespace window {
 
 void apply_joists(Viewer& viewer, const joists::Answer& answer) {
   if (!viewer.editor) return;
@@ -59,6 +59,6 @@ void apply_joists(Viewer& viewer, const joists::Answer& answer) {
                        : joists::planks_said(room, std::get<job::joists::Planks>(answer.said));
 }
 
-}  // namespace panels
+}  // namespace window
 
 }  // namespace grimsell

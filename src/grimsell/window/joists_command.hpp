@@ -8,10 +8,10 @@ struct Answer;
 }
 }  // namespace grimsell
 
-namespace grimsell::panels {
+namespace grimsell::window {
 
 // The answer as one editor step ("joists in {}" or "planks in {}"), its sentence or the refusal
 // on the message line.
 void apply_joists(Viewer& viewer, const joists::Answer& answer);
 
-}  // namespace grimsell::panels
+}  // namespace grimsell::window

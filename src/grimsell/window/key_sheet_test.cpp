@@ -4,6 +4,7 @@
 // its scroll area, its buttons, Escape and the legend's rows, and the first key after it closes.
 #include "grimsell/window/key_sheet.hpp"
 
+#include "grimsell/canvas/plan_text.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/memory.hpp"
@@ -400,7 +401,7 @@ TEST_F(KeySheet, TheLegendsRowsInOrderEachAsTallAsItsTextTwoPointsApart) {
                                          .tabular = true,
                                          .italic = std::string_view(row).starts_with("Filled"),
                                          .style = plan::draw::TextStyle::Dimension};
-    const auto [w, h] = ui::plan_text_size(installed.fonts, look, row, text_look, ui::Zoom{});
+    const auto [w, h] = plan_text_size(installed.fonts, look, row, text_look, ui::Zoom{});
     EXPECT_EQ(d.rect.size.x, float(w));
     EXPECT_EQ(d.rect.size.y, float(h));
     EXPECT_EQ(d.rect.min.x, above->rect.min.x);

@@ -77,11 +77,11 @@ std::vector<plan_legend::Row> Viewer::legend_rows(const app::theme::Palette& pal
     const auto [r, f] = i < counts.size() ? counts[i] : std::pair<std::size_t, std::size_t>{};
     row.words = floor::on_words(r, f);
     row.rooms = floor::keys_on(*editor, i);
-    row.colour = jobpanel::swatch_colour(
-        palette, i,
-        products[i].is_boxed() && static_cast<std::ptrdiff_t>(i) == first_hard
-            ? palette.room_fill_hard
-            : app::theme::Palette::product_fill(palette, i));
+    row.colour =
+        shared::swatch_colour(palette, i,
+                              products[i].is_boxed() && static_cast<std::ptrdiff_t>(i) == first_hard
+                                  ? palette.room_fill_hard
+                                  : app::theme::Palette::product_fill(palette, i));
     rows.push_back(std::move(row));
   }
   return rows;
@@ -207,8 +207,8 @@ void Viewer::legend_ui(const std::optional<plan_legend::Legend>& laid,
           ImGui::PopStyleVar();
         }
       }
-      jobpanel::paint_swatch_dot(list, palette, ImVec2(rb.min.x + zoom.px(17.0f), mid), row.colour,
-                                 zoom.factor);
+      shared::paint_swatch_dot(list, palette, ImVec2(rb.min.x + zoom.px(17.0f), mid), row.colour,
+                               zoom.factor);
       const app::theme::LayoutJob words =
           app::theme::Font::job(type.small, row.words, palette.muted);
       const float words_w = ui::measure(fonts, words, zoom).x;

@@ -41,9 +41,9 @@ private:
 
 }  // namespace
 
-picker::Lines picker::lines_of(const Viewer& viewer, job::ProductKind tab) {
+picker::Lines window::lines_of(const Viewer& viewer, job::ProductKind tab) {
   if (!viewer.editor) return {};
-  return lines_of(*viewer.editor, library_pick::pick_of(viewer), tab);
+  return picker::lines_of(*viewer.editor, window::pick_of(viewer), tab);
 }
 
 void Viewer::open_picker(job::ProductKind kind) {
@@ -58,9 +58,9 @@ void Viewer::open_picker(job::ProductKind kind) {
 void Viewer::library_picker(const app::theme::Palette& palette) {
   if (!picker_tab) return;
   const controls::Kit kit{look, palette, installed ? installed->zoom : ui::Zoom{}, installed};
-  const picker::Lines lines = picker::lines_of(*this, *picker_tab);
+  const picker::Lines lines = window::lines_of(*this, *picker_tab);
   const picker::PickerSeen seen{lines, products, library_locked, editor.get(),
-                                library_pick::pick_of(*this)};
+                                window::pick_of(*this)};
   picker::PickerState state{picker_tab, picker_search, picker_focus, picker_replace};
   LibraryPickerHook asks(*this);
   picker::library_picker(kit, seen, state, asks);

@@ -9,15 +9,12 @@ namespace grimsell {
 
 class Viewer;
 
-namespace library_pick {
+namespace window {
 // The product the picker replaces, the one the product editor shows and the floors waiting for a
 // product, as the window holds them now.
-Pick pick_of(const Viewer& viewer);
-}  // namespace library_pick
-
-namespace picker {
+library_pick::Pick pick_of(const Viewer& viewer);
 // The window's lines for the tab's class; none of them for a job that can't be edited.
-Lines lines_of(const Viewer& viewer, job::ProductKind tab);
-}  // namespace picker
+picker::Lines lines_of(const Viewer& viewer, job::ProductKind tab);
+}  // namespace window
 
 }  // namespace grimsell

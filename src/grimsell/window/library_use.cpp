@@ -14,7 +14,7 @@
 
 namespace grimsell {
 
-library_pick::Pick library_pick::pick_of(const Viewer& v) {
+library_pick::Pick window::pick_of(const Viewer& v) {
   return {v.picker_replace, v.product_form.index, v.asked_rooms};
 }
 
@@ -45,32 +45,32 @@ void library_use_said(Viewer& v, std::size_t steps_before, std::string sentence)
 
 std::pair<bool, std::size_t> Viewer::library_place(job::ProductKind kind) const {
   if (!editor) return {false, 0};
-  return library_pick::place(*editor, library_pick::pick_of(*this), kind);
+  return library_pick::place(*editor, window::pick_of(*this), kind);
 }
 
 bool Viewer::library_taken(const job::Product& product) const {
-  return editor && library_pick::taken(*editor, library_pick::pick_of(*this), product);
+  return editor && library_pick::taken(*editor, window::pick_of(*this), product);
 }
 
 std::pair<std::size_t, std::size_t> Viewer::use_on(job::ProductKind kind) const {
   if (!editor) return {0, 0};
-  return library_pick::use_on(*editor, library_pick::pick_of(*this), kind);
+  return library_pick::use_on(*editor, window::pick_of(*this), kind);
 }
 
 std::optional<std::pair<std::string, std::string>> Viewer::first_only(job::ProductKind kind,
                                                                       bool short_words) const {
   if (!editor) return std::nullopt;
-  return library_pick::first_only(*editor, library_pick::pick_of(*this), kind, short_words);
+  return library_pick::first_only(*editor, window::pick_of(*this), kind, short_words);
 }
 
 std::string Viewer::use_short(const job::Product& product) const {
   if (!editor) return "Use in this job";
-  return library_pick::use_short(*editor, library_pick::pick_of(*this), product);
+  return library_pick::use_short(*editor, window::pick_of(*this), product);
 }
 
 std::pair<std::string, std::string> Viewer::use_says(const job::Product& product) const {
   if (!editor) return library_pick::plain_says(library_pick::class_of(product));
-  return library_pick::use_says(*editor, library_pick::pick_of(*this), product);
+  return library_pick::use_says(*editor, window::pick_of(*this), product);
 }
 
 void Viewer::use_from_library(const job::Product& given) {
@@ -85,7 +85,7 @@ void Viewer::use_from_library(const job::Product& given) {
                      product.named().value_or("")));
     return;
   }
-  if (editor && library_pick::to_all(*editor, library_pick::pick_of(*this), kind)) {
+  if (editor && library_pick::to_all(*editor, window::pick_of(*this), kind)) {
     use_for_all(product);
     return;
   }

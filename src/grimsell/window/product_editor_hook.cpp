@@ -40,7 +40,7 @@ void Viewer::product_box(const app::theme::Palette& palette) {
   if (ask.save) {
     apply_thickness_edits(i, ask.thick);
     commit_product();
-    product::save_to_library(*this, i);
+    window::save_to_library(*this, i);
     return;
   }
   if (ask.other) form.roll_typing = true;

@@ -11,12 +11,12 @@
 
 #include <fmt/core.h>
 
-namespace grimsell::product {
+namespace grimsell::window {
 
 void save_to_library(Viewer& viewer, std::size_t index) {
   Viewer& v = viewer;
   if (!v.editor) return;
-  job::Product saved = product_at(v.editor->job.layout, index);
+  job::Product saved = product::product_at(v.editor->job.layout, index);
   if (!saved.named()) {
     v.message = "Name the product first: the library goes by name.";
     return;
@@ -73,4 +73,4 @@ void save_to_library(Viewer& viewer, std::size_t index) {
   v.message = stored->note ? fmt::format("{} {}", said(replaced), *stored->note) : said(replaced);
 }
 
-}  // namespace grimsell::product
+}  // namespace grimsell::window

@@ -9,12 +9,12 @@ namespace grimsell {
 
 class Viewer;
 
-namespace product {
+namespace window {
 
 // Saves the job's product at the index (the job's carpet past the end) to the shop's library,
 // with the outcome on the job window's message line. The job never changes.
 void save_to_library(Viewer& viewer, std::size_t index);
 
-}  // namespace product
+}  // namespace window
 
 }  // namespace grimsell

@@ -158,7 +158,7 @@ std::vector<chrome::RGroup> ribbon_draw(const Viewer& v, const chrome::Now& now)
                                        "picked (R)"),
                                 now.edit.turn_off)),
         ribbon_small(
-            ribbon_off(button("Cut out", cicons::cut_out(), Act::CutOut, context::cut_out_says()),
+            ribbon_off(button("Cut out", cicons::cut_out(), Act::CutOut, shared::cut_out_says()),
                        now.edit.cut_out_off)),
         ribbon_small(
             ribbon_off(button("Cut hole", cicons::hole(), Act::CutHole, now.edit.cut_hole_tip),

@@ -15,6 +15,7 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/views/layout_words.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/records.hpp"
@@ -95,7 +96,7 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
             .tip_key("Go back to the job's carpet, customer and notes", "Esc")
             .clicked)
       unpick();
-    jobpanel::rule(kit);
+    shared::rule(kit);
   }
 
   // A name typed for the room that is still the one thing picked is written again by its field
@@ -138,7 +139,7 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   const float foot = std::min(kept, most);
   // The toolkit skips the items of a scroll area wholly out of sight, which would leave the foot
   // unmeasured: a foot with no height still keeps its rule and a pixel of its area in sight.
-  const float held = std::max(foot, jobpanel::rule_height(kit) + z.pt(1.0f));
+  const float held = std::max(foot, shared::rule_height(kit) + z.pt(1.0f));
   right_panel_area("picked details",
                    {ImGui::GetContentRegionAvail().x,
                     z.px(std::max(room - held - 2.0f * right_panel_spacing, 1.0f))});
@@ -149,7 +150,7 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   ImGui::EndChild();
 
   const float rule_top = ImGui::GetCursorPosY();
-  jobpanel::rule(kit);
+  shared::rule(kit);
   const float rule_h = z.pt(ImGui::GetCursorPosY() - rule_top);
   const float rest = z.pt(ImGui::GetContentRegionAvail().y);
   // What is left under the rule, and nothing while the foot has no height (at least a pixel: the
@@ -203,14 +204,14 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
   if (editor->open_merge) inspector(palette);
 
   customer_section(palette);
-  jobpanel::rule(kit);
+  shared::rule(kit);
   refresh_layout();
   // With the carpet on, the carpet's numbers show in the Seams view only, once it is laid; while
   // the next layout is worked out the last one stays, muted.
   const bool laid_out = layout && !layout->groups.empty();
   if (!has_carpet() || (seams_view() && !cuts_view() && laid_out)) {
     carpet_section(palette, true);
-    jobpanel::rule(kit);
+    shared::rule(kit);
   }
 
   // ---- Products ----
@@ -225,7 +226,7 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
   const bool none = record && record->products.empty() && record->no_default.value_or(false);
 
   if (product_open) {
-    const bool finished = jobpanel::titled(kit, "Product", "Done", "Done with the product");
+    const bool finished = shared::titled(kit, "Product", "Done", "Done with the product");
     product_box(palette);
     refresh_layout();
     // The edited product's own roll where each carpet has its own, else the job's one layout; a
@@ -257,7 +258,7 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
         const float rule = z.px(static_cast<float>(palette.stroke_rule));
         const ImVec2 at = ImGui::GetCursorScreenPos();
         ImGui::SetCursorScreenPos({at.x, at.y - ImGui::GetStyle().ItemSpacing.y + rule / 2.0f});
-        jobpanel::rule(kit);
+        shared::rule(kit);
       }
     }
     if (none)
@@ -278,7 +279,7 @@ void Viewer::job_panel(const app::theme::Palette& palette) {
       product_open = true;
     }
   }
-  jobpanel::rule(kit);
+  shared::rule(kit);
   RightPanelNotes asks(*this);
   const panel::Notes no_notes;
   panels::notes_block(kit, editor ? editor->job.notes : no_notes, properties_slack, notes_ui, asks);

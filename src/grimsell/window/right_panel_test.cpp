@@ -4,6 +4,7 @@
 #include "grimsell/panels/right_panel_parts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/memory.hpp"
+#include "grimsell/views/layout_words.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"

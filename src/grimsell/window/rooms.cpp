@@ -143,7 +143,7 @@ void Viewer::punch_out() {
   auto cut = editor->punch_out(selection.ids());
   if (!cut) {
     if (cut.error() == plan::Refused::DontOverlap) {
-      message = fmt::format("Not done: they don't overlap. {}.", context::over_hint);
+      message = fmt::format("Not done: they don't overlap. {}.", shared::over_hint);
     } else {
       message = refusal(cut.error());
     }

@@ -2,7 +2,7 @@
 // job (one undo step each) or the shop's defaults (its settings file, not undoable).
 #include "app/shop.hpp"
 #include "grimsell/panels/product_ops.hpp"
-#include "grimsell/ui/parsers.hpp"
+#include "grimsell/window/setting_parsers.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "layout/records.hpp"
 #include "plan/edit/editor.hpp"

@@ -4,10 +4,10 @@
 #include "app/look.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
-#include "grimsell/ui/parsers.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/setting_parsers.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include <imgui.h>

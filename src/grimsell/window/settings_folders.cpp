@@ -43,7 +43,7 @@ void settings_folders_label(const controls::Kit& kit, std::string_view words,
 }
 
 void settings_folders_path(const controls::Kit& kit, const std::string& text) {
-  folders_ui::path_line(controls::font_of(kit, kit.look.type_ramp.small).font, kit.palette, text);
+  services::path_line(controls::font_of(kit, kit.look.type_ramp.small).font, kit.palette, text);
 }
 
 bool settings_folders_button(const char* label, std::string_view tip) {

@@ -6,10 +6,10 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/keys.hpp"
-#include "grimsell/ui/settings_find.hpp"
-#include "grimsell/ui/settings_rows.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/settings_find.hpp"
 #include "grimsell/window/settings_pane.hpp"
+#include "grimsell/window/settings_rows.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include <imgui.h>

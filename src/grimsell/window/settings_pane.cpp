@@ -9,11 +9,11 @@
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/memory.hpp"
-#include "grimsell/ui/parsers.hpp"
 #include "grimsell/ui/recorder.hpp"
-#include "grimsell/ui/settings_rows.hpp"
 #include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/setting_parsers.hpp"
+#include "grimsell/window/settings_rows.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "units/text.hpp"
 

@@ -3,7 +3,7 @@
 // headings ("Look", "Folders", "Your shop") or alone (the graphics line).
 #pragma once
 
-#include "grimsell/ui/settings_find.hpp"
+#include "grimsell/window/settings_find.hpp"
 
 #include <string_view>
 

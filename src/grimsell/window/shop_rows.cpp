@@ -4,10 +4,10 @@
 #include "app/shop.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
-#include "grimsell/ui/parsers.hpp"
-#include "grimsell/ui/settings_find.hpp"
 #include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/setting_parsers.hpp"
+#include "grimsell/window/settings_find.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "job/product.hpp"
 

@@ -105,7 +105,7 @@ std::optional<std::string> Viewer::cut_title() const {
   std::vector<std::string> names;
   std::size_t cuts = 0;
   for (const strip::RollShown& roll : rolls) {
-    names.push_back(strip::roll_name(editor->job.layout, roll.product));
+    names.push_back(shared::roll_name(editor->job.layout, roll.product));
     cuts += roll.strip.cuts.size();
   }
   if (cut_pick->index >= cuts) return std::nullopt;

@@ -1,2 +1,3 @@
 #include "grimsell/ui/look.hpp"
+#include "app/shop.hpp"
 #include "grimsell/shell/shell_testing.hpp"

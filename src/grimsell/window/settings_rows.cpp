@@ -1,4 +1,4 @@
-#include "grimsell/ui/settings_rows.hpp"
+#include "grimsell/window/settings_rows.hpp"
 
 #include "app/look.hpp"
 #include "grimsell/ui/controls.hpp"
@@ -6,8 +6,8 @@
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
-#include "grimsell/ui/settings_find.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/window/settings_find.hpp"
 
 #include <imgui.h>
 

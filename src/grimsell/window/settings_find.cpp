@@ -1,6 +1,6 @@
-#include "grimsell/ui/settings_find.hpp"
+#include "grimsell/window/settings_find.hpp"
 
-#include "grimsell/ui/parsers.hpp"
+#include "grimsell/window/setting_parsers.hpp"
 #include "units/text.hpp"
 
 #include <string>

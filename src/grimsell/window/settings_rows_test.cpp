@@ -1,6 +1,6 @@
 // The settings pane's "Dark mode" row, which switches the shown theme for this run only, and the
 // pane's Close button with its tip and key.
-#include "grimsell/ui/settings_rows.hpp"
+#include "grimsell/window/settings_rows.hpp"
 
 #include "app/look.hpp"
 #include "grimsell/ui/controls.hpp"

@@ -1,8 +1,8 @@
 // The settings pane's find rule and "Changed" filter: which setting keys and which shop-side rows
 // a find text lists, in any case and with white space around it, and what "Changed" keeps.
-#include "grimsell/ui/settings_find.hpp"
+#include "grimsell/window/settings_find.hpp"
 
-#include "grimsell/ui/parsers.hpp"
+#include "grimsell/window/setting_parsers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace grimsell {
+namespace grimsell::settings {
 namespace {
 
 using job::settings::Key;
@@ -157,4 +157,4 @@ TEST(SettingsFind, ChangedListsAShopRowOnlyWhileTheShopHasItsOwnValue) {
 }
 
 }  // namespace
-}  // namespace grimsell
+}  // namespace grimsell::settings

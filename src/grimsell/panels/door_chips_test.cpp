@@ -1,6 +1,7 @@
 // Chip rows in a toolkit context with no window: the label's box (at least 56 points, so short
 // labels line up), chips at least 24 high, wrapping under the first chip as the row narrows, the
 // value of the chip clicked and nothing for the picked one, and the sill and door-kind choices.
+#include "grimsell/panels/door_chips.hpp"
 #include "grimsell/ui/chip_row.hpp"
 #include "grimsell/ui/test_harness.hpp"
 
