@@ -107,6 +107,29 @@ BENCHMARK(BM_LayOutGridEdited)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The search after a seam shift in the job window: the shifted room's way is held too, so the held
+// search runs twice, as held and with the room let go, side by side. Args: posed processors, and
+// the grid's rooms (60 or 240).
+void BM_LayOutGridShiftHeld(benchmark::State& state) {
+  auto held = [](std::int64_t rooms) {
+    layout::testing::Planned p = grid_edited(rooms);
+    p.job.layout->rooms.back().lay = job::Axis::x;
+    return p;
+  };
+  static const layout::testing::Planned sixty = held(60);
+  static const layout::testing::Planned big = held(240);
+  const layout::testing::Planned& p = state.range(1) >= 240 ? big : sixty;
+  const layout::run::Pose pose(static_cast<std::size_t>(state.range(0)));
+  const double before = grid_process_cpu_ms();
+  for (auto _ : state) benchmark::DoNotOptimize(layout::testing::laid(p));
+  state.counters["cpu_ms"] =
+      (grid_process_cpu_ms() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LayOutGridShiftHeld)
+    ->ArgsProduct({{1, 8}, {60, 240}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The grid as above with eleven rooms held turned to y (every fifth room): the held search then
 // makes twelve whole searches of the grid, the run as held and one run per held room let go,
 // side by side with every call inside them, on 8 posed processors. `started` is the workers
