@@ -61,6 +61,10 @@
 // now 206.4/38.0, 202.9/39.0 and 206.2/38.4 ms, speed-up 5.2-5.4. Eight one-processor copies side
 // by side on cores 0-7 took 213-219 ms on five and 252-347 on three (226 alone): the host shares
 // some of these cores, so together they do the work of about 7.2 undisturbed ones.
+// On 240 rooms (by turns with fcdf6ea, cores 7-14, load 13-15), with the packings' nesting
+// search resumed per size and the roll memo keyed by a number per room: 1/2/4/8 processors
+// before 6,290/2,977/1,728/947 ms, now 3,314/1,719/901/521; the process's peak 295 MiB before
+// and 47 now. `BM_LayOutGridShiftHeld` at 8: 1,058 ms before, 609 now (bench/README.md).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
