@@ -61,6 +61,10 @@
 // now 206.4/38.0, 202.9/39.0 and 206.2/38.4 ms, speed-up 5.2-5.4. Eight one-processor copies side
 // by side on cores 0-7 took 213-219 ms on five and 252-347 on three (226 alone): the host shares
 // some of these cores, so together they do the work of about 7.2 undisturbed ones.
+// On 240 rooms (by turns with fcdf6ea, cores 7-14, load 13-15), with the packings' nesting
+// search resumed per size and the roll memo keyed by a number per room: 1/2/4/8 processors
+// before 6,290/2,977/1,728/947 ms, now 3,314/1,719/901/521; the process's peak 295 MiB before
+// and 47 now. `BM_LayOutGridShiftHeld` at 8: 1,058 ms before, 609 now (bench/README.md).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -104,6 +108,29 @@ void BM_LayOutGridEdited(benchmark::State& state) {
 }
 BENCHMARK(BM_LayOutGridEdited)
     ->ArgsProduct({{1, 2, 4, 8}, {60, 240}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The search after a seam shift in the job window: the shifted room's way is held too, so the held
+// search runs twice, as held and with the room let go, side by side. Args: posed processors, and
+// the grid's rooms (60 or 240).
+void BM_LayOutGridShiftHeld(benchmark::State& state) {
+  auto held = [](std::int64_t rooms) {
+    layout::testing::Planned p = grid_edited(rooms);
+    p.job.layout->rooms.back().lay = job::Axis::x;
+    return p;
+  };
+  static const layout::testing::Planned sixty = held(60);
+  static const layout::testing::Planned big = held(240);
+  const layout::testing::Planned& p = state.range(1) >= 240 ? big : sixty;
+  const layout::run::Pose pose(static_cast<std::size_t>(state.range(0)));
+  const double before = grid_process_cpu_ms();
+  for (auto _ : state) benchmark::DoNotOptimize(layout::testing::laid(p));
+  state.counters["cpu_ms"] =
+      (grid_process_cpu_ms() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LayOutGridShiftHeld)
+    ->ArgsProduct({{1, 8}, {60, 240}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

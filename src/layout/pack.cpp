@@ -504,8 +504,17 @@ struct NamedRoom {
   RoomPrep prep;
 };
 
+// A number no other table of room numbers has had, for telling tables apart.
+std::uint64_t next_table() {
+  static std::atomic<std::uint64_t> made{0};
+  return made.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 class RoomIds {
 public:
+  // Which table this is: a new one whenever it is emptied.
+  std::uint64_t table() const { return table_; }
+
   // `room` is the room the words are of.
   const NamedRoom& id_of(std::span<const std::int64_t> words, std::size_t hash, const RoomLay& room,
                          std::int64_t first, std::int64_t step) {
@@ -517,9 +526,11 @@ public:
   void clear() {
     ids_.clear();
     words_.clear();
+    table_ = next_table();
   }
 
 private:
+  std::uint64_t table_ = next_table();
   KeyWords words_;
   std::unordered_map<HashedWords, NamedRoom, HashedWordsHash, HashedWordsSame> ids_;
 };
@@ -547,6 +558,7 @@ struct RollShare {
     RoomIds ids;
   };
   std::array<IdShard, 16> id_shards;
+  const std::uint64_t table = next_table();
 
   // Entries are never taken out while the share lives, so the room's stays where it is.
   const NamedRoom& id_of(std::span<const std::int64_t> words, const RoomLay& room) {
@@ -641,6 +653,24 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
   RollShare* const shared = ROLL_SHARE;
   thread_local std::vector<std::int64_t> words;
   roll_preps.clear();
+  // The rooms this thread last asked about, by place, with their numbers: a question mostly
+  // asks about the rooms the last one did, and a room found there costs no lookup (nor, in a
+  // shared memo, its lock, which eight threads asking about hundreds of rooms each met at).
+  struct Last {
+    std::uint64_t table = 0;
+    std::vector<std::vector<std::int64_t>> words;
+    std::vector<const NamedRoom*> named;
+  };
+  thread_local Last last;
+  const std::uint64_t table = shared != nullptr ? shared->table : ROOM_IDS.table();
+  if (last.table != table) {
+    last.table = table;
+    last.named.assign(last.named.size(), nullptr);
+  }
+  if (last.named.size() < rooms.size()) {
+    last.words.resize(rooms.size());
+    last.named.resize(rooms.size(), nullptr);
+  }
   key.push_back(static_cast<std::int64_t>(rooms.size()));
   for (std::size_t r = 0; r < rooms.size(); ++r) {
     const RoomLay& room = rooms[r];
@@ -666,10 +696,15 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
       for (const geom::Ring& hole : piece.shape->holes) ring_words(hole);
       words.push_back(-2);
     }
-    const NamedRoom& named = shared != nullptr ? shared->id_of(words, room)
-                                               : ROOM_IDS.id_of(words, fx::wide(words), room, 0, 1);
-    key.push_back(named.id);
-    roll_preps.push_back(&named.prep);
+    const NamedRoom* named = last.named[r];
+    if (named == nullptr || last.words[r] != words) {
+      named = shared != nullptr ? &shared->id_of(words, room)
+                                : &ROOM_IDS.id_of(words, fx::wide(words), room, 0, 1);
+      last.words[r] = words;
+      last.named[r] = named;
+    }
+    key.push_back(named->id);
+    roll_preps.push_back(&named->prep);
   }
   if (shared != nullptr) return shared_roll(*shared, rooms, settings, nest, share);
   RollMemo& memo = ROLLS;
