@@ -264,6 +264,13 @@ namespace {
 constexpr std::int64_t most_marked = 1 << 16;
 constexpr std::int64_t most_floor_cells = 1 << 18;
 
+// The box widened to hold `b` too (`b` itself when there is none yet).
+void draw_names_widen(std::optional<Bx>& box, const Bx& b) {
+  box = box ? Bx{std::min(box->min_x, b.min_x), std::min(box->min_y, b.min_y),
+                 std::max(box->max_x, b.max_x), std::max(box->max_y, b.max_y)}
+            : b;
+}
+
 std::int64_t draw_names_count(const Cells& c) {
   return c.c0 > c.c1 || c.r0 > c.r1 ? 0 : (c.c1 - c.c0 + 1) * (c.r1 - c.r0 + 1);
 }
@@ -317,12 +324,7 @@ NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::sp
   // The floors on cells of their own, finer: a point's test reads one cell, and fewer of them
   // are met by a side.
   std::optional<Bx> spread;
-  for (const std::span<const View> polygon : floors) {
-    const Bx b = Bx::of(polygon);
-    spread = spread ? Bx{std::min(spread->min_x, b.min_x), std::min(spread->min_y, b.min_y),
-                         std::max(spread->max_x, b.max_x), std::max(spread->max_y, b.max_y)}
-                    : b;
-  }
+  for (const std::span<const View> polygon : floors) draw_names_widen(spread, Bx::of(polygon));
   if (!spread) return m;
   const Lattice fine =
       Lattice::over(*spread, std::max<std::int64_t>(cell / 4, 1), most_floor_cells);
@@ -409,11 +411,7 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
                       });
   if (marked) {
     std::optional<Bx> extent;
-    const auto take = [&](const Bx& b) {
-      extent = extent ? Bx{std::min(extent->min_x, b.min_x), std::min(extent->min_y, b.min_y),
-                           std::max(extent->max_x, b.max_x), std::max(extent->max_y, b.max_y)}
-                      : b;
-    };
+    const auto take = [&](const Bx& b) { draw_names_widen(extent, b); };
     for (const Bx& b : out.boxes) take(b);
     for (const auto& [a, b] : lines) take(Bx::of(std::array{a, b}));
     for (const auto& [polygon, s] : out.floors)
