@@ -1,7 +1,12 @@
 #include "plan/across.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "geom/exact.hpp"
 #include "plan/geometry.hpp"
@@ -44,6 +49,61 @@ bool boxes_meet(View p, View q, View e, View f) {
              std::min(std::max(p.y, q.y), std::max(e.y, f.y));
 }
 
+// The rooms' sides filed by square, so that an opening's search for the side that carries it
+// looks only at the sides whose boxes reach its own: every opening against every side of a large
+// plan grows with the square of its rooms. Built only when every side lies away from the limits
+// (`boxed`); a side over more than a few squares is on a list every search walks.
+class SideSquares {
+public:
+  explicit SideSquares(const std::vector<Side>& sides) {
+    std::int64_t longest = 1;
+    for (const Side& s : sides)
+      longest = std::max({longest, std::abs(s.a.x - s.b.x), std::abs(s.a.y - s.b.y)});
+    // Squares as large as the typical side: a few for each side, a few sides in each.
+    i128 sum = 0;
+    for (const Side& s : sides) sum += std::max(std::abs(s.a.x - s.b.x), std::abs(s.a.y - s.b.y));
+    side_ = sides.empty()
+                ? 1
+                : std::clamp<std::int64_t>(
+                      static_cast<std::int64_t>(sum / static_cast<i128>(sides.size())), 1, longest);
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+      const Side& s = sides[i];
+      const Squares q = squares_of(s.a, s.b);
+      if ((q.x1 - q.x0 + 1) * (q.y1 - q.y0 + 1) > 16) {
+        long_.push_back(i);
+        continue;
+      }
+      for (std::int64_t x = q.x0; x <= q.x1; ++x)
+        for (std::int64_t y = q.y0; y <= q.y1; ++y) filed_[{x, y}].push_back(i);
+    }
+  }
+  // The places of the sides filed where the box round p-q lies, in order, each once.
+  std::vector<std::size_t> near(View p, View q) const {
+    std::vector<std::size_t> out = long_;
+    const Squares c = squares_of(p, q);
+    for (std::int64_t x = c.x0; x <= c.x1; ++x)
+      for (std::int64_t y = c.y0; y <= c.y1; ++y)
+        if (const auto found = filed_.find({x, y}); found != filed_.end())
+          out.insert(out.end(), found->second.begin(), found->second.end());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+  }
+
+private:
+  struct Squares {
+    std::int64_t x0, x1, y0, y1;
+  };
+  std::int64_t down(std::int64_t v) const { return v / side_ - (v % side_ < 0 ? 1 : 0); }
+  Squares squares_of(View p, View q) const {
+    return {down(std::min(p.x, q.x)), down(std::max(p.x, q.x)), down(std::min(p.y, q.y)),
+            down(std::max(p.y, q.y))};
+  }
+  std::int64_t side_ = 1;
+  std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>> filed_;
+  std::vector<std::size_t> long_;
+};
+
 bool is_stairs(const std::vector<Group>& groups, RoomRef r) {
   return groups[r.first].rooms[r.second].flight.has_value();
 }
@@ -51,20 +111,30 @@ bool is_stairs(const std::vector<Group>& groups, RoomRef r) {
 // The first side of another room, not stairs, that carries the opening a-b directly: on its line
 // and sharing a length with it.
 // `boxed`: every side and both ends lie away from the limits.
+// `filed`: the sides by square, when they are boxed.
 const Side* carrying(const std::vector<Group>& groups, const std::vector<Side>& sides, RoomRef own,
-                     View a, View b, bool boxed) {
+                     View a, View b, bool boxed, const SideSquares* filed) {
   if (a == b) return nullptr;
-  for (const Side& s : sides) {
-    if (s.room == own || s.a == s.b || (boxed && !boxes_meet(a, b, s.a, s.b))) continue;
-    if (!on_line(s.a, s.b, a) || !on_line(s.a, s.b, b) || !overlap_along(a, b, s.a, s.b)) continue;
-    if (is_stairs(groups, s.room)) continue;
-    return &s;
+  const auto carries = [&](const Side& s) {
+    if (s.room == own || s.a == s.b || (boxed && !boxes_meet(a, b, s.a, s.b))) return false;
+    if (!on_line(s.a, s.b, a) || !on_line(s.a, s.b, b) || !overlap_along(a, b, s.a, s.b))
+      return false;
+    return !is_stairs(groups, s.room);
+  };
+  // A side whose box meets the opening's is filed in a square the opening's box lies in.
+  if (boxed && filed) {
+    for (const std::size_t i : filed->near(a, b))
+      if (carries(sides[i])) return &sides[i];
+    return nullptr;
   }
+  for (const Side& s : sides)
+    if (carries(s)) return &s;
   return nullptr;
 }
 
 DoorMark follow(const std::vector<Group>& groups, const std::vector<Side>& sides, RoomRef own,
-                const OpeningShape& opening, std::int64_t wall, bool sides_boxed) {
+                const OpeningShape& opening, std::int64_t wall, bool sides_boxed,
+                const SideSquares* filed) {
   DoorMark mark;
   if (!opening.ends) return mark;
   const auto [a, b] = *opening.ends;
@@ -73,7 +143,8 @@ DoorMark follow(const std::vector<Group>& groups, const std::vector<Side>& sides
   const auto id_of = [&](RoomRef r) { return groups[r.first].rooms[r.second].id; };
 
   if (wall >= 1) {
-    if (const Side* s = carrying(groups, sides, own, a, b, boxed)) mark.beside = name_of(s->room);
+    if (const Side* s = carrying(groups, sides, own, a, b, boxed, filed))
+      mark.beside = name_of(s->room);
   }
 
   bool found_floor = false;  // the room through the wall is not stairs
@@ -85,7 +156,16 @@ DoorMark follow(const std::vector<Group>& groups, const std::vector<Side>& sides
       return View{p.x, ny > 0 ? sat_sub(p.y, wall) : sat_add(p.y, wall)};
     };
     const View ma = moved(a), mb = moved(b);
-    for (const Side& s : sides) {
+    // A side whose box holds both moved ends is filed in the square of either.
+    std::vector<std::size_t> near;
+    if (boxed && filed && !near_limits(ma) && !near_limits(mb)) {
+      near = filed->near(ma, ma);
+    } else {
+      near.resize(sides.size());
+      for (std::size_t i = 0; i < sides.size(); ++i) near[i] = i;
+    }
+    for (const std::size_t i : near) {
+      const Side& s = sides[i];
       if (s.room == own) continue;
       if (!in_box(s.a, s.b, ma) || !in_box(s.a, s.b, mb) || !on_line(s.a, s.b, ma) ||
           !on_line(s.a, s.b, mb)) {
@@ -103,7 +183,8 @@ DoorMark follow(const std::vector<Group>& groups, const std::vector<Side>& sides
     }
   }
   if (!found_floor) {
-    if (const Side* s = carrying(groups, sides, own, a, b, boxed)) mark.other_id = id_of(s->room);
+    if (const Side* s = carrying(groups, sides, own, a, b, boxed, filed))
+      mark.other_id = id_of(s->room);
   }
   return mark;
 }
@@ -126,12 +207,15 @@ std::vector<DoorMark> door_marks(const std::vector<Group>& groups, const std::ve
                                  std::int64_t wall) {
   const bool boxed = std::none_of(
       all.begin(), all.end(), [](const Side& s) { return near_limits(s.a) || near_limits(s.b); });
+  std::optional<SideSquares> filed;
+  if (boxed) filed.emplace(all);
   std::vector<DoorMark> marks;
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const auto& rooms = groups[g].rooms;
     for (std::size_t r = 0; r < rooms.size(); ++r) {
       for (std::size_t o = 0; o < rooms[r].openings.size(); ++o) {
-        DoorMark mark = follow(groups, all, {g, r}, rooms[r].openings[o], wall, boxed);
+        DoorMark mark = follow(groups, all, {g, r}, rooms[r].openings[o], wall, boxed,
+                               filed ? &*filed : nullptr);
         mark.group = g;
         mark.room = r;
         mark.opening = o;

@@ -298,4 +298,36 @@ TEST(MarkAcross, AWallAtTheLimitsSaturatesTheMove) {
   EXPECT_EQ(groups[0].rooms[0].openings[0].leads_to, "B");
 }
 
+TEST(MarkAcross, EachDoorOfALongRowLeadsToItsOwnNeighbour) {
+  // Twelve rooms a wall apart, each with a door onto the next, and one long room under them all
+  // (its top side many rooms long), which the first room's bottom door leads to.
+  constexpr std::int64_t wall = 64, w = 1920, n = 12;
+  std::vector<plan::RoomShape> rooms;
+  for (std::int64_t i = 0; i < n; ++i) {
+    const std::int64_t x = i * (w + wall);
+    plan::RoomShape r = across_rect(std::to_string(i), x, 0, x + w, w);
+    if (i + 1 < n) r.openings.push_back(across_door(x + w, 500, {-1024, 0}));
+    rooms.push_back(r);
+  }
+  plan::OpeningShape down;
+  down.ends = std::pair{View{100, w}, View{676, w}};
+  down.middle = View{388, w};
+  down.inward = {0, -1024};
+  down.width = units::Length{576};
+  down.wall_length = units::Length{w};
+  rooms[0].openings.push_back(down);
+  rooms.push_back(across_rect("L", 0, w + wall, 4 * n * (w + wall), 2 * w));
+  auto groups = across_groups_of(rooms);
+  plan::mark_across(groups, units::Length{wall});
+  for (std::int64_t i = 0; i + 1 < n; ++i) {
+    const auto& o = groups[static_cast<std::size_t>(i)].rooms[0].openings[0];
+    EXPECT_TRUE(o.across) << i;
+    EXPECT_EQ(o.leads_to, std::to_string(i + 1)) << i;
+  }
+  const auto& o = groups[0].rooms[0].openings[1];
+  EXPECT_TRUE(o.across);
+  EXPECT_EQ(o.leads_to, "L");
+  EXPECT_EQ(groups.back().rooms[0].door_share, 576);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // What the canvas keeps between frames so that the plan is drawn once per edit and zoom, not once
 // a frame: the base drawing, its one-room wall lengths, the placed running numbers, their one-room
-// placing, the walls as drawn in one look, the grid mesh and the height tags' spots. Each holds
+// placing, the walls as drawn in one look, the grid mesh, the height tags' spots and the
+// emphasised rooms' drawing. Each holds
 // while its key is equal in every field; a pan changes only the grid mesh's key, and an edit that
 // leaves the plan as it was (the editor's plan revision) none of the plan's. The job window holds
 // one of these for its canvas.
@@ -115,6 +116,26 @@ struct PiecesMade {
   ui::Zoom text_zoom;
 };
 
+// What the emphasised rooms' drawing was made for: the editor's plan revision, the zoom, the
+// pixels a point of text takes, the rooms and how they are shown, and the frame's drawing it took
+// their words from (kept beside the drawing and compared whole, as a frame's numbers move with a
+// pick or a room move).
+struct EmphasisKey {
+  std::uint64_t revision = 0;
+  Fraction zoom;
+  float pixels_per_point = 1.0f;
+  bool move = false;
+  bool numbers = false;
+  std::uint16_t layers = 0;
+  bool pattern = false;
+  std::vector<RoomAt> rooms;
+  friend bool operator==(const EmphasisKey&, const EmphasisKey&) = default;
+};
+struct EmphasisKept {
+  plan::draw::Drawing frame;
+  plan::draw::Drawing drawing;
+};
+
 struct Caches {
   std::optional<Cached<BaseKey, plan::draw::Drawing>> base;
   std::optional<Cached<RoomLengthsKey, plan::draw::Drawing>> room_lengths;
@@ -126,6 +147,7 @@ struct Caches {
   std::shared_ptr<const HeightsPlaced> heights;  // the height tags' spots, with what they hold for
   std::optional<PiecesAhead> pieces_ahead;
   std::optional<PiecesMade> pieces_made;
+  std::optional<Cached<EmphasisKey, EmphasisKept>> emphasised;
 };
 
 }  // namespace grimsell

@@ -257,16 +257,19 @@ std::optional<Edit> canvas(CanvasInputs& in) {
   // The layers in their order: the plan; the rooms worked on; the rooms a move would change; the
   // Seams view's; then the overlays.
   paint_base(pen, drawing, drawn, lights, in.layers, in.pixels_per_point, in.caches);
-  const EmphasisAsk emphasis{.drawn = drawn,
-                             .rooms = emphasised,
-                             .move = move_list,
-                             .numbers = in.numbers,
-                             .layers = in.layers,
-                             .zoom = zoom,
-                             .pattern = in.pattern,
-                             .frame = drawing.drawing,
-                             .measure = measure};
-  paint_emphasised(pen, emphasis, in.lit_shapes);
+  const EmphasisAsk emphasis{
+      .drawn = drawn,
+      .rooms = emphasised,
+      .move = move_list,
+      .numbers = in.numbers,
+      .layers = in.layers,
+      .zoom = zoom,
+      .pattern = in.pattern,
+      .frame = drawing.drawing,
+      .measure = measure,
+      .revision = preview ? std::nullopt : std::optional(in.editor.plan_revision),
+      .pixels_per_point = drawn_per_point};
+  paint_emphasised(pen, emphasis, in.lit_shapes, &in.caches);
   if (rooms_move && rooms_move->seen) paint_move_changed(pen, drawn, rooms_move->seen->changed);
   const SeamsAsk seams{.drawn = drawn,
                        .cuts = in.seams_view ? in.cuts : nullptr,

@@ -146,9 +146,22 @@ plan::draw::Drawing emphasised_drawing(const EmphasisAsk& ask) {
 }
 
 void paint_emphasised(const Pen& pen, const EmphasisAsk& ask,
-                      std::span<const std::vector<plan::View>> lit_shapes) {
+                      std::span<const std::vector<plan::View>> lit_shapes, Caches* caches) {
   if (ask.rooms.empty()) return;
-  const plan::draw::Drawing e = emphasised_drawing(ask);
+  std::optional<plan::draw::Drawing> made;
+  const plan::draw::Drawing* drawing = nullptr;
+  if (caches && ask.revision) {
+    const EmphasisKey key{
+        *ask.revision, ask.zoom,   ask.pixels_per_point,   ask.move,
+        ask.numbers,   ask.layers, ask.pattern != nullptr, {ask.rooms.begin(), ask.rooms.end()}};
+    auto& kept = caches->emphasised;
+    if (!kept || !(kept->key == key) || !(kept->value.frame == ask.frame))
+      kept.emplace(Cached<EmphasisKey, EmphasisKept>{key, {ask.frame, emphasised_drawing(ask)}});
+    drawing = &kept->value.drawing;
+  } else {
+    drawing = &made.emplace(emphasised_drawing(ask));
+  }
+  const plan::draw::Drawing& e = *drawing;
   const auto floor = [](const Item& item) {
     const auto* f = item.as<Item::Fill>();
     return f && f->ink.role != plan::draw::Ink::Role::Furniture;

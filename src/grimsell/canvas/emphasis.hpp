@@ -10,6 +10,7 @@
 #include "plan/edit/pick.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,15 +42,22 @@ struct EmphasisAsk {
   const report::pattern::PatternGrid* pattern = nullptr;
   const plan::draw::Drawing& frame;  // the frame's drawing, numbers placed
   plan::draw::Measure measure;
+  // The editor's plan revision when `drawn` is the editor's plan (none for a drag's preview),
+  // and the pixels a point of text takes: what the drawing is kept for between frames.
+  std::optional<std::uint64_t> revision{};
+  float pixels_per_point = 1.0f;
 };
 
 // The drawing of the emphasised rooms alone, with the frame's words that belong to them.
 plan::draw::Drawing emphasised_drawing(const EmphasisAsk& ask);
 
 // Paints the emphasised rooms over the plan: their drawing, the lit shapes inside them lit again
-// over it, and a 3-point outline round each of their floor polygons.
+// over it, and a 3-point outline round each of their floor polygons. With `caches` the drawing
+// is kept from frame to frame while it would come out the same: a large plan with every room
+// picked takes as long to draw again as the plan itself.
 void paint_emphasised(const Pen& pen, const EmphasisAsk& ask,
-                      std::span<const std::vector<plan::View>> lit_shapes);
+                      std::span<const std::vector<plan::View>> lit_shapes,
+                      Caches* caches = nullptr);
 
 // Tints each room a move would change with a tenth of the warning ink, outlined dashed.
 void paint_move_changed(const Pen& pen, const plan::Plan& drawn,

@@ -1065,5 +1065,52 @@ TEST_F(CanvasFrames, HeightTagsKeepTheirSpotsUntilWhatTheyKeepClearOfChanges) {
   EXPECT_EQ(kept, searched());
 }
 
+TEST_F(CanvasFrames, ThePickedRoomsDrawingIsKeptUntilAnEditAnUndoOrAZoomChangesIt) {
+  move(middle());
+  std::vector<std::string> ids;
+  for (const plan::Group& g : plan.groups)
+    for (const plan::RoomShape& r : g.rooms) ids.push_back(r.id);
+  selection.set(ids);
+  frame();
+  ASSERT_TRUE(caches.emphasised);
+  // What the next frame shows is what a frame with nothing kept would make.
+  const auto kept_as_made = [&](const char* when) {
+    frame();
+    EXPECT_TRUE(caches.emphasised) << when;
+    if (!caches.emphasised) return plan::draw::Drawing{};
+    const plan::draw::Drawing kept = caches.emphasised->value.drawing;
+    caches.emphasised.reset();
+    frame();
+    EXPECT_EQ(kept, caches.emphasised->value.drawing) << when;
+    return kept;
+  };
+  const plan::draw::Drawing first = kept_as_made("picked");
+  const plan::draw::Drawing* was = &caches.emphasised->value.drawing;
+  frame();
+  EXPECT_EQ(&caches.emphasised->value.drawing, was) << "an idle frame keeps it";
+  const auto names = [](const plan::draw::Drawing& d) {
+    std::vector<std::string> out;
+    for (const plan::draw::Item& item : d.items)
+      if (const plan::draw::Label* l = item.label();
+          l && l->subject.is<plan::draw::Subject::RoomName>())
+        out.push_back(l->text);
+    return out;
+  };
+  const std::string& id = plan.groups[0].rooms[0].id;
+  ASSERT_TRUE(editor->rename_room(id, "Renamed den").value_or(false));
+  const plan::draw::Drawing renamed = kept_as_made("renamed");
+  EXPECT_TRUE(std::ranges::count(names(renamed), std::string("Renamed den")) == 1);
+  ASSERT_TRUE(editor->undo());
+  const plan::draw::Drawing undone = kept_as_made("undone");
+  EXPECT_EQ(undone, first);
+  scroll(middle(), 0, 2);
+  const plan::draw::Drawing zoomed = kept_as_made("zoomed");
+  EXPECT_NE(zoomed, first);
+  // A room fewer picked.
+  ids.pop_back();
+  selection.set(ids);
+  EXPECT_NE(kept_as_made("one fewer"), zoomed);
+}
+
 }  // namespace
 }  // namespace grimsell

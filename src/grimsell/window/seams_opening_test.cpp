@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace grimsell {
@@ -276,6 +277,32 @@ TEST_F(SeamsOpenings, AWaitingSwitchGivesUpAfterItsTimeAndGoesWhenAnotherViewIsA
   EXPECT_TRUE(v->seams_view());
   const Shown own = shown();
   same(own, made_in_frame());
+}
+
+TEST_F(SeamsOpenings, ASwitchWaitsForItsOpeningOnItsWayRatherThanMakingItsOwn) {
+  // However long its opening takes, the switch leaves it to the worker: made in the frame it
+  // would hold the window's thread for most of a second on a large job. The plan view goes on
+  // showing until it comes.
+  opened(test_samples::sample_job("2026-06-22_whole-house").value());
+  refuse = true;
+  made_ahead();
+  if (HasFatalFailure()) return;
+  ASSERT_FALSE(ed().move_groups({0}, 16 * 12 * 20, 0));
+  frame();
+  ASSERT_TRUE(slot().making->held()) << "asked again for the plan as it is";
+  v->show_tab(chrome::Tab::Seams);
+  frame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  frame();
+  EXPECT_FALSE(v->seams_view()) << "still waiting";
+  EXPECT_TRUE(v->switch_waits);
+  EXPECT_TRUE(slot().making->held()) << "nothing made in the frame";
+  ASSERT_TRUE(slot().making->run_held());
+  frame();
+  ASSERT_TRUE(v->seams_view());
+  EXPECT_FALSE(slot().made) << "taken";
+  const Shown taken = shown();
+  same(taken, made_in_frame());
 }
 
 }  // namespace

@@ -461,9 +461,11 @@ public:
   // Takes the opening into the canvas of the Seams or Cuts view's frame, when it has to fit and
   // the opening was made for it.
   void take_opening(const ui::Rect& canvas, ui::Zoom zoom);
-  // A switch to the Seams or Cuts view whose opening is on its way waits for it, a frame or two,
-  // rather than making its own in one frame: which view, how it opens, and until when it waits
-  // at most.
+  // A switch to the Seams or Cuts view whose opening is on its way waits for it, the view it was
+  // asked from showing and answering meanwhile, rather than making its own in one frame: on a
+  // large job that takes a good part of a second of the window's thread. Which view, how it
+  // opens, and until when it waits at most: long enough for the largest job's opening on a busy
+  // machine, so that only a worker that no longer answers leaves the switch to make its own.
   struct SwitchWaits {
     bool cuts = false;
     chrome::Tab from = chrome::Tab::Plan;  // the view it waits in
@@ -471,7 +473,7 @@ public:
     std::chrono::steady_clock::time_point until;
   };
   std::optional<SwitchWaits> switch_waits;
-  std::chrono::milliseconds opening_wait{250};
+  std::chrono::milliseconds opening_wait{3000};
   bool switch_settling = false;  // a waiting switch is being carried out
   // Whether the switch to the view waits for its opening; `open` carries it out once it came.
   bool wait_for_opening(bool cuts, std::function<void()> open);

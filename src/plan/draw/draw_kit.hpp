@@ -40,6 +40,12 @@ inline bool names_a_room(const Label& label) {
 // p moved by d along the direction u (1024 = 1): each coordinate gains d x u / 1024, truncated;
 // a quotient past 64 bits moves that coordinate nothing, and the sum saturates.
 inline View moved(View p, std::int64_t d, View u) {
+  // The products stay within 64 bits for a unit's components and any length a plan holds, and
+  // truncate as the 128-bit quotients do.
+  constexpr std::int64_t short_length = std::int64_t{1} << 52;
+  if (-short_length < d && d < short_length && -1024 <= u.x && u.x <= 1024 && -1024 <= u.y &&
+      u.y <= 1024)
+    return {geom::exact::sat_add(p.x, d * u.x / 1024), geom::exact::sat_add(p.y, d * u.y / 1024)};
   return {geom::exact::sat_add(
               p.x, geom::exact::quotient_or_none(geom::exact::i128{d} * u.x, 1024).value_or(0)),
           geom::exact::sat_add(

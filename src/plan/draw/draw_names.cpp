@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -79,21 +80,23 @@ void measure_into(Label& label, const Measure& measure, std::int64_t num, std::i
   label.half = half_of(measure(label.text, label.look), num, den);
 }
 
+// Ring g of `ring` alone, appended.
+void draw_names_ring(std::vector<View>& out, View p, std::int64_t hw, std::int64_t hh,
+                     std::int64_t num, std::int64_t den, std::int64_t g, std::int64_t step) {
+  const std::int64_t d = Scale{num, den}.world(sat_mul(step, g));
+  for (const View u : directions) {
+    const i128 reach = i128{std::abs(u.x)} * hw + i128{std::abs(u.y)} * hh;
+    const std::int64_t t = sat_add(d, clamp64(ceil_div(reach, 1024)));
+    out.push_back(moved(p, t, u));
+  }
+}
+
 }  // namespace
 
 std::vector<View> ring(View p, std::int64_t hw, std::int64_t hh, std::int64_t num, std::int64_t den,
                        std::int64_t count, std::int64_t step) {
   std::vector<View> out;
-  if (count <= 0) return out;
-  const Scale scale{num, den};
-  for (std::int64_t g = 1; g <= count; ++g) {
-    const std::int64_t d = scale.world(sat_mul(step, g));
-    for (const View u : directions) {
-      const i128 reach = i128{std::abs(u.x)} * hw + i128{std::abs(u.y)} * hh;
-      const std::int64_t t = sat_add(d, clamp64(ceil_div(reach, 1024)));
-      out.push_back(moved(p, t, u));
-    }
-  }
+  for (std::int64_t g = 1; g <= count; ++g) draw_names_ring(out, p, hw, hh, num, den, g, step);
   return out;
 }
 
@@ -220,13 +223,166 @@ void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& set
 
 void NamesAround::add_box(const Bx& box) {
   box_cells.add(box, boxes.size());
+  if (marks) added_cells.add(box, boxes.size());
   boxes.push_back(box);
 }
 
-NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::int64_t cell) {
+bool NamesAround::crowded(const Bx& box) const {
+  const auto texts_meet = [&](const BoxGrid& grid) {
+    return grid.any_near(box, [&](std::size_t i) { return boxes[i].overlaps(box); });
+  };
+  if (!marks || box.min_x > box.max_x || box.min_y > box.max_y)
+    return texts_meet(box_cells) || lines.touches(box);
+  const Lattice& lattice = marks->lattice;
+  const Cells inside = lattice.inside(box);
+  if (marks->lines_over.any(inside) || marks->texts_over.any(inside)) return true;
+  const Cells covered = lattice.covered(box);
+  // Clear of every cell a gathered text may reach, the box can only meet the texts added since.
+  if (texts_meet(marks->texts_near.any(covered) ? box_cells : added_cells)) return true;
+  return marks->lines_near.any(covered) && lines.touches(box);
+}
+
+bool NamesAround::on_floor(View p) const {
+  const auto walked = [&] {
+    return floor_cells.any_near(Bx{p.x, p.y, p.x, p.y},
+                                [&](std::size_t i) { return holds(floors[i].first, p); });
+  };
+  if (!marks) return walked();
+  if (marks->floor_state.empty()) return walked();
+  const Cells at = marks->floor_lattice.covered(Bx{p.x, p.y, p.x, p.y});
+  if (at.c0 > at.c1 || at.r0 > at.r1) return false;
+  const auto cell = static_cast<std::size_t>(at.r0 * marks->floor_lattice.columns() + at.c0);
+  if (marks->floor_state[cell] != Marks::some_floor)
+    return marks->floor_state[cell] == Marks::floor;
+  for (std::size_t i = marks->floors_from[cell]; i < marks->floors_from[cell + 1]; ++i)
+    if (holds(floors[marks->floors_met[i]].first, p)) return true;
+  return false;
+}
+
+namespace {
+
+constexpr std::int64_t most_marked = 1 << 16;
+constexpr std::int64_t most_floor_cells = 1 << 18;
+
+// The box widened to hold `b` too (`b` itself when there is none yet).
+void draw_names_widen(std::optional<Bx>& box, const Bx& b) {
+  box = box ? Bx{std::min(box->min_x, b.min_x), std::min(box->min_y, b.min_y),
+                 std::max(box->max_x, b.max_x), std::max(box->max_y, b.max_y)}
+            : b;
+}
+
+std::int64_t draw_names_count(const Cells& c) {
+  return c.c0 > c.c1 || c.r0 > c.r1 ? 0 : (c.c1 - c.c0 + 1) * (c.r1 - c.r0 + 1);
+}
+
+// The cells a segment shares a point with, within the range of its box, each to `each`; false
+// when the range is too large to walk.
+template <class Each>
+bool draw_names_cells_touched(const Lattice& lattice, View a, View b, Each each) {
+  const Cells range = lattice.covered(
+      {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+  // Upright or level, a segment meets every cell its box covers.
+  const bool straight = a.x == b.x || a.y == b.y;
+  if (!straight && draw_names_count(range) > most_cells) return false;
+  for (std::int64_t r = range.r0; r <= range.r1; ++r)
+    for (std::int64_t c = range.c0; c <= range.c1; ++c)
+      if (straight || lattice.square(c, r).crossed_by(a, b)) each(c, r);
+  return true;
+}
+
+NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::span<const Bx> boxes,
+                                    std::span<const Segment> lines,
+                                    std::span<const std::span<const View>> floors) {
+  NamesAround::Marks m;
+  m.lattice = Lattice::over(extent, cell, most_marked);
+  const Lattice& lattice = m.lattice;
+  for (CellMarks* each : {&m.texts_near, &m.texts_over, &m.lines_near, &m.lines_over})
+    *each = CellMarks(lattice);
+  for (const Bx& box : boxes) {
+    m.texts_near.mark(lattice.covered(box));
+    m.texts_over.mark(lattice.met(box));
+  }
+  for (const auto& [a, b] : lines) {
+    const Cells range = lattice.covered(
+        {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+    // Upright or level, a segment meets every cell its box covers.
+    if (a.x == b.x || a.y == b.y) {
+      m.lines_near.mark(range);
+      m.lines_over.mark(range);
+      continue;
+    }
+    const bool walked =
+        draw_names_cells_touched(lattice, a, b, [&](std::int64_t c, std::int64_t r) {
+          m.lines_near.mark({c, c, r, r});
+          m.lines_over.mark({c, c, r, r});
+        });
+    if (!walked) m.lines_near.mark(range);
+  }
+  for (CellMarks* each : {&m.texts_near, &m.texts_over, &m.lines_near, &m.lines_over})
+    each->finish();
+
+  // The floors on cells of their own, finer: a point's test reads one cell, and fewer of them
+  // are met by a side.
+  std::optional<Bx> spread;
+  for (const std::span<const View> polygon : floors) draw_names_widen(spread, Bx::of(polygon));
+  if (!spread) return m;
+  const Lattice fine =
+      Lattice::over(*spread, std::max<std::int64_t>(cell / 4, 1), most_floor_cells);
+  std::vector<std::uint8_t> state(static_cast<std::size_t>(fine.columns() * fine.rows()),
+                                  NamesAround::Marks::no_floor);
+  std::vector<std::pair<std::size_t, std::uint32_t>> met_by;  // (cell, floor)
+  for (std::size_t f = 0; f < floors.size(); ++f) {
+    const std::span<const View> polygon = floors[f];
+    const Cells range = fine.covered(Bx::of(polygon));
+    // A cell no side meets lies wholly inside the floor or wholly outside, as does its neighbour
+    // in the row that no side meets either: one point tells for the run.
+    const std::int64_t width = range.c1 - range.c0 + 1;
+    const auto local = [&](std::int64_t c, std::int64_t r) {
+      return static_cast<std::size_t>((r - range.r0) * width + (c - range.c0));
+    };
+    std::vector<bool> met(static_cast<std::size_t>(draw_names_count(range)), false);
+    for (const auto& [a, b] : sides(polygon))
+      if (!draw_names_cells_touched(
+              fine, a, b, [&](std::int64_t c, std::int64_t r) { met[local(c, r)] = true; }))
+        return m;  // a side too long to walk: every floor test walks the cells
+    for (std::int64_t r = range.r0; r <= range.r1; ++r)
+      for (std::int64_t c = range.c0; c <= range.c1;) {
+        const auto cell_at = static_cast<std::size_t>(r * fine.columns() + c);
+        if (met[local(c, r)]) {
+          met_by.emplace_back(cell_at, static_cast<std::uint32_t>(f));
+          if (state[cell_at] == NamesAround::Marks::no_floor)
+            state[cell_at] = NamesAround::Marks::some_floor;
+          ++c;
+          continue;
+        }
+        std::int64_t end = c;
+        while (end + 1 <= range.c1 && !met[local(end + 1, r)]) ++end;
+        const Bx square = fine.square(c, r);
+        if (holds(polygon, {square.min_x, square.min_y}))
+          for (std::int64_t k = c; k <= end; ++k)
+            state[static_cast<std::size_t>(r * fine.columns() + k)] = NamesAround::Marks::floor;
+        c = end + 1;
+      }
+  }
+  m.floor_lattice = fine;
+  m.floor_state = std::move(state);
+  m.floors_from.assign(m.floor_state.size() + 1, 0);
+  for (const auto& [at, f] : met_by) ++m.floors_from[at + 1];
+  for (std::size_t i = 1; i < m.floors_from.size(); ++i) m.floors_from[i] += m.floors_from[i - 1];
+  m.floors_met.resize(met_by.size());
+  std::vector<std::uint32_t> next(m.floors_from.begin(), m.floors_from.end() - 1);
+  for (const auto& [at, f] : met_by) m.floors_met[next[at]++] = f;
+  return m;
+}
+
+}  // namespace
+
+NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::int64_t cell,
+                            std::int64_t mark_cell) {
   NamesAround out;
   out.box_cells = BoxGrid(cell);
   out.floor_cells = BoxGrid(cell);
+  out.added_cells = BoxGrid(cell);
   std::vector<Segment> lines;
   for (const Item& item : items) {
     if (const Label* text = item.label())
@@ -236,6 +392,7 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
     else if (const auto* line = item.as<Item::Line>(); line && line->stroke != Stroke::Grid)
       lines.emplace_back(line->a, line->b);
   }
+  std::vector<std::span<const View>> polygons;
   for (const Group& group : plan.groups)
     for (const RoomShape& each : group.rooms)
       for (const auto polygon : pick::polygons_of(each)) {
@@ -244,9 +401,24 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
           out.floor_cells.add(Bx{s->first.x, s->first.y, s->second.x, s->second.y},
                               out.floors.size());
           out.floors.push_back({polygon, *s});
+          polygons.push_back(polygon);
         }
         for (const auto& side : sides(polygon)) lines.push_back(side);
       }
+  // A box turned inside out (a negative half) still meets boxes around it, which no cell says.
+  const bool marked = mark_cell > 0 && std::ranges::none_of(out.boxes, [](const Bx& b) {
+                        return b.min_x > b.max_x || b.min_y > b.max_y;
+                      });
+  if (marked) {
+    std::optional<Bx> extent;
+    const auto take = [&](const Bx& b) { draw_names_widen(extent, b); };
+    for (const Bx& b : out.boxes) take(b);
+    for (const auto& [a, b] : lines) take(Bx::of(std::array{a, b}));
+    for (const auto& [polygon, s] : out.floors)
+      take({s.first.x, s.first.y, s.second.x, s.second.y});
+    out.marks = extent ? draw_names_marks(*extent, mark_cell, out.boxes, lines, polygons)
+                       : NamesAround::Marks{};
+  }
   out.lines = LineGrid(std::move(lines), cell);
   return out;
 }
@@ -257,9 +429,13 @@ std::int64_t name_cell(const Label& label) {
   return std::max<std::int64_t>(sat_mul(sat_add(std::max(hw, hh), pad), 2), 1);
 }
 
+std::int64_t name_mark_cell(const Label& label) {
+  return std::max<std::int64_t>(std::min(label.half.first, label.half.second), 1);
+}
+
 Label name_above(const Plan& plan, std::span<const Item> items, Label label, std::int64_t num,
                  std::int64_t den) {
-  const NamesAround around = NamesAround::of(plan, items, name_cell(label));
+  const NamesAround around = NamesAround::of(plan, items, name_cell(label), name_mark_cell(label));
   return name_above_clear_of(plan, around, std::move(label), num, den);
 }
 
@@ -290,24 +466,12 @@ Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label lab
   // but for a floor becomes the fallback. Each test looks only at what is filed near the spot.
   std::optional<View> fallback;
   const auto first_clear = [&](std::span<const View> spots) -> std::optional<View> {
-    const LineGrid& grid = around.lines;
-    const auto on_floor = [&](View c) {
-      return around.floor_cells.any_near(
-          Bx{c.x, c.y, c.x, c.y}, [&](std::size_t i) { return holds(around.floors[i].first, c); });
-    };
     const auto chosen = [&](View c) {
       // Once the fallback is found a spot on a floor fails whatever else it meets, and on a
       // crowded plan most do: the floors' test, of one cell, goes first then.
-      if (fallback && on_floor(c)) return false;
-      const Bx box = box_at(c);
-      if (around.box_cells.any_near(box, [&](std::size_t i) {
-            const Bx& o = around.boxes[i];
-            return o.min_x < box.max_x && box.min_x < o.max_x && o.min_y < box.max_y &&
-                   box.min_y < o.max_y;
-          }))
-        return false;
-      if (grid.touches(box)) return false;
-      if (!fallback && on_floor(c)) {
+      if (fallback && around.on_floor(c)) return false;
+      if (around.crowded(box_at(c))) return false;
+      if (!fallback && around.on_floor(c)) {
         fallback = c;
         return false;
       }
@@ -328,13 +492,21 @@ Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label lab
       spots.push_back({sat_add(x0, sat_mul(w, step)), sat_sub(y0, sat_mul(s, step))});
     }
   std::optional<View> found = first_clear(spots);
-  if (!found) found = first_clear(ring({x0, low.y}, hw, hh, num, den, 80, 8));
+  // The rings one at a time, so that a name that finds its spot on one makes none of the rest.
+  for (std::int64_t g = 1; !found && g <= 80; ++g) {
+    spots.clear();
+    draw_names_ring(spots, {x0, low.y}, hw, hh, num, den, g, 8);
+    found = first_clear(spots);
+  }
   label.centre = found ? *found : fallback.value_or(View{x0, y0});
   return label;
 }
 
-std::optional<Item> name_leader(const Plan& plan, std::span<const Item> items, const Label& name,
-                                std::int64_t num, std::int64_t den) {
+namespace {
+
+// The name's leader as `name_leader` gives it, with the room's area text found (or none).
+std::optional<Item> draw_names_leader(const Plan& plan, const Label* area, const Label& name,
+                                      std::int64_t num, std::int64_t den) {
   const auto* subject = name.subject.as<Subject::RoomName>();
   // A name with no words shows nothing to lead back.
   if (!subject || !subject->above || name.text.empty() || subject->group >= plan.groups.size() ||
@@ -362,28 +534,61 @@ std::optional<Item> name_leader(const Plan& plan, std::span<const Item> items, c
     const auto [y0, y1] = std::ranges::minmax(room.outline, {}, &View::y);
     end = {std::clamp(centre.x, x0.x, x1.x), std::clamp(centre.y, y0.y, y1.y)};
   }
-  for (const Item& item : items) {
-    const Label* area = item.label();
-    if (area == nullptr) continue;
-    const auto* of = area->subject.as<Subject::RoomArea>();
-    if (!of || of->group != subject->group || of->room != subject->room) continue;
+  if (area) {
     const Bx b = Bx::of_label(*area);
     end = {std::clamp(centre.x, b.min_x, b.max_x), std::clamp(centre.y, b.min_y, b.max_y)};
-    break;
   }
   const View start{std::clamp(end.x, box.min_x, box.max_x),
                    std::clamp(end.y, box.min_y, box.max_y)};
   return Item(Item::Line{start, end, Stroke::Leader});
 }
 
+const Subject::RoomArea* draw_names_area_of(const Item& item) {
+  const Label* label = item.label();
+  return label ? label->subject.as<Subject::RoomArea>() : nullptr;
+}
+
+}  // namespace
+
+std::optional<Item> name_leader(const Plan& plan, std::span<const Item> items, const Label& name,
+                                std::int64_t num, std::int64_t den) {
+  const Label* area = nullptr;
+  if (const auto* subject = name.subject.as<Subject::RoomName>())
+    for (const Item& item : items)
+      if (const auto* of = draw_names_area_of(item);
+          of && of->group == subject->group && of->room == subject->room) {
+        area = item.label();
+        break;
+      }
+  return draw_names_leader(plan, area, name, num, den);
+}
+
 void lead_names(const Plan& plan, std::vector<Item>& items, std::int64_t num, std::int64_t den) {
+  // Each room's first area text, found once for every name rather than once a name.
+  std::map<std::pair<std::size_t, std::size_t>, const Label*> areas;
+  for (const Item& item : items)
+    if (const auto* of = draw_names_area_of(item))
+      areas.try_emplace({of->group, of->room}, item.label());
   std::vector<std::pair<std::size_t, Item>> leaders;  // each before the name at its index
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (const Label* name = items[i].label())
-      if (std::optional<Item> leader = name_leader(plan, items, *name, num, den))
+    if (const Label* name = items[i].label()) {
+      const Label* area = nullptr;
+      if (const auto* subject = name->subject.as<Subject::RoomName>())
+        if (const auto found = areas.find({subject->group, subject->room}); found != areas.end())
+          area = found->second;
+      if (std::optional<Item> leader = draw_names_leader(plan, area, *name, num, den))
         leaders.emplace_back(i, std::move(*leader));
-  for (auto at = leaders.rbegin(); at != leaders.rend(); ++at)
-    items.insert(items.begin() + static_cast<std::ptrdiff_t>(at->first), std::move(at->second));
+    }
+  if (leaders.empty()) return;
+  std::vector<Item> led;
+  led.reserve(items.size() + leaders.size());
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    for (; next < leaders.size() && leaders[next].first == i; ++next)
+      led.push_back(std::move(leaders[next].second));
+    led.push_back(std::move(items[i]));
+  }
+  items = std::move(led);
 }
 
 }  // namespace plan::draw

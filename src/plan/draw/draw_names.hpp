@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "plan/draw/cell_marks.hpp"
 #include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_items.hpp"
 #include "plan/view.hpp"
@@ -35,15 +36,6 @@ namespace plan::draw {
 // screen from +x), ring 1 first. Nothing for a count of 0 or less.
 std::vector<View> ring(View p, std::int64_t hw, std::int64_t hh, std::int64_t num, std::int64_t den,
                        std::int64_t count, std::int64_t step);
-
-// A range of cells: columns c0..c1, rows r0..r1, both ends included.
-struct Cells {
-  std::int64_t c0 = 0;
-  std::int64_t c1 = 0;
-  std::int64_t r0 = 0;
-  std::int64_t r1 = 0;
-  friend bool operator==(const Cells&, const Cells&) = default;
-};
 
 // The cells a box from (min_x, min_y) to (max_x, max_y) covers: each bound divided by the cell
 // size rounding toward minus infinity (so -1 lies in cell -1). `cell` must be at least 1.
@@ -112,28 +104,54 @@ void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& set
 // A drawing that sets several names gathers it once and adds each name it sets. The boxes and
 // the floors' spans are filed by cell, as the lines are, so that each of a name's candidate spots
 // is tested against what lies near it alone: a plan zoomed out to fit many rooms crowds them, and
-// a name there may try every spot.
+// a name there may try every spot. What is gathered is also marked on a lattice of finer cells
+// (`cell_marks.hpp`), which answers most spots' tests without a walk; the answers are the same.
 struct NamesAround {
   std::vector<Bx> boxes{};
   BoxGrid box_cells{1};
   LineGrid lines{{}, 1};
   std::vector<std::pair<std::span<const View>, std::pair<View, View>>> floors{};
   BoxGrid floor_cells{1};
+  // What `of` gathered, on lattices: for the texts and the lines, the cells each may reach and
+  // the cells each surely reaches (a text's open inside, a line's points); for the floors, on
+  // finer cells, whether some floor holds the whole cell, or else whether some floor's side meets
+  // it, and which.
+  struct Marks {
+    Lattice lattice;
+    CellMarks texts_near, texts_over, lines_near, lines_over;
+    enum : std::uint8_t { no_floor, some_floor, floor };
+    Lattice floor_lattice;
+    std::vector<std::uint8_t> floor_state;  // each cell's, row by row; empty: walk the cells
+    // The floors whose sides meet each cell, by their places in `floors`: cell i's from
+    // floors_from[i] to floors_from[i + 1]. A point in a cell that no side of a floor meets lies
+    // in that floor only if the whole cell does.
+    std::vector<std::uint32_t> floors_from;
+    std::vector<std::uint32_t> floors_met;
+  };
+  std::optional<Marks> marks{};  // none: every test walks the cells
+  BoxGrid added_cells{1};        // the texts added since, under their places in `boxes`
 
   // A text set since, which the names after it keep clear of.
   void add_box(const Bx& box);
+  // Whether the closed box shares area with a text's box or a point with a line.
+  bool crowded(const Bx& box) const;
+  // Whether some floor holds the point.
+  bool on_floor(View p) const;
 
   // The lines filed in squares of side `cell` (any side gives the same answers; one near the
-  // names' size makes the tests quick).
-  static NamesAround of(const Plan& plan, std::span<const Item> items, std::int64_t cell);
+  // names' size makes the tests quick), and marked on cells of side at least `mark_cell` (none
+  // for 0).
+  static NamesAround of(const Plan& plan, std::span<const Item> items, std::int64_t cell,
+                        std::int64_t mark_cell = 0);
 };
 
 // The room name label moved above its room, clear of the items and of every room's floor when
 // it can be; any other label comes back as it is.
 Label name_above(const Plan& plan, std::span<const Item> items, Label label, std::int64_t num,
                  std::int64_t den);
-// The side of the squares `name_above` files lines in for this label.
+// The side of the squares `name_above` files lines in for this label, and of the cells it marks.
 std::int64_t name_cell(const Label& label);
+std::int64_t name_mark_cell(const Label& label);
 Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label label,
                           std::int64_t num, std::int64_t den);
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plan/draw/draw_golden_util.hpp"
@@ -282,6 +284,96 @@ TEST(NameLeader, ANameOffACornerOfItsRoomPointsBackAtIt) {
   ASSERT_EQ(items.size(), 2u);
   EXPECT_NE(items[0].as<Item::Line>(), nullptr);
   EXPECT_EQ(items[1].label()->text, placed.text);
+}
+
+// A crowded plan for the cell marks: a 6 x 4 grid of rooms with walls between, an L-shaped room,
+// a slanted one and a sliver, with texts, a ring, an empty text and lines straight, slanted and
+// longer than the marks walk.
+struct Crowded {
+  plan::Plan plan;
+  std::vector<Item> items;
+};
+
+Crowded draw_names_crowded() {
+  std::vector<plan::RoomShape> rooms;
+  for (int c = 0; c < 6; ++c)
+    for (int r = 0; r < 4; ++r)
+      rooms.push_back(plan::testing::rect("G", c * 108, r * 88, c * 108 + 100, r * 88 + 80));
+  plan::RoomShape ell;
+  ell.outline = {{700, 0}, {900, 0}, {900, 60}, {760, 60}, {760, 300}, {700, 300}};
+  rooms.push_back(ell);
+  plan::RoomShape slant;
+  slant.outline = {{0, 400}, {300, 430}, {130, 560}};
+  rooms.push_back(slant);
+  rooms.push_back(plan::testing::rect("S", 400, 400, 401, 500));
+  Crowded out{plan::testing::one_group(std::move(rooms)), {}};
+  out.items.push_back(draw_names_text_at({50, 40}, 30, 6));
+  out.items.push_back(draw_names_text_at({330, 170}, 45, 9));
+  out.items.push_back(draw_names_text_at({-60, -20}, 12, 12));
+  out.items.push_back(draw_names_text_at({500, 300}, 0, 0));
+  out.items.push_back(Item(Item::Circle{{620, 380}, 14}));
+  out.items.push_back(Item(Item::Line{{-80, 350}, {950, 350}, plan::draw::Stroke::Leader}));
+  out.items.push_back(Item(Item::Line{{200, -90}, {560, 260}, plan::draw::Stroke::Leader}));
+  out.items.push_back(Item(Item::Line{{-100, 600}, {1000, -100}, plan::draw::Stroke::Leader}));
+  return out;
+}
+
+TEST(NamesAround, TheCellMarksGiveTheAnswersOfTheWalkedCells) {
+  const Crowded c = draw_names_crowded();
+  // Cells of 1 leave the longest slanted line unwalked; 4 and 16 walk every line.
+  for (const std::int64_t mark : {1, 4, 16}) {
+    plan::draw::NamesAround walked = plan::draw::NamesAround::of(c.plan, c.items, 64);
+    plan::draw::NamesAround marked = plan::draw::NamesAround::of(c.plan, c.items, 64, mark);
+    ASSERT_TRUE(marked.marks.has_value());
+    ASSERT_FALSE(walked.marks.has_value());
+    const auto compare = [&](const char* when) {
+      int crowded = 0, floors = 0;
+      for (std::int64_t x = -130; x <= 1000; x += 7)
+        for (std::int64_t y = -130; y <= 640; y += 5) {
+          const View p{x, y};
+          const bool on = walked.on_floor(p);
+          ASSERT_EQ(marked.on_floor(p), on) << when << " mark " << mark << " at " << x << ", " << y;
+          floors += on;
+          for (const auto& [hw, hh] : {std::pair{0, 0}, {3, 2}, {20, 8}, {60, 14}}) {
+            const plan::draw::Bx box = plan::draw::Bx::around(p, hw, hh);
+            const bool hit = walked.crowded(box);
+            ASSERT_EQ(marked.crowded(box), hit) << when << " mark " << mark << " box " << hw
+                                                << " x " << hh << " at " << x << ", " << y;
+            crowded += hit;
+          }
+        }
+      // Both answers come up often.
+      EXPECT_GT(floors, 1000);
+      EXPECT_GT(crowded, 10000);
+    };
+    compare("as gathered");
+    for (const plan::draw::Bx& set :
+         {plan::draw::Bx{300, -60, 380, -40}, plan::draw::Bx{820, 120, 900, 140}}) {
+      walked.add_box(set);
+      marked.add_box(set);
+    }
+    compare("with names set");
+  }
+}
+
+TEST(NameAbove, EveryNameOfACrowdedPlanSetAsTheWalkedCellsSetIt) {
+  const Crowded c = draw_names_crowded();
+  plan::draw::NamesAround walked = plan::draw::NamesAround::of(c.plan, c.items, 200);
+  plan::draw::NamesAround marked = plan::draw::NamesAround::of(c.plan, c.items, 200, 10);
+  std::vector<View> spots;
+  for (std::size_t r = 0; r < c.plan.groups[0].rooms.size(); ++r) {
+    Label label = name(60, 10);
+    label.subject = Subject::RoomName{0, r, true};
+    const Label a = plan::draw::name_above_clear_of(c.plan, walked, label, 1, 1);
+    const Label b = plan::draw::name_above_clear_of(c.plan, marked, label, 1, 1);
+    ASSERT_EQ(b.centre, a.centre) << "room " << r;
+    walked.add_box(plan::draw::Bx::of_label(a));
+    marked.add_box(plan::draw::Bx::of_label(b));
+    spots.push_back(a.centre);
+  }
+  // Names crowd each other out: no two share a spot.
+  std::ranges::sort(spots, {}, [](View v) { return std::pair{v.x, v.y}; });
+  EXPECT_EQ(std::ranges::adjacent_find(spots), spots.end());
 }
 
 }  // namespace

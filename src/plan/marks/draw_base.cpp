@@ -218,7 +218,8 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
     while (!above.empty() && draw_base_carpeted_name(plan, above.back())) above.pop_back();
   if (!above.empty()) {
     // Each name set is a text the next ones keep clear of.
-    NamesAround around = NamesAround::of(plan, items, name_cell(above.front()));
+    NamesAround around =
+        NamesAround::of(plan, items, name_cell(above.front()), name_mark_cell(above.front()));
     for (Label& label : above) {
       Label placed = name_above_clear_of(plan, around, std::move(label), num, den);
       around.add_box(Bx::of_label(placed));
