@@ -157,6 +157,41 @@ bool holds_point(const Bx& box, View p) {
   return p.x >= box.min_x && p.x <= box.max_x && p.y >= box.min_y && p.y <= box.max_y;
 }
 
+Bx bx_of(const geom::Box& b) { return {b.least.x, b.least.y, b.greatest.x, b.greatest.y}; }
+
+// Boxes filed by square under their place in a list, each by its corners put in order. Two
+// boxes that overlap, come within a gap of each other on both axes, or where a segment meets
+// one, share a point of their ordered corners' boxes, so the squares a box covers hold every
+// box it can meet: a test walks those alone, not the whole list, on a big job's plan.
+class Filed {
+public:
+  explicit Filed(std::int64_t cell) : cells_(cell) {}
+  void add(const Bx& box, std::size_t index) { cells_.add(ordered(box), index); }
+  // Whether `test` holds for the index of some box filed in a square the box covers.
+  template <class Test>
+  bool any(const Bx& box, Test test) const {
+    return cells_.any_near(ordered(box), test);
+  }
+  // The indexes filed where the box lies, each once, in the list's order.
+  std::vector<std::size_t> near(const Bx& box) const {
+    std::vector<std::size_t> out;
+    any(box, [&out](std::size_t i) {
+      out.push_back(i);
+      return false;
+    });
+    std::ranges::sort(out);
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+  }
+
+private:
+  static Bx ordered(const Bx& b) {
+    return {std::min(b.min_x, b.max_x), std::min(b.min_y, b.max_y), std::max(b.min_x, b.max_x),
+            std::max(b.min_y, b.max_y)};
+  }
+  plan::draw::BoxGrid cells_;
+};
+
 struct Run {
   const plan::Plan& plan;
   const layout::Layout& layout;
@@ -175,12 +210,38 @@ struct Run {
   std::vector<Bx> taken;
   std::vector<Leftover> leftovers;
   PieceMarks out;
+  // The gap a block keeps from what is set beside it.
+  std::int64_t gap = 0;
+  // The walls, texts, symbols, pieces, floors, taken boxes (as they are and grown by the gap)
+  // and leaders, each list filed by square: every spot tried beside a piece, and every block
+  // tried inside one, is tested against what is filed near it alone.
+  Filed walls_at{1};
+  Filed texts_at{1};
+  Filed symbols_at{1};
+  Filed shapes_at{1};
+  Filed floors_at{1};
+  Filed taken_at{1};
+  Filed taken_grown{1};
+  Filed leaders_at{1};
+  std::vector<Bx> leader_spans{};  // each leader's box
 
   void prepare() {
     walls = wall_lines(plan);
     std::vector<Segment> lines = seam_lines(layout);
     lines.insert(lines.end(), walls.begin(), walls.end());
-    obstacles = plan::draw::LineGrid(std::move(lines), piece_marks_world(look, obstacle_cell));
+    const std::int64_t cell = piece_marks_world(look, obstacle_cell);
+    obstacles = plan::draw::LineGrid(std::move(lines), cell);
+    gap = piece_marks_world(look, 3);
+    for (Filed* filed : {&walls_at, &texts_at, &symbols_at, &shapes_at, &floors_at, &taken_at,
+                         &taken_grown, &leaders_at})
+      *filed = Filed(cell);
+    for (std::size_t i = 0; i < walls.size(); ++i)
+      walls_at.add(Bx::of(std::array{walls[i].first, walls[i].second}), i);
+    for (std::size_t i = 0; i < texts.size(); ++i) texts_at.add(texts[i], i);
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+      const auto& [lo, hi] = symbols[i];
+      symbols_at.add({lo.x, lo.y, hi.x, hi.y}, i);
+    }
     if (!figure) return;
     for (std::size_t g = 0; g < plan.groups.size(); ++g) {
       const auto& rooms = plan.groups[g].rooms;
@@ -191,6 +252,7 @@ struct Run {
           points.insert(points.end(), ring.begin(), ring.end());
         if (points.empty()) continue;
         room.bounds = Bx::of(points);
+        floors_at.add(room.bounds, floors.size());
         floors.push_back(std::move(room));
       }
     }
@@ -199,6 +261,7 @@ struct Run {
       for (const layout::Piece& piece : room.pieces) {
         if (!piece.shape) continue;
         if (const auto b = geom::bounds({*piece.shape})) {
+          shapes_at.add(bx_of(*b), shapes.size());
           shapes.push_back({&*piece.shape, *b});
           outlines.push_back(CrossRings::of(*piece.shape));
         }
@@ -206,10 +269,24 @@ struct Run {
     }
   }
 
+  void take(const Bx& box) {
+    taken_at.add(box, taken.size());
+    taken_grown.add(box.grown(gap), taken.size());
+    taken.push_back(box);
+  }
+
+  // The walls that reach the shape's bounds, in their order: the only ones `fit_label` tests.
+  std::vector<Segment> walls_near(const geom::Shape& shape) const {
+    std::vector<Segment> out;
+    if (const auto b = geom::bounds_of(shape))
+      for (const std::size_t i : walls_at.near(bx_of(*b))) out.push_back(walls[i]);
+    return out;
+  }
+
   void place(layout::PieceKey key, const layout::Piece& piece, const geom::Shape& shape,
              std::vector<Label> labels, bool outside) {
     const Bx box = *span_of(labels);
-    taken.push_back(box);
+    take(box);
     out.blocks.push_back(PieceBlock::of(key, piece, shape, labels, box, outside));
     for (Label& label : labels) out.labels.push_back(std::move(label));
   }
@@ -239,8 +316,9 @@ struct Run {
           tries = sliver_tries(piece.name, setup, look.num, look.den);
         else
           tries = label_tries(full, piece.name, size, setup, look.num, look.den);
-        auto fitted = fit_label(*piece.shape, walls, *piece.label, tries, arrowed == i ? way : 2,
-                                shorter, look.measure, look.num, look.den, subject_of(room));
+        auto fitted = fit_label(*piece.shape, walls_near(*piece.shape), *piece.label, tries,
+                                arrowed == i ? way : 2, shorter, look.measure, look.num, look.den,
+                                subject_of(room));
         if (!fitted) {
           leftovers.push_back({key, &piece, &*piece.shape, *piece.label, std::move(big), shorter,
                                subject_of(room), *room.at});
@@ -248,7 +326,7 @@ struct Run {
         }
         place(key, piece, *piece.shape, std::move(fitted->labels), false);
         if (fitted->arrow) {
-          taken.push_back(Bx::of(std::array{fitted->arrow->first, fitted->arrow->second}));
+          take(Bx::of(std::array{fitted->arrow->first, fitted->arrow->second}));
           out.arrows.push_back(*fitted->arrow);
         }
       }
@@ -274,160 +352,75 @@ struct Run {
     return {name};
   }
 
-  // What may stand in the way of a block beside one piece, but the seams and walls: the taken
-  // boxes, symbols and shapes that come near some box the search may try (see `around`); the rest
-  // can't.
-  struct Near {
-    std::vector<Bx> taken;
-    std::vector<Bx> texts;
-    std::vector<Bx> symbols;
-    std::vector<Shaped> shapes;
-  };
-
-  // Each test of `clear` needs its box and a thing to reach each other on both axes (an overlap
-  // strictly, a crossing at least closed), so a thing beyond the span of all the boxes tried is
-  // never in the way of any: only what lies within the span is kept.
-  Near near_all(std::span<const Bx> boxes, View at, std::int64_t g) const {
-    Bx close = boxes.front().grown(g);
-    Bx led{at.x, at.y, at.x, at.y};  // every leader runs from `at` into its box
-    const auto join = [](Bx& a, const Bx& b) {
-      a = {std::min(a.min_x, b.min_x), std::min(a.min_y, b.min_y), std::max(a.max_x, b.max_x),
-           std::max(a.max_y, b.max_y)};
-    };
-    for (const Bx& box : boxes) {
-      join(close, box.grown(g));
-      join(led, box);
-    }
-    const auto reaching = [](const Bx& span, View a, View b) {
-      return std::max(a.x, b.x) >= span.min_x && std::min(a.x, b.x) <= span.max_x &&
-             std::max(a.y, b.y) >= span.min_y && std::min(a.y, b.y) <= span.max_y;
-    };
-    Near out;
-    for (const Bx& t : taken)
-      if (close.overlaps(t)) out.taken.push_back(t);
-    for (const Bx& t : texts)
-      if (close.overlaps(t)) out.texts.push_back(t);
-    for (const auto& [lo, hi] : symbols)
-      if (reaching(led, lo, hi)) out.symbols.push_back({lo.x, lo.y, hi.x, hi.y});
-    for (const Shaped& s : shapes) {
-      const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
-      if (close.overlaps(b)) out.shapes.push_back(s);
-    }
-    return out;
-  }
-
-  bool clear(const Near& near_by, const Bx& box, View at, std::int64_t g,
-             std::int64_t reach) const {
+  // Whether a block in the box, with its leader from `at`, is clear of every block, text,
+  // symbol, seam, wall and piece: it meets none of them, grown by the gap `g` (the seams and
+  // walls by `reach`), and its leader crosses no symbol that doesn't hold `at`.
+  bool clear(const Bx& box, View at, std::int64_t g, std::int64_t reach) const {
     const Bx near = box.grown(g);
     // `Bx::overlaps`, written out here: this runs for every spot against every block near it.
     const auto meets = [&near](const Bx& t) {
       return near.min_x < t.max_x && t.min_x < near.max_x && near.min_y < t.max_y &&
              t.min_y < near.max_y;
     };
-    if (std::ranges::any_of(near_by.taken, meets)) return false;
+    if (taken_at.any(near, [&](std::size_t i) { return meets(taken[i]); })) return false;
     // A block over the plan's own words (a window's size, a threshold callout) leaves both
     // unreadable.
-    if (std::ranges::any_of(near_by.texts, meets)) return false;
+    if (texts_at.any(near, [&](std::size_t i) { return meets(texts[i]); })) return false;
     const Segment leader{at, clamped(at, box)};
-    for (const Bx& s : near_by.symbols) {
-      if (!holds_point(s, at) && box_meets(s, leader)) return false;
-    }
+    const auto across = [&](std::size_t i) {
+      const auto& [lo, hi] = symbols[i];
+      const Bx s{lo.x, lo.y, hi.x, hi.y};
+      return !holds_point(s, at) && box_meets(s, leader);
+    };
+    if (symbols_at.any(Bx::of(std::array{leader.first, leader.second}), across)) return false;
     if (obstacles.touches(box.grown(reach))) return false;
-    for (const Shaped& s : near_by.shapes) {
-      const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
-      if (near.overlaps(b) && overlaps(*s.shape, near)) return false;
-    }
-    return true;
+    return !shapes_at.any(near, [&](std::size_t k) {
+      return near.overlaps(bx_of(shapes[k].bounds)) && overlaps(*shapes[k].shape, near);
+    });
   }
 
-  // The leaders set so far and the boxes of the piece labels and lay arrows placed that a block
-  // beside one piece, or its leader, may come near: what lies beyond the span of every box tried
-  // and its leader, grown by `g`, can't.
-  struct Tangles {
-    std::vector<Segment> leaders;
-    std::vector<Bx> spans;  // each leader's box
-    std::vector<Bx> boxes;  // grown by the gap
-
-    // Whether the leader crosses or comes within `g` of another leader or of a label's box, or
-    // the block's box grown by `g` meets another leader. Leaders that do read as each other's,
-    // and one that skims a label reads as running into it. Each test needs the two to reach
-    // each other's bounds, which is tried first.
-    bool with(const Bx& box, const Segment& leader, std::int64_t g) const {
-      const Bx near = box.grown(g);
-      const Bx led = Bx::of(std::array{leader.first, leader.second});
-      const auto reach = [](const Bx& a, const Bx& b) {
-        return a.max_x >= b.min_x && b.max_x >= a.min_x && a.max_y >= b.min_y && b.max_y >= a.min_y;
-      };
-      for (std::size_t i = 0; i < leaders.size(); ++i) {
-        const Segment& other = leaders[i];
-        if (reach(led, spans[i]) &&
-            plan::segments_meet(leader.first, leader.second, other.first, other.second))
-          return true;
-        if (reach(near, spans[i]) && box_meets(near, other)) return true;
-      }
-      return std::ranges::any_of(
-          boxes, [&](const Bx& b) { return reach(led, b) && box_meets(b, leader); });
-    }
-  };
-
-  Tangles tangles_near(View at, std::span<const Bx> boxes, std::int64_t g) const {
-    Bx span{at.x, at.y, at.x, at.y};
-    for (const Bx& b : boxes)
-      span = {std::min(span.min_x, b.min_x), std::min(span.min_y, b.min_y),
-              std::max(span.max_x, b.max_x), std::max(span.max_y, b.max_y)};
-    span = span.grown(sat_add(g, 1));
-    const auto reaches = [&span](const Bx& b) {
-      return b.max_x >= span.min_x && b.min_x <= span.max_x && b.max_y >= span.min_y &&
-             b.min_y <= span.max_y;
+  // Whether the leader crosses or comes within `g` of another leader or of a label's box, or
+  // the block's box grown by `g` meets another leader. Leaders that do read as each other's,
+  // and one that skims a label reads as running into it. Each test needs the two to reach
+  // each other's bounds, which is tried first.
+  bool tangled(const Bx& box, const Segment& leader, std::int64_t g) const {
+    const Bx near = box.grown(g);
+    const Bx led = Bx::of(std::array{leader.first, leader.second});
+    const auto reach = [](const Bx& a, const Bx& b) {
+      return a.max_x >= b.min_x && b.max_x >= a.min_x && a.max_y >= b.min_y && b.max_y >= a.min_y;
     };
-    Tangles near;
-    for (const Segment& s : out.leaders)
-      if (const Bx b = Bx::of(std::array{s.first, s.second}); reaches(b)) {
-        near.leaders.push_back(s);
-        near.spans.push_back(b);
-      }
-    for (const Bx& b : taken)
-      if (reaches(b)) near.boxes.push_back(b.grown(g));
-    return near;
+    if (leaders_at.any(led, [&](std::size_t i) {
+          const Segment& other = out.leaders[i];
+          return reach(led, leader_spans[i]) &&
+                 plan::segments_meet(leader.first, leader.second, other.first, other.second);
+        }))
+      return true;
+    if (leaders_at.any(near, [&](std::size_t i) {
+          return reach(near, leader_spans[i]) && box_meets(near, out.leaders[i]);
+        }))
+      return true;
+    return taken_grown.any(led, [&](std::size_t i) {
+      const Bx b = taken[i].grown(g);
+      return reach(led, b) && box_meets(b, leader);
+    });
   }
 
   // Whether the leader from the piece's label point to `end` runs through another piece. Only
   // paper knows the pieces' shapes: on screen no leader crosses anything.
-  // Only the pieces listed in `near` are looked at: those that some leader of the search can
-  // reach (see `near_leaders`).
-  bool leader_crosses(const Leftover& left, View end, std::span<const std::size_t> near) const {
+  bool leader_crosses(const Leftover& left, View end) const {
     const Segment leader{left.at, end};
     const Bx span = Bx::of(std::array{left.at, end});
-    for (const std::size_t k : near) {
+    return shapes_at.any(span, [&](std::size_t k) {
       const Shaped& s = shapes[k];
-      if (s.shape == left.shape) continue;
-      const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
+      if (s.shape == left.shape) return false;
+      const Bx b = bx_of(s.bounds);
       if (span.max_x <= b.min_x || span.min_x >= b.max_x || span.max_y <= b.min_y ||
           span.min_y >= b.max_y)
-        continue;
+        return false;
       // A leader that misses the piece's bounds runs through none of it.
-      if (!b.crossed_by(leader.first, leader.second)) continue;
-      if (crosses(outlines[k], leader)) return true;
-    }
-    return false;
-  }
-
-  // The pieces that a leader from `at` to one of the ends can reach: `leader_crosses` passes
-  // over a piece whose bounds its span doesn't overlap, and every span lies within theirs.
-  std::vector<std::size_t> near_leaders(View at, std::span<const View> ends) const {
-    Bx led{at.x, at.y, at.x, at.y};
-    for (const View e : ends)
-      led = {std::min(led.min_x, e.x), std::min(led.min_y, e.y), std::max(led.max_x, e.x),
-             std::max(led.max_y, e.y)};
-    std::vector<std::size_t> out;
-    for (std::size_t k = 0; k < shapes.size(); ++k) {
-      const geom::Box& b = shapes[k].bounds;
-      if (led.max_x <= b.least.x || led.min_x >= b.greatest.x || led.max_y <= b.least.y ||
-          led.min_y >= b.greatest.y)
-        continue;
-      out.push_back(k);
-    }
-    return out;
+      if (!b.crossed_by(leader.first, leader.second)) return false;
+      return crosses(outlines[k], leader);
+    });
   }
 
   // A block beside a piece reads as the room's it stands in (a clear block never straddles a
@@ -437,16 +430,19 @@ struct Run {
   // room's, however near one is: its leader says whose it is. Paper only: on screen every spot
   // is `Free`.
   Where where(const Leftover& left, const Bx& box, std::int64_t edge) const {
-    const auto own = std::ranges::find(floors, left.room, &RoomFloor::at);
-    if (own == floors.end()) return Where::Free;
+    // The floors are in the plan's order, which is their rooms'.
+    const auto own = std::ranges::lower_bound(floors, left.room, {}, &RoomFloor::at);
+    if (own == floors.end() || own->at != left.room) return Where::Free;
     const auto in_other = [&](const Bx& b) {
-      return std::ranges::any_of(
-          floors, [&](const RoomFloor& room) { return room.at != left.room && room.meets(b); });
+      return floors_at.any(
+          b, [&](std::size_t i) { return floors[i].at != left.room && floors[i].meets(b); });
     };
-    for (const RoomFloor& room : floors)
-      if (room.at != left.room && room.of.kind != FloorOf::Kind::None && room.of != own->of &&
-          room.meets(box))
-        return Where::OtherProduct;
+    if (floors_at.any(box, [&](std::size_t i) {
+          const RoomFloor& room = floors[i];
+          return room.at != left.room && room.of.kind != FloorOf::Kind::None &&
+                 room.of != own->of && room.meets(box);
+        }))
+      return Where::OtherProduct;
     if (in_other(box)) return Where::Other;
     const Bx by = box.grown(edge);
     return own->meets(by) || !in_other(by) ? Where::Free : Where::Other;
@@ -476,16 +472,17 @@ struct Run {
     std::vector<Bx> boxes;
     boxes.reserve(around.size());
     for (const View centre : around) boxes.push_back(Bx::around(centre, hw, hh));
-    const Near near_by = near_all(boxes, left.at, g);
     std::vector<View> ends;
     ends.reserve(boxes.size());
     for (const Bx& box : boxes) ends.push_back(clamped(left.at, box));
-    const std::vector<std::size_t> near_shapes = near_leaders(left.at, ends);
-    const Tangles tangles = tangles_near(left.at, boxes, g);
     const auto put = [&](std::size_t i) {
       place(left.key, *left.piece, *left.shape,
             block(lines, around[i], look.measure, look.num, look.den, left.subject), true);
-      out.leaders.emplace_back(left.at, clamped(left.at, boxes[i]));
+      const Segment leader{left.at, clamped(left.at, boxes[i])};
+      const Bx span = Bx::of(std::array{leader.first, leader.second});
+      leaders_at.add(span, out.leaders.size());
+      leader_spans.push_back(span);
+      out.leaders.push_back(leader);
     };
     const std::int64_t edge = sat_add(reach, step);
     // The rank of a spot, lowest best: whether its leader crosses or skims another leader or
@@ -507,11 +504,11 @@ struct Run {
         continue;
       // A spot over a piece, a label or a wall is never taken, whatever its leader does: on a
       // big job's plan that is nearly every spot, so this goes before the leader's tests.
-      if (!clear(near_by, box, left.at, g, reach)) continue;
+      if (!clear(box, left.at, g, reach)) continue;
       // Then the cheaper tests: a spot that can't beat the one in hand is passed over.
-      const bool crossing = leader_crosses(left, ends[i], near_shapes);
+      const bool crossing = leader_crosses(left, ends[i]);
       if (best && rank_of(Where::Free, crossing, false) >= best_rank) continue;
-      const bool tangled = tangles.with(box, {left.at, ends[i]}, g);
+      const bool tangled = this->tangled(box, {left.at, ends[i]}, g);
       // Paper lists a piece it can't label in the sizes note; a tangled leader would misname it.
       if (tangled && figure) continue;
       if (best && rank_of(Where::Free, crossing, tangled) >= best_rank) continue;
@@ -537,11 +534,11 @@ struct Run {
     std::vector<TextTry> tries;
     for (const std::int64_t f : Figure::sizes(figure->largest, figure->floor))
       tries.push_back({{left.big.text, {f, true, false, TextStyle::Mark}}});
-    auto fitted = fit_label(*left.shape, walls, left.at, tries, 2, left.shorter, look.measure,
-                            look.num, look.den, left.subject);
+    auto fitted = fit_label(*left.shape, walls_near(*left.shape), left.at, tries, 2, left.shorter,
+                            look.measure, look.num, look.den, left.subject);
     if (!fitted) return;
     const Bx box = *span_of(fitted->labels);
-    if (std::ranges::any_of(taken, [&](const Bx& t) { return box.overlaps(t); })) return;
+    if (taken_at.any(box, [&](std::size_t i) { return box.overlaps(taken[i]); })) return;
     place(left.key, *left.piece, *left.shape, std::move(fitted->labels), false);
   }
 };
