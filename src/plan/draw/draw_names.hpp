@@ -87,7 +87,10 @@ private:
 };
 
 // Obstacle lines indexed by cell, each filed by its box. A segment covering more than 4096 cells
-// is kept on a short list that every test walks instead of filling the map.
+// is kept on a short list that every test walks instead of filling the map. The cells are a
+// dense array over the lines' bounds, no larger than `cell` and small enough that a cell holds
+// about one line: a plan zoomed out to fit many rooms packs them into few of the caller's
+// squares, and a test would else walk every line of a crowd it doesn't touch.
 class LineGrid {
 public:
   LineGrid(std::vector<Segment> segments, std::int64_t cell);
@@ -96,7 +99,11 @@ public:
 
 private:
   std::vector<Segment> segments_;
-  BoxGrid cells_;
+  std::int64_t cell_ = 1;
+  Cells range_{0, -1, 0, -1};            // the columns and rows the array covers
+  std::vector<std::uint32_t> starts_{};  // per cell, row by row, its first place in `filed_`
+  std::vector<std::uint32_t> filed_{};   // the segments of every cell, cell after cell
+  std::vector<std::uint32_t> long_{};
 };
 
 // Labels room (group g, room r): appends the name and area block, or the area alone, and puts a
