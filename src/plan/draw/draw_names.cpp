@@ -124,14 +124,50 @@ void BoxGrid::add(const Bx& box, std::size_t index) {
     return;
   }
   for (std::int64_t x = c->c0; x <= c->c1; ++x)
-    for (std::int64_t y = c->r0; y <= c->r1; ++y) cells_[{x, y}].push_back(index);
+    for (std::int64_t y = c->r0; y <= c->r1; ++y) file(x, y).push_back(index);
 }
 
-std::size_t BoxGrid::CellHash::operator()(
-    const std::pair<std::int64_t, std::int64_t>& c) const noexcept {
-  const auto x = static_cast<std::uint64_t>(c.first);
-  const auto y = static_cast<std::uint64_t>(c.second);
-  return static_cast<std::size_t>((x * 0x9E3779B97F4A7C15ull) ^ (y + 0x632BE59BD9B4E019ull));
+namespace {
+
+std::size_t cell_hash(std::int64_t cx, std::int64_t cy) {
+  const auto x = static_cast<std::uint64_t>(cx);
+  const auto y = static_cast<std::uint64_t>(cy);
+  const std::uint64_t h = (x * 0x9E3779B97F4A7C15ull) ^ (y + 0x632BE59BD9B4E019ull);
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+}  // namespace
+
+const std::vector<std::size_t>* BoxGrid::at(std::int64_t x, std::int64_t y) const {
+  if (slots_.empty()) return nullptr;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = cell_hash(x, y) & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (!slot.used) return nullptr;
+    if (slot.x == x && slot.y == y) return &slot.boxes;
+  }
+}
+
+std::vector<std::size_t>& BoxGrid::file(std::int64_t x, std::int64_t y) {
+  // At most half the slots are used, so that a probe soon meets an open one.
+  if (2 * (used_ + 1) > slots_.size()) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(16, 2 * old.size()), Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    for (Slot& slot : old) {
+      if (!slot.used) continue;
+      std::size_t i = cell_hash(slot.x, slot.y) & mask;
+      while (slots_[i].used) i = (i + 1) & mask;
+      slots_[i] = std::move(slot);
+    }
+  }
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = cell_hash(x, y) & mask;
+  for (; slots_[i].used; i = (i + 1) & mask)
+    if (slots_[i].x == x && slots_[i].y == y) return slots_[i].boxes;
+  ++used_;
+  slots_[i] = Slot{x, y, true, {}};
+  return slots_[i].boxes;
 }
 
 LineGrid::LineGrid(std::vector<Segment> segments, std::int64_t cell)

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,8 +66,8 @@ public:
     if (!c) return std::ranges::any_of(all_, test);
     for (std::int64_t x = c->c0; x <= c->c1; ++x)
       for (std::int64_t y = c->r0; y <= c->r1; ++y) {
-        const auto found = cells_.find({x, y});
-        if (found != cells_.end() && std::ranges::any_of(found->second, test)) return true;
+        const std::vector<std::size_t>* found = at(x, y);
+        if (found != nullptr && std::ranges::any_of(*found, test)) return true;
       }
     return false;
   }
@@ -76,12 +75,21 @@ public:
 private:
   // The cells the box covers, or none when they are too many to walk.
   std::optional<Cells> cells_of(const Bx& box) const;
+  // A cell's boxes, or none when it holds none; `file` makes the cell when it is new.
+  const std::vector<std::size_t>* at(std::int64_t x, std::int64_t y) const;
+  std::vector<std::size_t>& file(std::int64_t x, std::int64_t y);
   std::int64_t cell_ = 1;
-  struct CellHash {
-    std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& c) const noexcept;
+  // The cells that hold boxes, in a table of open slots probed in turn from the cell's hash: a
+  // label search looks cells up millions of times, and a slot is found without a division or a
+  // node to follow.
+  struct Slot {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    bool used = false;
+    std::vector<std::size_t> boxes{};
   };
-  std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>, CellHash>
-      cells_;
+  std::vector<Slot> slots_{};
+  std::size_t used_ = 0;
   std::vector<std::size_t> long_;
   std::vector<std::size_t> all_;
 };
