@@ -165,16 +165,28 @@ Bx bx_of(const geom::Box& b) { return {b.least.x, b.least.y, b.greatest.x, b.gre
 // box it can meet: a test walks those alone, not the whole list, on a big job's plan.
 class Filed {
 public:
-  explicit Filed(std::int64_t cell) : cells_(cell) {}
-  void add(const Bx& box, std::size_t index) { cells_.add(ordered(box), index); }
+  explicit Filed(std::int64_t cell) : cell_(std::max<std::int64_t>(cell, 1)), cells_(cell_) {}
+  void add(const Bx& box, std::size_t index) {
+    cells_.add(ordered(box), index);
+    count_ = std::max(count_, index + 1);
+  }
   // Whether `test` holds for the index of some box filed in a square the box covers.
   template <class Test>
   bool any(const Bx& box, Test test) const {
     return cells_.any_near(ordered(box), test);
   }
-  // The indexes filed where the box lies, each once, in the list's order.
+  // Every index filed where the box lies, each once, in the list's order, and maybe others: a
+  // box over many squares for the boxes filed gets the whole list, which is quicker to walk.
   std::vector<std::size_t> near(const Bx& box) const {
     std::vector<std::size_t> out;
+    const Bx b = ordered(box);
+    const plan::draw::Cells c = plan::draw::squares(b.min_x, b.max_x, b.min_y, b.max_y, cell_);
+    const i128 squares = (i128{c.c1} - c.c0 + 1) * (i128{c.r1} - c.r0 + 1);
+    if (squares * 8 > static_cast<i128>(count_)) {
+      out.resize(count_);
+      for (std::size_t i = 0; i < count_; ++i) out[i] = i;
+      return out;
+    }
     any(box, [&out](std::size_t i) {
       out.push_back(i);
       return false;
@@ -189,7 +201,9 @@ private:
     return {std::min(b.min_x, b.max_x), std::min(b.min_y, b.max_y), std::max(b.min_x, b.max_x),
             std::max(b.min_y, b.max_y)};
   }
+  std::int64_t cell_ = 1;
   plan::draw::BoxGrid cells_;
+  std::size_t count_ = 0;  // one past the greatest index filed
 };
 
 struct Run {
@@ -210,18 +224,15 @@ struct Run {
   std::vector<Bx> taken;
   std::vector<Leftover> leftovers;
   PieceMarks out;
-  // The gap a block keeps from what is set beside it.
-  std::int64_t gap = 0;
-  // The walls, texts, symbols, pieces, floors, taken boxes (as they are and grown by the gap)
-  // and leaders, each list filed by square: every spot tried beside a piece, and every block
-  // tried inside one, is tested against what is filed near it alone.
+  // The walls, texts, symbols, pieces, floors, taken boxes and leaders, each list filed by
+  // square: what may stand in the way of the spots tried beside one piece, or of a block tried
+  // inside one, is gathered from the squares near it, not from the whole plan.
   Filed walls_at{1};
   Filed texts_at{1};
   Filed symbols_at{1};
   Filed shapes_at{1};
   Filed floors_at{1};
   Filed taken_at{1};
-  Filed taken_grown{1};
   Filed leaders_at{1};
   std::vector<Bx> leader_spans{};  // each leader's box
 
@@ -231,9 +242,8 @@ struct Run {
     lines.insert(lines.end(), walls.begin(), walls.end());
     const std::int64_t cell = piece_marks_world(look, obstacle_cell);
     obstacles = plan::draw::LineGrid(std::move(lines), cell);
-    gap = piece_marks_world(look, 3);
-    for (Filed* filed : {&walls_at, &texts_at, &symbols_at, &shapes_at, &floors_at, &taken_at,
-                         &taken_grown, &leaders_at})
+    for (Filed* filed :
+         {&walls_at, &texts_at, &symbols_at, &shapes_at, &floors_at, &taken_at, &leaders_at})
       *filed = Filed(cell);
     for (std::size_t i = 0; i < walls.size(); ++i)
       walls_at.add(Bx::of(std::array{walls[i].first, walls[i].second}), i);
@@ -271,7 +281,6 @@ struct Run {
 
   void take(const Bx& box) {
     taken_at.add(box, taken.size());
-    taken_grown.add(box.grown(gap), taken.size());
     taken.push_back(box);
   }
 
@@ -352,75 +361,160 @@ struct Run {
     return {name};
   }
 
-  // Whether a block in the box, with its leader from `at`, is clear of every block, text,
-  // symbol, seam, wall and piece: it meets none of them, grown by the gap `g` (the seams and
-  // walls by `reach`), and its leader crosses no symbol that doesn't hold `at`.
-  bool clear(const Bx& box, View at, std::int64_t g, std::int64_t reach) const {
+  // What may stand in the way of a block beside one piece, but the seams and walls: the taken
+  // boxes, symbols and shapes that come near some box the search may try (see `around`); the rest
+  // can't.
+  struct Near {
+    std::vector<Bx> taken;
+    std::vector<Bx> texts;
+    std::vector<Bx> symbols;
+    std::vector<Shaped> shapes;
+  };
+
+  // Each test of `clear` needs its box and a thing to reach each other on both axes (an overlap
+  // strictly, a crossing at least closed), so a thing beyond the span of all the boxes tried is
+  // never in the way of any: only what lies within the span is kept.
+  Near near_all(std::span<const Bx> boxes, View at, std::int64_t g) const {
+    Bx close = boxes.front().grown(g);
+    Bx led{at.x, at.y, at.x, at.y};  // every leader runs from `at` into its box
+    const auto join = [](Bx& a, const Bx& b) {
+      a = {std::min(a.min_x, b.min_x), std::min(a.min_y, b.min_y), std::max(a.max_x, b.max_x),
+           std::max(a.max_y, b.max_y)};
+    };
+    for (const Bx& box : boxes) {
+      join(close, box.grown(g));
+      join(led, box);
+    }
+    const auto reaching = [](const Bx& span, View a, View b) {
+      return std::max(a.x, b.x) >= span.min_x && std::min(a.x, b.x) <= span.max_x &&
+             std::max(a.y, b.y) >= span.min_y && std::min(a.y, b.y) <= span.max_y;
+    };
+    // Each list is gathered from its squares under the span, in its own order.
+    Near out;
+    for (const std::size_t i : taken_at.near(close))
+      if (close.overlaps(taken[i])) out.taken.push_back(taken[i]);
+    for (const std::size_t i : texts_at.near(close))
+      if (close.overlaps(texts[i])) out.texts.push_back(texts[i]);
+    for (const std::size_t i : symbols_at.near(led))
+      if (const auto& [lo, hi] = symbols[i]; reaching(led, lo, hi))
+        out.symbols.push_back({lo.x, lo.y, hi.x, hi.y});
+    for (const std::size_t k : shapes_at.near(close))
+      if (close.overlaps(bx_of(shapes[k].bounds))) out.shapes.push_back(shapes[k]);
+    return out;
+  }
+
+  bool clear(const Near& near_by, const Bx& box, View at, std::int64_t g,
+             std::int64_t reach) const {
     const Bx near = box.grown(g);
     // `Bx::overlaps`, written out here: this runs for every spot against every block near it.
     const auto meets = [&near](const Bx& t) {
       return near.min_x < t.max_x && t.min_x < near.max_x && near.min_y < t.max_y &&
              t.min_y < near.max_y;
     };
-    if (taken_at.any(near, [&](std::size_t i) { return meets(taken[i]); })) return false;
+    if (std::ranges::any_of(near_by.taken, meets)) return false;
     // A block over the plan's own words (a window's size, a threshold callout) leaves both
     // unreadable.
-    if (texts_at.any(near, [&](std::size_t i) { return meets(texts[i]); })) return false;
+    if (std::ranges::any_of(near_by.texts, meets)) return false;
     const Segment leader{at, clamped(at, box)};
-    const auto across = [&](std::size_t i) {
-      const auto& [lo, hi] = symbols[i];
-      const Bx s{lo.x, lo.y, hi.x, hi.y};
-      return !holds_point(s, at) && box_meets(s, leader);
-    };
-    if (symbols_at.any(Bx::of(std::array{leader.first, leader.second}), across)) return false;
+    for (const Bx& s : near_by.symbols) {
+      if (!holds_point(s, at) && box_meets(s, leader)) return false;
+    }
     if (obstacles.touches(box.grown(reach))) return false;
-    return !shapes_at.any(near, [&](std::size_t k) {
-      return near.overlaps(bx_of(shapes[k].bounds)) && overlaps(*shapes[k].shape, near);
-    });
+    for (const Shaped& s : near_by.shapes) {
+      const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
+      if (near.overlaps(b) && overlaps(*s.shape, near)) return false;
+    }
+    return true;
   }
 
-  // Whether the leader crosses or comes within `g` of another leader or of a label's box, or
-  // the block's box grown by `g` meets another leader. Leaders that do read as each other's,
-  // and one that skims a label reads as running into it. Each test needs the two to reach
-  // each other's bounds, which is tried first.
-  bool tangled(const Bx& box, const Segment& leader, std::int64_t g) const {
-    const Bx near = box.grown(g);
-    const Bx led = Bx::of(std::array{leader.first, leader.second});
-    const auto reach = [](const Bx& a, const Bx& b) {
-      return a.max_x >= b.min_x && b.max_x >= a.min_x && a.max_y >= b.min_y && b.max_y >= a.min_y;
+  // The leaders set so far and the boxes of the piece labels and lay arrows placed that a block
+  // beside one piece, or its leader, may come near: what lies beyond the span of every box tried
+  // and its leader, grown by `g`, can't.
+  struct Tangles {
+    std::vector<Segment> leaders;
+    std::vector<Bx> spans;  // each leader's box
+    std::vector<Bx> boxes;  // grown by the gap
+
+    // Whether the leader crosses or comes within `g` of another leader or of a label's box, or
+    // the block's box grown by `g` meets another leader. Leaders that do read as each other's,
+    // and one that skims a label reads as running into it. Each test needs the two to reach
+    // each other's bounds, which is tried first.
+    bool with(const Bx& box, const Segment& leader, std::int64_t g) const {
+      const Bx near = box.grown(g);
+      const Bx led = Bx::of(std::array{leader.first, leader.second});
+      const auto reach = [](const Bx& a, const Bx& b) {
+        return a.max_x >= b.min_x && b.max_x >= a.min_x && a.max_y >= b.min_y && b.max_y >= a.min_y;
+      };
+      for (std::size_t i = 0; i < leaders.size(); ++i) {
+        const Segment& other = leaders[i];
+        if (reach(led, spans[i]) &&
+            plan::segments_meet(leader.first, leader.second, other.first, other.second))
+          return true;
+        if (reach(near, spans[i]) && box_meets(near, other)) return true;
+      }
+      return std::ranges::any_of(
+          boxes, [&](const Bx& b) { return reach(led, b) && box_meets(b, leader); });
+    }
+  };
+
+  Tangles tangles_near(View at, std::span<const Bx> boxes, std::int64_t g) const {
+    Bx span{at.x, at.y, at.x, at.y};
+    for (const Bx& b : boxes)
+      span = {std::min(span.min_x, b.min_x), std::min(span.min_y, b.min_y),
+              std::max(span.max_x, b.max_x), std::max(span.max_y, b.max_y)};
+    span = span.grown(sat_add(g, 1));
+    const auto reaches = [&span](const Bx& b) {
+      return b.max_x >= span.min_x && b.min_x <= span.max_x && b.max_y >= span.min_y &&
+             b.min_y <= span.max_y;
     };
-    if (leaders_at.any(led, [&](std::size_t i) {
-          const Segment& other = out.leaders[i];
-          return reach(led, leader_spans[i]) &&
-                 plan::segments_meet(leader.first, leader.second, other.first, other.second);
-        }))
-      return true;
-    if (leaders_at.any(near, [&](std::size_t i) {
-          return reach(near, leader_spans[i]) && box_meets(near, out.leaders[i]);
-        }))
-      return true;
-    return taken_grown.any(led, [&](std::size_t i) {
-      const Bx b = taken[i].grown(g);
-      return reach(led, b) && box_meets(b, leader);
-    });
+    Tangles near;
+    for (const std::size_t i : leaders_at.near(span))
+      if (const Bx& b = leader_spans[i]; reaches(b)) {
+        near.leaders.push_back(out.leaders[i]);
+        near.spans.push_back(b);
+      }
+    for (const std::size_t i : taken_at.near(span))
+      if (reaches(taken[i])) near.boxes.push_back(taken[i].grown(g));
+    return near;
   }
 
   // Whether the leader from the piece's label point to `end` runs through another piece. Only
   // paper knows the pieces' shapes: on screen no leader crosses anything.
-  bool leader_crosses(const Leftover& left, View end) const {
+  // Only the pieces listed in `near` are looked at: those that some leader of the search can
+  // reach (see `near_leaders`).
+  bool leader_crosses(const Leftover& left, View end, std::span<const std::size_t> near) const {
     const Segment leader{left.at, end};
     const Bx span = Bx::of(std::array{left.at, end});
-    return shapes_at.any(span, [&](std::size_t k) {
+    for (const std::size_t k : near) {
       const Shaped& s = shapes[k];
-      if (s.shape == left.shape) return false;
-      const Bx b = bx_of(s.bounds);
+      if (s.shape == left.shape) continue;
+      const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
       if (span.max_x <= b.min_x || span.min_x >= b.max_x || span.max_y <= b.min_y ||
           span.min_y >= b.max_y)
-        return false;
+        continue;
       // A leader that misses the piece's bounds runs through none of it.
-      if (!b.crossed_by(leader.first, leader.second)) return false;
-      return crosses(outlines[k], leader);
-    });
+      if (!b.crossed_by(leader.first, leader.second)) continue;
+      if (crosses(outlines[k], leader)) return true;
+    }
+    return false;
+  }
+
+  // The pieces that a leader from `at` to one of the ends can reach: `leader_crosses` passes
+  // over a piece whose bounds its span doesn't overlap, and every span lies within theirs.
+  std::vector<std::size_t> near_leaders(View at, std::span<const View> ends) const {
+    Bx led{at.x, at.y, at.x, at.y};
+    for (const View e : ends)
+      led = {std::min(led.min_x, e.x), std::min(led.min_y, e.y), std::max(led.max_x, e.x),
+             std::max(led.max_y, e.y)};
+    std::vector<std::size_t> out;
+    for (const std::size_t k : shapes_at.near(led)) {
+      const geom::Box& b = shapes[k].bounds;
+      if (led.max_x <= b.least.x || led.min_x >= b.greatest.x || led.max_y <= b.least.y ||
+          led.min_y >= b.greatest.y)
+        continue;
+      out.push_back(k);
+    }
+    return out;
   }
 
   // A block beside a piece reads as the room's it stands in (a clear block never straddles a
@@ -472,9 +566,12 @@ struct Run {
     std::vector<Bx> boxes;
     boxes.reserve(around.size());
     for (const View centre : around) boxes.push_back(Bx::around(centre, hw, hh));
+    const Near near_by = near_all(boxes, left.at, g);
     std::vector<View> ends;
     ends.reserve(boxes.size());
     for (const Bx& box : boxes) ends.push_back(clamped(left.at, box));
+    const std::vector<std::size_t> near_shapes = near_leaders(left.at, ends);
+    const Tangles tangles = tangles_near(left.at, boxes, g);
     const auto put = [&](std::size_t i) {
       place(left.key, *left.piece, *left.shape,
             block(lines, around[i], look.measure, look.num, look.den, left.subject), true);
@@ -504,11 +601,11 @@ struct Run {
         continue;
       // A spot over a piece, a label or a wall is never taken, whatever its leader does: on a
       // big job's plan that is nearly every spot, so this goes before the leader's tests.
-      if (!clear(box, left.at, g, reach)) continue;
+      if (!clear(near_by, box, left.at, g, reach)) continue;
       // Then the cheaper tests: a spot that can't beat the one in hand is passed over.
-      const bool crossing = leader_crosses(left, ends[i]);
+      const bool crossing = leader_crosses(left, ends[i], near_shapes);
       if (best && rank_of(Where::Free, crossing, false) >= best_rank) continue;
-      const bool tangled = this->tangled(box, {left.at, ends[i]}, g);
+      const bool tangled = tangles.with(box, {left.at, ends[i]}, g);
       // Paper lists a piece it can't label in the sizes note; a tangled leader would misname it.
       if (tangled && figure) continue;
       if (best && rank_of(Where::Free, crossing, tangled) >= best_rank) continue;
