@@ -157,6 +157,55 @@ bool holds_point(const Bx& box, View p) {
   return p.x >= box.min_x && p.x <= box.max_x && p.y >= box.min_y && p.y <= box.max_y;
 }
 
+Bx bx_of(const geom::Box& b) { return {b.least.x, b.least.y, b.greatest.x, b.greatest.y}; }
+
+// Boxes filed by square under their place in a list, each by its corners put in order. Two
+// boxes that overlap, come within a gap of each other on both axes, or where a segment meets
+// one, share a point of their ordered corners' boxes, so the squares a box covers hold every
+// box it can meet: a test walks those alone, not the whole list, on a big job's plan.
+class Filed {
+public:
+  explicit Filed(std::int64_t cell) : cell_(std::max<std::int64_t>(cell, 1)), cells_(cell_) {}
+  void add(const Bx& box, std::size_t index) {
+    cells_.add(ordered(box), index);
+    count_ = std::max(count_, index + 1);
+  }
+  // Whether `test` holds for the index of some box filed in a square the box covers.
+  template <class Test>
+  bool any(const Bx& box, Test test) const {
+    return cells_.any_near(ordered(box), test);
+  }
+  // Every index filed where the box lies, each once, in the list's order, and maybe others: a
+  // box over many squares for the boxes filed gets the whole list, which is quicker to walk.
+  std::vector<std::size_t> near(const Bx& box) const {
+    std::vector<std::size_t> out;
+    const Bx b = ordered(box);
+    const plan::draw::Cells c = plan::draw::squares(b.min_x, b.max_x, b.min_y, b.max_y, cell_);
+    const i128 squares = (i128{c.c1} - c.c0 + 1) * (i128{c.r1} - c.r0 + 1);
+    if (squares * 8 > static_cast<i128>(count_)) {
+      out.resize(count_);
+      for (std::size_t i = 0; i < count_; ++i) out[i] = i;
+      return out;
+    }
+    any(box, [&out](std::size_t i) {
+      out.push_back(i);
+      return false;
+    });
+    std::ranges::sort(out);
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+  }
+
+private:
+  static Bx ordered(const Bx& b) {
+    return {std::min(b.min_x, b.max_x), std::min(b.min_y, b.max_y), std::max(b.min_x, b.max_x),
+            std::max(b.min_y, b.max_y)};
+  }
+  std::int64_t cell_ = 1;
+  plan::draw::BoxGrid cells_;
+  std::size_t count_ = 0;  // one past the greatest index filed
+};
+
 struct Run {
   const plan::Plan& plan;
   const layout::Layout& layout;
@@ -175,12 +224,34 @@ struct Run {
   std::vector<Bx> taken;
   std::vector<Leftover> leftovers;
   PieceMarks out;
+  // The walls, texts, symbols, pieces, floors, taken boxes and leaders, each list filed by
+  // square: what may stand in the way of the spots tried beside one piece, or of a block tried
+  // inside one, is gathered from the squares near it, not from the whole plan.
+  Filed walls_at{1};
+  Filed texts_at{1};
+  Filed symbols_at{1};
+  Filed shapes_at{1};
+  Filed floors_at{1};
+  Filed taken_at{1};
+  Filed leaders_at{1};
+  std::vector<Bx> leader_spans{};  // each leader's box
 
   void prepare() {
     walls = wall_lines(plan);
     std::vector<Segment> lines = seam_lines(layout);
     lines.insert(lines.end(), walls.begin(), walls.end());
-    obstacles = plan::draw::LineGrid(std::move(lines), piece_marks_world(look, obstacle_cell));
+    const std::int64_t cell = piece_marks_world(look, obstacle_cell);
+    obstacles = plan::draw::LineGrid(std::move(lines), cell);
+    for (Filed* filed :
+         {&walls_at, &texts_at, &symbols_at, &shapes_at, &floors_at, &taken_at, &leaders_at})
+      *filed = Filed(cell);
+    for (std::size_t i = 0; i < walls.size(); ++i)
+      walls_at.add(Bx::of(std::array{walls[i].first, walls[i].second}), i);
+    for (std::size_t i = 0; i < texts.size(); ++i) texts_at.add(texts[i], i);
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+      const auto& [lo, hi] = symbols[i];
+      symbols_at.add({lo.x, lo.y, hi.x, hi.y}, i);
+    }
     if (!figure) return;
     for (std::size_t g = 0; g < plan.groups.size(); ++g) {
       const auto& rooms = plan.groups[g].rooms;
@@ -191,6 +262,7 @@ struct Run {
           points.insert(points.end(), ring.begin(), ring.end());
         if (points.empty()) continue;
         room.bounds = Bx::of(points);
+        floors_at.add(room.bounds, floors.size());
         floors.push_back(std::move(room));
       }
     }
@@ -199,6 +271,7 @@ struct Run {
       for (const layout::Piece& piece : room.pieces) {
         if (!piece.shape) continue;
         if (const auto b = geom::bounds({*piece.shape})) {
+          shapes_at.add(bx_of(*b), shapes.size());
           shapes.push_back({&*piece.shape, *b});
           outlines.push_back(CrossRings::of(*piece.shape));
         }
@@ -206,10 +279,23 @@ struct Run {
     }
   }
 
+  void take(const Bx& box) {
+    taken_at.add(box, taken.size());
+    taken.push_back(box);
+  }
+
+  // The walls that reach the shape's bounds, in their order: the only ones `fit_label` tests.
+  std::vector<Segment> walls_near(const geom::Shape& shape) const {
+    std::vector<Segment> out;
+    if (const auto b = geom::bounds_of(shape))
+      for (const std::size_t i : walls_at.near(bx_of(*b))) out.push_back(walls[i]);
+    return out;
+  }
+
   void place(layout::PieceKey key, const layout::Piece& piece, const geom::Shape& shape,
              std::vector<Label> labels, bool outside) {
     const Bx box = *span_of(labels);
-    taken.push_back(box);
+    take(box);
     out.blocks.push_back(PieceBlock::of(key, piece, shape, labels, box, outside));
     for (Label& label : labels) out.labels.push_back(std::move(label));
   }
@@ -239,8 +325,9 @@ struct Run {
           tries = sliver_tries(piece.name, setup, look.num, look.den);
         else
           tries = label_tries(full, piece.name, size, setup, look.num, look.den);
-        auto fitted = fit_label(*piece.shape, walls, *piece.label, tries, arrowed == i ? way : 2,
-                                shorter, look.measure, look.num, look.den, subject_of(room));
+        auto fitted = fit_label(*piece.shape, walls_near(*piece.shape), *piece.label, tries,
+                                arrowed == i ? way : 2, shorter, look.measure, look.num, look.den,
+                                subject_of(room));
         if (!fitted) {
           leftovers.push_back({key, &piece, &*piece.shape, *piece.label, std::move(big), shorter,
                                subject_of(room), *room.at});
@@ -248,7 +335,7 @@ struct Run {
         }
         place(key, piece, *piece.shape, std::move(fitted->labels), false);
         if (fitted->arrow) {
-          taken.push_back(Bx::of(std::array{fitted->arrow->first, fitted->arrow->second}));
+          take(Bx::of(std::array{fitted->arrow->first, fitted->arrow->second}));
           out.arrows.push_back(*fitted->arrow);
         }
       }
@@ -302,17 +389,17 @@ struct Run {
       return std::max(a.x, b.x) >= span.min_x && std::min(a.x, b.x) <= span.max_x &&
              std::max(a.y, b.y) >= span.min_y && std::min(a.y, b.y) <= span.max_y;
     };
+    // Each list is gathered from its squares under the span, in its own order.
     Near out;
-    for (const Bx& t : taken)
-      if (close.overlaps(t)) out.taken.push_back(t);
-    for (const Bx& t : texts)
-      if (close.overlaps(t)) out.texts.push_back(t);
-    for (const auto& [lo, hi] : symbols)
-      if (reaching(led, lo, hi)) out.symbols.push_back({lo.x, lo.y, hi.x, hi.y});
-    for (const Shaped& s : shapes) {
-      const Bx b{s.bounds.least.x, s.bounds.least.y, s.bounds.greatest.x, s.bounds.greatest.y};
-      if (close.overlaps(b)) out.shapes.push_back(s);
-    }
+    for (const std::size_t i : taken_at.near(close))
+      if (close.overlaps(taken[i])) out.taken.push_back(taken[i]);
+    for (const std::size_t i : texts_at.near(close))
+      if (close.overlaps(texts[i])) out.texts.push_back(texts[i]);
+    for (const std::size_t i : symbols_at.near(led))
+      if (const auto& [lo, hi] = symbols[i]; reaching(led, lo, hi))
+        out.symbols.push_back({lo.x, lo.y, hi.x, hi.y});
+    for (const std::size_t k : shapes_at.near(close))
+      if (close.overlaps(bx_of(shapes[k].bounds))) out.shapes.push_back(shapes[k]);
     return out;
   }
 
@@ -381,13 +468,13 @@ struct Run {
              b.min_y <= span.max_y;
     };
     Tangles near;
-    for (const Segment& s : out.leaders)
-      if (const Bx b = Bx::of(std::array{s.first, s.second}); reaches(b)) {
-        near.leaders.push_back(s);
+    for (const std::size_t i : leaders_at.near(span))
+      if (const Bx& b = leader_spans[i]; reaches(b)) {
+        near.leaders.push_back(out.leaders[i]);
         near.spans.push_back(b);
       }
-    for (const Bx& b : taken)
-      if (reaches(b)) near.boxes.push_back(b.grown(g));
+    for (const std::size_t i : taken_at.near(span))
+      if (reaches(taken[i])) near.boxes.push_back(taken[i].grown(g));
     return near;
   }
 
@@ -420,7 +507,7 @@ struct Run {
       led = {std::min(led.min_x, e.x), std::min(led.min_y, e.y), std::max(led.max_x, e.x),
              std::max(led.max_y, e.y)};
     std::vector<std::size_t> out;
-    for (std::size_t k = 0; k < shapes.size(); ++k) {
+    for (const std::size_t k : shapes_at.near(led)) {
       const geom::Box& b = shapes[k].bounds;
       if (led.max_x <= b.least.x || led.min_x >= b.greatest.x || led.max_y <= b.least.y ||
           led.min_y >= b.greatest.y)
@@ -437,16 +524,19 @@ struct Run {
   // room's, however near one is: its leader says whose it is. Paper only: on screen every spot
   // is `Free`.
   Where where(const Leftover& left, const Bx& box, std::int64_t edge) const {
-    const auto own = std::ranges::find(floors, left.room, &RoomFloor::at);
-    if (own == floors.end()) return Where::Free;
+    // The floors are in the plan's order, which is their rooms'.
+    const auto own = std::ranges::lower_bound(floors, left.room, {}, &RoomFloor::at);
+    if (own == floors.end() || own->at != left.room) return Where::Free;
     const auto in_other = [&](const Bx& b) {
-      return std::ranges::any_of(
-          floors, [&](const RoomFloor& room) { return room.at != left.room && room.meets(b); });
+      return floors_at.any(
+          b, [&](std::size_t i) { return floors[i].at != left.room && floors[i].meets(b); });
     };
-    for (const RoomFloor& room : floors)
-      if (room.at != left.room && room.of.kind != FloorOf::Kind::None && room.of != own->of &&
-          room.meets(box))
-        return Where::OtherProduct;
+    if (floors_at.any(box, [&](std::size_t i) {
+          const RoomFloor& room = floors[i];
+          return room.at != left.room && room.of.kind != FloorOf::Kind::None &&
+                 room.of != own->of && room.meets(box);
+        }))
+      return Where::OtherProduct;
     if (in_other(box)) return Where::Other;
     const Bx by = box.grown(edge);
     return own->meets(by) || !in_other(by) ? Where::Free : Where::Other;
@@ -485,7 +575,11 @@ struct Run {
     const auto put = [&](std::size_t i) {
       place(left.key, *left.piece, *left.shape,
             block(lines, around[i], look.measure, look.num, look.den, left.subject), true);
-      out.leaders.emplace_back(left.at, clamped(left.at, boxes[i]));
+      const Segment leader{left.at, clamped(left.at, boxes[i])};
+      const Bx span = Bx::of(std::array{leader.first, leader.second});
+      leaders_at.add(span, out.leaders.size());
+      leader_spans.push_back(span);
+      out.leaders.push_back(leader);
     };
     const std::int64_t edge = sat_add(reach, step);
     // The rank of a spot, lowest best: whether its leader crosses or skims another leader or
@@ -537,11 +631,11 @@ struct Run {
     std::vector<TextTry> tries;
     for (const std::int64_t f : Figure::sizes(figure->largest, figure->floor))
       tries.push_back({{left.big.text, {f, true, false, TextStyle::Mark}}});
-    auto fitted = fit_label(*left.shape, walls, left.at, tries, 2, left.shorter, look.measure,
-                            look.num, look.den, left.subject);
+    auto fitted = fit_label(*left.shape, walls_near(*left.shape), left.at, tries, 2, left.shorter,
+                            look.measure, look.num, look.den, left.subject);
     if (!fitted) return;
     const Bx box = *span_of(fitted->labels);
-    if (std::ranges::any_of(taken, [&](const Bx& t) { return box.overlaps(t); })) return;
+    if (taken_at.any(box, [&](std::size_t i) { return box.overlaps(taken[i]); })) return;
     place(left.key, *left.piece, *left.shape, std::move(fitted->labels), false);
   }
 };

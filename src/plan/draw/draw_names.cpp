@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -125,27 +127,139 @@ void BoxGrid::add(const Bx& box, std::size_t index) {
     return;
   }
   for (std::int64_t x = c->c0; x <= c->c1; ++x)
-    for (std::int64_t y = c->r0; y <= c->r1; ++y) cells_[{x, y}].push_back(index);
+    for (std::int64_t y = c->r0; y <= c->r1; ++y) file(x, y).push_back(index);
 }
 
-std::size_t BoxGrid::CellHash::operator()(
-    const std::pair<std::int64_t, std::int64_t>& c) const noexcept {
-  const auto x = static_cast<std::uint64_t>(c.first);
-  const auto y = static_cast<std::uint64_t>(c.second);
-  return static_cast<std::size_t>((x * 0x9E3779B97F4A7C15ull) ^ (y + 0x632BE59BD9B4E019ull));
+namespace {
+
+std::size_t cell_hash(std::int64_t cx, std::int64_t cy) {
+  const auto x = static_cast<std::uint64_t>(cx);
+  const auto y = static_cast<std::uint64_t>(cy);
+  const std::uint64_t h = (x * 0x9E3779B97F4A7C15ull) ^ (y + 0x632BE59BD9B4E019ull);
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+}  // namespace
+
+const std::vector<std::size_t>* BoxGrid::at(std::int64_t x, std::int64_t y) const {
+  if (slots_.empty()) return nullptr;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = cell_hash(x, y) & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (!slot.used) return nullptr;
+    if (slot.x == x && slot.y == y) return &slot.boxes;
+  }
+}
+
+std::vector<std::size_t>& BoxGrid::file(std::int64_t x, std::int64_t y) {
+  // At most half the slots are used, so that a probe soon meets an open one.
+  if (2 * (used_ + 1) > slots_.size()) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(16, 2 * old.size()), Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    for (Slot& slot : old) {
+      if (!slot.used) continue;
+      std::size_t i = cell_hash(slot.x, slot.y) & mask;
+      while (slots_[i].used) i = (i + 1) & mask;
+      slots_[i] = std::move(slot);
+    }
+  }
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = cell_hash(x, y) & mask;
+  for (; slots_[i].used; i = (i + 1) & mask)
+    if (slots_[i].x == x && slots_[i].y == y) return slots_[i].boxes;
+  ++used_;
+  slots_[i] = Slot{x, y, true, {}};
+  return slots_[i].boxes;
 }
 
 LineGrid::LineGrid(std::vector<Segment> segments, std::int64_t cell)
-    : segments_(std::move(segments)), cells_(cell) {
-  for (std::size_t i = 0; i < segments_.size(); ++i) {
-    const auto& [a, b] = segments_[i];
-    cells_.add({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}, i);
+    : segments_(std::move(segments)) {
+  const std::size_t n = segments_.size();
+  if (n == 0) return;
+  const auto box_of = [](const Segment& s) {
+    return Bx{std::min(s.first.x, s.second.x), std::min(s.first.y, s.second.y),
+              std::max(s.first.x, s.second.x), std::max(s.first.y, s.second.y)};
+  };
+  Bx all = box_of(segments_[0]);
+  for (const Segment& s : segments_) {
+    const Bx b = box_of(s);
+    all = {std::min(all.min_x, b.min_x), std::min(all.min_y, b.min_y), std::max(all.max_x, b.max_x),
+           std::max(all.max_y, b.max_y)};
+  }
+  // Any side gives the same answers: this one only keeps the tests short and the array small.
+  const long double width = static_cast<long double>(all.max_x) - all.min_x;
+  const long double height = static_cast<long double>(all.max_y) - all.min_y;
+  const long double even = std::sqrt(width * height / static_cast<long double>(n));
+  const long double hint = static_cast<long double>(std::max<std::int64_t>(cell, 1));
+  cell_ = static_cast<std::int64_t>(std::clamp<long double>(std::ceil(even), 1.0L, hint));
+  const auto cells_in = [](const Cells& c) {
+    return (i128{c.c1} - c.c0 + 1) * (i128{c.r1} - c.r0 + 1);
+  };
+  const i128 most = i128{8} * static_cast<i128>(n) + 4096;
+  for (;;) {
+    range_ = squares(all.min_x, all.max_x, all.min_y, all.max_y, cell_);
+    if (cells_in(range_) <= most || cell_ > std::numeric_limits<std::int64_t>::max() / 2) break;
+    cell_ *= 2;
+  }
+  const auto columns = static_cast<std::size_t>(range_.c1 - range_.c0 + 1);
+  const std::size_t count = static_cast<std::size_t>(cells_in(range_));
+  // Counted first, then filed: every cell's segments lie together.
+  std::vector<std::uint32_t> counts(count + 1, 0);
+  const auto each_cell = [&](const Segment& s, auto&& visit) {
+    const Bx b = box_of(s);
+    const Cells c = squares(b.min_x, b.max_x, b.min_y, b.max_y, cell_);
+    for (std::int64_t y = c.r0; y <= c.r1; ++y)
+      for (std::int64_t x = c.c0; x <= c.c1; ++x)
+        visit(static_cast<std::size_t>(y - range_.r0) * columns +
+              static_cast<std::size_t>(x - range_.c0));
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const Bx b = box_of(segments_[i]);
+    if (many(squares(b.min_x, b.max_x, b.min_y, b.max_y, cell_))) {
+      long_.push_back(static_cast<std::uint32_t>(i));
+      continue;
+    }
+    each_cell(segments_[i], [&](std::size_t at) { ++counts[at + 1]; });
+  }
+  for (std::size_t at = 0; at < count; ++at) counts[at + 1] += counts[at];
+  starts_ = counts;
+  filed_.resize(starts_.back());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!long_.empty() && std::ranges::binary_search(long_, static_cast<std::uint32_t>(i)))
+      continue;
+    each_cell(segments_[i],
+              [&](std::size_t at) { filed_[counts[at]++] = static_cast<std::uint32_t>(i); });
   }
 }
 
 bool LineGrid::touches(const Bx& box) const {
-  return cells_.any_near(
-      box, [&](std::size_t i) { return box.crossed_by(segments_[i].first, segments_[i].second); });
+  const auto meets = [&](std::uint32_t i) {
+    return box.crossed_by(segments_[i].first, segments_[i].second);
+  };
+  if (segments_.empty()) return false;
+  if (std::ranges::any_of(long_, meets)) return true;
+  // A box with its sides out of order covers no cell.
+  const Cells q = squares(box.min_x, box.max_x, box.min_y, box.max_y, cell_);
+  const Cells c{std::max(q.c0, range_.c0), std::min(q.c1, range_.c1), std::max(q.r0, range_.r0),
+                std::min(q.r1, range_.r1)};
+  if (c.c0 > c.c1 || c.r0 > c.r1) return false;
+  // A box over more cells than there are lines tests the lines themselves.
+  if ((i128{c.c1} - c.c0 + 1) * (i128{c.r1} - c.r0 + 1) > static_cast<i128>(segments_.size())) {
+    for (std::uint32_t i = 0; i < segments_.size(); ++i)
+      if (meets(i)) return true;
+    return false;
+  }
+  const auto columns = static_cast<std::size_t>(range_.c1 - range_.c0 + 1);
+  for (std::int64_t y = c.r0; y <= c.r1; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y - range_.r0) * columns;
+    for (std::int64_t x = c.c0; x <= c.c1; ++x) {
+      const std::size_t at = row + static_cast<std::size_t>(x - range_.c0);
+      for (std::uint32_t k = starts_[at]; k < starts_[at + 1]; ++k)
+        if (meets(filed_[k])) return true;
+    }
+  }
+  return false;
 }
 
 void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& setup, Measure measure,

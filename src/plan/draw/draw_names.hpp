@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -59,8 +58,8 @@ public:
     if (!c) return std::ranges::any_of(all_, test);
     for (std::int64_t x = c->c0; x <= c->c1; ++x)
       for (std::int64_t y = c->r0; y <= c->r1; ++y) {
-        const auto found = cells_.find({x, y});
-        if (found != cells_.end() && std::ranges::any_of(found->second, test)) return true;
+        const std::vector<std::size_t>* found = at(x, y);
+        if (found != nullptr && std::ranges::any_of(*found, test)) return true;
       }
     return false;
   }
@@ -68,18 +67,30 @@ public:
 private:
   // The cells the box covers, or none when they are too many to walk.
   std::optional<Cells> cells_of(const Bx& box) const;
+  // A cell's boxes, or none when it holds none; `file` makes the cell when it is new.
+  const std::vector<std::size_t>* at(std::int64_t x, std::int64_t y) const;
+  std::vector<std::size_t>& file(std::int64_t x, std::int64_t y);
   std::int64_t cell_ = 1;
-  struct CellHash {
-    std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& c) const noexcept;
+  // The cells that hold boxes, in a table of open slots probed in turn from the cell's hash: a
+  // label search looks cells up millions of times, and a slot is found without a division or a
+  // node to follow.
+  struct Slot {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    bool used = false;
+    std::vector<std::size_t> boxes{};
   };
-  std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>, CellHash>
-      cells_;
+  std::vector<Slot> slots_{};
+  std::size_t used_ = 0;
   std::vector<std::size_t> long_;
   std::vector<std::size_t> all_;
 };
 
 // Obstacle lines indexed by cell, each filed by its box. A segment covering more than 4096 cells
-// is kept on a short list that every test walks instead of filling the map.
+// is kept on a short list that every test walks instead of filling the map. The cells are a
+// dense array over the lines' bounds, no larger than `cell` and small enough that a cell holds
+// about one line: a plan zoomed out to fit many rooms packs them into few of the caller's
+// squares, and a test would else walk every line of a crowd it doesn't touch.
 class LineGrid {
 public:
   LineGrid(std::vector<Segment> segments, std::int64_t cell);
@@ -88,7 +99,11 @@ public:
 
 private:
   std::vector<Segment> segments_;
-  BoxGrid cells_;
+  std::int64_t cell_ = 1;
+  Cells range_{0, -1, 0, -1};            // the columns and rows the array covers
+  std::vector<std::uint32_t> starts_{};  // per cell, row by row, its first place in `filed_`
+  std::vector<std::uint32_t> filed_{};   // the segments of every cell, cell after cell
+  std::vector<std::uint32_t> long_{};
 };
 
 // Labels room (group g, room r): appends the name and area block, or the area alone, and puts a

@@ -156,6 +156,36 @@ TEST(LineGrid, LongSegmentsAndCellsBothAnswer) {
   for (const auto& c : cases) EXPECT_EQ(grid.touches(c.box), c.touches);
 }
 
+// A zoomed-out plan packs thousands of walls into one of the caller's squares, and a plan on one
+// line has no area: the grid files them in cells of its own, and answers as a test of every line.
+TEST(LineGrid, AnswersAsEveryLineWouldWhateverTheCrowd) {
+  std::vector<plan::draw::Segment> crowd;  // a 30 x 30 grid of rooms 100 wide, as walls
+  for (std::int64_t i = 0; i <= 30; ++i) {
+    crowd.push_back({{i * 100, 0}, {i * 100, 3000}});
+    crowd.push_back({{0, i * 100}, {3000, i * 100}});
+    for (std::int64_t j = 0; j < 30; ++j)
+      crowd.push_back({{i * 100 + 10, j * 100 + 40}, {i * 100 + 30, j * 100 + 60}});
+  }
+  std::vector<plan::draw::Segment> row;  // one line of short level walls, and one diagonal
+  for (std::int64_t i = 0; i < 50; ++i) row.push_back({{i * 40, 7}, {i * 40 + 20, 7}});
+  row.push_back({{-500, -500}, {2500, 2500}});
+  const std::vector<plan::draw::Bx> boxes{
+      {50, 50, 55, 55},         {12, 42, 14, 44},     {41, 1, 49, 9},
+      {-10, -10, -1, -1},       {-100, 5, 3100, 6},   {2990, 2990, 3010, 3010},
+      {21, 7, 39, 7},           {20, 8, 40, 20},      {-9000, -9000, 9000, 9000},
+      {4000, 4000, 4001, 4001}, {110, 150, 189, 151}, {1499, 1499, 1501, 1501}};
+  for (const auto* lines : {&crowd, &row})
+    for (const std::int64_t cell : {std::int64_t{1}, std::int64_t{16}, std::int64_t{1} << 40}) {
+      const plan::draw::LineGrid grid(*lines, cell);
+      for (const plan::draw::Bx& box : boxes) {
+        const bool any = std::ranges::any_of(*lines, [&](const plan::draw::Segment& s) {
+          return box.crossed_by(s.first, s.second);
+        });
+        EXPECT_EQ(grid.touches(box), any) << cell << " " << box.min_x << "," << box.min_y;
+      }
+    }
+}
+
 TEST(BoxGrid, GivesTheBoxesFiledNearAndTheLongOnesEverywhere) {
   // Box 0 covers far more than 4096 cells of 16, box 1 a few: a test sees box 1 only from the
   // cells it covers, and box 0 from anywhere.
