@@ -77,6 +77,17 @@
 // label or wall is passed over before its leader is tested. A cold 240-room print is the layout
 // search's.
 //
+// Then, checked build, pinned likewise under the cores' lock, by turns with the load between 16
+// and 28 (the mean of every print of one long run each, 11 at 60 rooms and 6 and 7 at 240;
+// bench/README.md gives the medians by rounds and the cold figures):
+//                        60 rooms   240 rooms
+//   before, warm            659       3,955
+//   after, warm             660       3,474
+// The wall and seam lines a label spot is tested against were filed in squares of a label's
+// size, which at 240 rooms' quarter scale hold four times the walls: 38 lines a test against 5.7
+// at 60 rooms. Filed in cells sized to the lines, a test takes 2 at both sizes. The spots beside
+// a piece gather what may stand by them from the squares near the piece, not the whole plan.
+//
 // "warm" is the usual case: the background layout has already asked the same question, so the
 // layout search is answered by the cache of recent layouts; "cold" forgets the cache first, so
 // every print runs the whole search. The counters give the pages and the PDF's size, and, from
