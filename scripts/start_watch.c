@@ -118,6 +118,10 @@ int main(int argc, char** argv) {
   XWindowAttributes a;
   XGetWindowAttributes(d, root, &a);
   const Watch damage = watch_damage(d, root);
+  /* A bare server leaves the pointer in the middle of the screen, over the window to come: what
+   * lies under it there (a door's tooltip on a big plan) would show a while after the window has
+   * settled and count as its last change. The pointer waits in the screen's corner instead. */
+  XWarpPointer(d, None, root, 0, 0, 0, 0, a.width - 1, a.height - 1);
   XSync(d, False);
   /* The window of a program timed just before may still be going: the screen is taken as it
    * stands once nothing has been drawn on it for a tenth of a second. */

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <memory>
+#include <mutex>
 #include <numeric>
 #include <string_view>
 
@@ -214,6 +216,7 @@ Picked searched(const Start& main, const std::optional<Start>& alternative,
   if (taken) {
     out.layout = std::move(*improvement);
     out.from_main = improvement_main;
+    out.improved = true;
     plain = false;
   } else {
     out.layout = std::move(choice);
@@ -243,6 +246,20 @@ bool same_but_marks(const Layout& a, const Layout& b) {
   return true;
 }
 
+// The last held search's set-ups and what they were made from. An edit of the layout record
+// changes one room's entry or a few: the next search of the same plan lays again only those
+// rooms, taking the rest from here.
+struct LastSetUp {
+  plan::Plan plan;
+  std::vector<solve::SolvedFlight> flights;
+  std::optional<job::Layout> layout;
+  job::settings::Values values;
+  Starts starts;
+};
+
+std::mutex last_set_up_lock;
+std::shared_ptr<const LastSetUp> last_set_up;
+
 RoomLay* room_in(Layout& layout, std::string_view id) {
   const auto at =
       std::ranges::find_if(layout.rooms, [&](const RoomLay& r) { return r.room == id; });
@@ -260,7 +277,23 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
   // The search's many small calls on the runner share one crew of workers, whose memo tables
   // carry what one try weighed over to the next.
   const run::Crew crew(threads);
-  const Starts set_up = starts(plan, flights, layout, values, threads);
+  std::shared_ptr<const LastSetUp> last;
+  {
+    const std::lock_guard hold(last_set_up_lock);
+    last = last_set_up;
+  }
+  std::optional<LaidBefore> before;
+  if (last && last->values == values && last->flights == flights && last->plan == plan)
+    before.emplace(LaidBefore{last->starts, last->layout});
+  const auto made = std::make_shared<LastSetUp>(LastSetUp{
+      plan, flights, layout, values, starts(plan, flights, layout, values, threads, before)});
+  last.reset();
+  // A set-up cut short by a call-off is missing rooms: it is never laid from again.
+  if (!run::stopped()) {
+    const std::lock_guard hold(last_set_up_lock);
+    last_set_up = made;
+  }
+  const Starts& set_up = made->starts;
   const Names held = held_rooms(set_up.main, layout);
 
   Picked h;
@@ -283,7 +316,8 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
         in_parallel(items, threads == 1 ? 1 : items.size(), [&](std::size_t item) {
           if (item == 0) return searched(set_up.main, set_up.second, layout, threads, true);
           const std::optional<job::Layout> without = without_lay(layout, held[item - 1]);
-          Starts own = starts(plan, flights, without, values, threads);
+          // Every room but the freed one is laid as in the held set-up.
+          Starts own = starts(plan, flights, without, values, threads, LaidBefore{set_up, layout});
           Picked run = searched(own.main, own.second, without, threads, false);
           // Kept for the record of a freed run's answer, which grew from these set-ups; each run
           // writes its own slot.
@@ -329,10 +363,16 @@ Held held_search(const plan::Plan& plan, const std::vector<solve::SolvedFlight>&
     from_main = run.from_main;
     freed_room = held[*taken];
     // The same layout gets the same length with nothing nested whichever run produced it.
+    // The held run's own answer, when it is its choice, was given that length from the same
+    // set-up already.
     if (h.chosen && same_but_marks(*h.chosen, run.layout)) {
-      const Start& grew = h.main_won || !set_up.second ? set_up.main : *set_up.second;
-      result.unnested = with_unnested(grew, layout, *h.chosen, true, threads).unnested;
-      forget_call();
+      if (!h.improved) {
+        result.unnested = h.layout.unnested;
+      } else {
+        const Start& grew = h.main_won || !set_up.second ? set_up.main : *set_up.second;
+        result.unnested = with_unnested(grew, layout, *h.chosen, true, threads).unnested;
+        forget_call();
+      }
     }
   }
 

@@ -43,6 +43,7 @@ struct Picked {
   std::size_t chosen_seams = 0;
   bool from_main = true;  // `layout` grew from the main set-up
   bool main_won = true;   // the main set-up's finished layout won over the alternative's
+  bool improved = false;  // `layout` is the last improvement, not the choice
 
   Picked();
   Picked(const Picked&);

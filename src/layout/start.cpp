@@ -111,7 +111,8 @@ Rank on_its_own(const RoomLay& room, const Settings& settings) {
 
 Start prepare(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& flights,
               const std::optional<job::Layout>& layout, const job::settings::Values& values,
-              bool shift_own, std::size_t threads) {
+              bool shift_own, std::size_t threads, const Start* before,
+              const std::optional<job::Layout>* before_layout) {
   std::vector<const solve::SolvedFlight*> carpeted;
   for (const solve::SolvedFlight& f : flights) {
     if (job::room_carpet(layout, f.id)) carpeted.push_back(&f);
@@ -169,9 +170,37 @@ Start prepare(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& fl
     asked.emplace_back(
         &a, GridStart{group_zero(plan, g).value_or(plan.origin), own_grid(*a.room), shift_own});
   }
+  // What a room was laid as in `before`, found by its number; none when anything it is laid from
+  // differs there.
+  std::vector<const RoomLay*> other_before;
+  const bool reuse = before != nullptr && before_layout != nullptr &&
+                     before->settings == settings && before->rooms.size() >= laid.size() &&
+                     before->aligned_lays.size() >= laid.size() &&
+                     before->aligned_ways.size() >= laid.size();
+  if (reuse) {
+    other_before.assign(laid.size(), nullptr);
+    for (const Free& f : before->frees)
+      if (f.index < laid.size()) other_before[f.index] = &f.laid;
+  }
+  const auto laid_before = [&](const auto& one, std::size_t k) -> std::optional<Laid> {
+    if (!reuse) return std::nullopt;
+    const plan::RoomShape& room = *one.first->room;
+    const job::RoomLayout* now = layout ? layout->room(room.id) : nullptr;
+    const job::RoomLayout* then = *before_layout ? (*before_layout)->room(room.id) : nullptr;
+    if ((now == nullptr) != (then == nullptr) || (now != nullptr && *now != *then))
+      return std::nullopt;
+    const bool own_then = (*before_layout && (*before_layout)->room_grid(room.id)) ||
+                          alone(plan, *before_layout, room.id);
+    if (before->rooms[k].room != room.id || own_then != one.second.own) return std::nullopt;
+    Laid out{one.second, before->rooms[k], std::nullopt, before->aligned_lays[k],
+             before->aligned_ways[k]};
+    if (other_before[k] != nullptr) out.other = *other_before[k];
+    return out;
+  };
   std::vector<Laid> lays = in_parallel(asked, threads, [&](const auto& one) {
     const plan::RoomShape& room = *one.first->room;
     const std::size_t number = static_cast<std::size_t>(one.first - laid.data()) + 1;
+    if (std::optional<Laid> same = laid_before(one, number - 1)) return std::move(*same);
     const auto lay = [&](std::optional<job::Axis> way, bool aligned) {
       return lay_room(room, one.first->place, number, settings, layout, one.second, way, aligned);
     };
@@ -259,10 +288,16 @@ Start prepare(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& fl
 
 Starts starts(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& flights,
               const std::optional<job::Layout>& layout, const job::settings::Values& values,
-              std::size_t threads) {
-  Starts out{prepare(plan, flights, layout, values, true, threads), std::nullopt};
+              std::size_t threads, const std::optional<LaidBefore>& before) {
+  Starts out{prepare(plan, flights, layout, values, true, threads,
+                     before ? &before->starts.main : nullptr, before ? &before->layout : nullptr),
+             std::nullopt};
   if (!out.main.own_pattern) return out;
-  Start second = prepare(plan, flights, layout, values, false, threads);
+  // The second set-up of `before` is kept only where it differs from its main one.
+  const bool second_before = before && before->starts.second;
+  Start second = prepare(plan, flights, layout, values, false, threads,
+                         second_before ? &*before->starts.second : nullptr,
+                         second_before ? &before->layout : nullptr);
   const std::size_t frees = std::min(out.main.frees.size(), second.frees.size());
   const bool same =
       second.rooms == out.main.rooms &&

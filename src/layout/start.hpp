@@ -79,17 +79,27 @@ struct Starts {
   std::optional<Start> second;
 };
 
+// Set-ups made for the same plan, flights and values with another layout record (`layout`): a
+// room whose entry, pattern grid and settings are the same in both is taken from them as laid
+// there instead of being laid again.
+struct LaidBefore {
+  const Starts& starts;
+  const std::optional<job::Layout>& layout;
+};
+
 // Lays every carpeted item once. `shift_own` lets rooms with their own pattern grid move it to
 // cut least, and makes the edge-aligned variants. The rooms are laid side by side on `threads`
-// (0 lets the runner choose, 1 lays them in order), with the same set-up for any count.
+// (0 lets the runner choose, 1 lays them in order), with the same set-up for any count. `before`,
+// made with the same `shift_own`, gives the rooms it laid alike; the set-up is the same without.
 Start prepare(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& flights,
               const std::optional<job::Layout>& layout, const job::settings::Values& values,
-              bool shift_own, std::size_t threads = 1);
+              bool shift_own, std::size_t threads = 1, const Start* before = nullptr,
+              const std::optional<job::Layout>* before_layout = nullptr);
 
-// The set-ups the search runs on; `threads` as for `prepare`.
+// The set-ups the search runs on; `threads` as for `prepare`, and so is `before`.
 Starts starts(const plan::Plan& plan, const std::vector<solve::SolvedFlight>& flights,
               const std::optional<job::Layout>& layout, const job::settings::Values& values,
-              std::size_t threads = 1);
+              std::size_t threads = 1, const std::optional<LaidBefore>& before = std::nullopt);
 
 // The groups whose pattern grids start from the same zero point share a class: a free-standing
 // measured group's class is its section head (the first shown group of the same section and

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "layout/memo.hpp"
@@ -214,6 +215,63 @@ TEST(Starts, ASecondSetUpOnlyWhenAnOwnGridsShiftChangesALay) {
     EXPECT_EQ(*got.second, prepared(plan, c.layout, {}, false)) << c.what;
     EXPECT_TRUE(got.second->rooms != got.main.rooms || got.second->frees != got.main.frees)
         << c.what;
+  }
+}
+
+// An edit of the layout record lays again only the rooms it touched: whatever changed between the
+// two records, the set-ups laid from the earlier ones are those laid afresh.
+TEST(Starts, LaidFromAnEarlierRecordAsLaidAfresh) {
+  const auto with = [](std::optional<job::Layout> l,
+                       const std::function<void(job::Layout&)>& edit) {
+    if (!l) l.emplace();
+    edit(*l);
+    return l;
+  };
+  const auto entry = [](job::Layout& l, const std::string& id) -> job::RoomLayout& {
+    for (job::RoomLayout& e : l.rooms)
+      if (e.room == id) return e;
+    return l.rooms.emplace_back(job::RoomLayout::make(id));
+  };
+  const std::optional<job::Layout> held = start_holding("Den", job::Axis::x);
+  struct Case {
+    const char* what;
+    std::optional<job::Layout> before;
+    std::optional<job::Layout> after;
+  };
+  const Case cases[] = {
+      {"a way held", std::nullopt, held},
+      {"seams shifted in a held room", held,
+       with(held, [&](job::Layout& l) { entry(l, "Den").shift = "1'0"; })},
+      {"the way let go", with(held, [&](job::Layout& l) { entry(l, "Den").shift = "1'0"; }),
+       with(std::nullopt, [&](job::Layout& l) { entry(l, "Den").shift = "1'0"; })},
+      {"a room's carpet taken off", std::nullopt,
+       with(std::nullopt, [&](job::Layout& l) { entry(l, "Hall").carpet = false; })},
+      {"the carpet made patterned", std::nullopt, patterned()},
+      {"a way held on patterned carpet", patterned(),
+       with(patterned(), [&](job::Layout& l) { entry(l, "Ell").lay = job::Axis::y; })},
+      {"a room given its own grid", patterned(),
+       with(patterned(), [&](job::Layout& l) { entry(l, "Step").pattern = job::GridFrom::own; })},
+  };
+  const plan::Plan plan =
+      start_plan({{big(), rect("Hall", 0, 3000, 4 * start_foot, 9 * start_foot)},
+                  {[] {
+                     plan::RoomShape r = start_ell();
+                     r.id = r.name = "Ell";
+                     return r;
+                   }(),
+                   [] {
+                     plan::RoomShape r = stepped(300, 3900);
+                     r.id = r.name = "Step";
+                     return r;
+                   }()}});
+  for (const Case& c : cases) {
+    forget_call();
+    const Starts earlier = starts(plan, {}, c.before, job::settings::Values{});
+    const Starts fresh = starts(plan, {}, c.after, job::settings::Values{});
+    const Starts again =
+        starts(plan, {}, c.after, job::settings::Values{}, 1, LaidBefore{earlier, c.before});
+    EXPECT_EQ(again.main, fresh.main) << c.what;
+    EXPECT_EQ(again.second, fresh.second) << c.what;
   }
 }
 
