@@ -106,7 +106,7 @@ HomeTopPresses HomeScreen::home_top() {
       pressed = home_bars_button(kit, type.strong, palette.ink, "New job", high);
     }
     ui::last_item().tip_key("Start a new job: you draw its rooms",
-                            keys::shown(ui::typed('n', ui::ctrl)));
+                            ui::shown(ui::typed('n', ui::ctrl)));
     out.new_job = pressed;
   }
   next();
@@ -127,7 +127,7 @@ HomeTopPresses HomeScreen::home_top() {
   ImGui::PopStyleVar();
   ui::note(ui::Role::Field, "home-search");
   ui::last_item().tip_key("Find a job: type a last name, area or date",
-                          keys::shown(ui::typed('f', ui::ctrl)));
+                          ui::shown(ui::typed('f', ui::ctrl)));
   if (ImGui::IsItemActive() || ImGui::IsItemFocused()) {
     controls::ring(*ImGui::GetWindowDrawList(), ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
                    z.px(palette.focus_gap), ImGui::GetStyle().FrameRounding,

@@ -32,7 +32,7 @@ namespace grimsell::shell {
 namespace {
 
 // The toolkit's drawing of the menus takes the space their titles need; the row's rest is theirs.
-void home_frame_title_bar(const controls::Kit& kit, std::span<const chrome::Menu<HomeAct>> menus,
+void home_frame_title_bar(const controls::Kit& kit, std::span<const shared::Menu<HomeAct>> menus,
                           std::optional<HomeAct>& picked, bool& open, bool shut,
                           std::optional<std::size_t> keyed) {
   const ui::Zoom zoom = kit.zoom;
@@ -48,7 +48,7 @@ void home_frame_title_bar(const controls::Kit& kit, std::span<const chrome::Menu
                         ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
   open = false;
   // A menu's pick; a command asked by a key before the bar was drawn stands otherwise.
-  if (auto entry = chrome::menu_bar<HomeAct>(kit.look, kit.palette, kit.installed, zoom.factor,
+  if (auto entry = shared::menu_bar<HomeAct>(kit.look, kit.palette, kit.installed, zoom.factor,
                                              menus, &open, shut, keyed))
     picked = entry;
   ImGui::EndChild();
@@ -109,7 +109,7 @@ void Shell::home() {
   // 6-7. The menus, built for this frame, in the title bar after the word mark.
   const std::optional<fs::path> customer_job =
       customer_edit ? std::optional<fs::path>(customer_edit->first) : std::nullopt;
-  const std::vector<chrome::Menu<HomeAct>> menus =
+  const std::vector<shared::Menu<HomeAct>> menus =
       home_menus({home_rules::pick_reasons(rows, selected, customer_job), text_size, !light});
   std::optional<HomeAct> act;
   if (keys.quit) act = HomeAct::Quit;
@@ -122,8 +122,8 @@ void Shell::home() {
   std::optional<std::size_t> keyed;
   if (home_key_gate(*this).keys_on) {
     std::vector<std::string_view> titles;
-    for (const chrome::Menu<HomeAct>& m : menus) titles.push_back(m.title);
-    keyed = chrome::menu_keyed(titles);
+    for (const shared::Menu<HomeAct>& m : menus) titles.push_back(m.title);
+    keyed = shared::menu_keyed(titles);
   }
   home_frame_title_bar(kit, menus, act, home_menu_open, shut_menu, keyed);
   ui::end_panel();

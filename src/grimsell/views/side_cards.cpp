@@ -216,7 +216,7 @@ OrderAsks order_cards(const controls::Kit& kit, const OrderCards& given) {
                            side_cards_not_open);
     controls::words(kit, look.type_ramp.small, palette.muted,
                     fmt::format("Print is the button at the top right ({}).",
-                                keys::shown(ui::typed('p', ui::ctrl))),
+                                ui::shown(ui::typed('p', ui::ctrl))),
                     false);
   });
   if (given.titles) {

@@ -35,8 +35,8 @@ struct ChromeState : ::testing::Test, test_samples::WindowFrames {
     return nullptr;
   }
   std::optional<std::string> menu_off(std::string_view label) const {
-    for (const chrome::Menu<>& m : v->job_menus())
-      for (const chrome::Entry<>& e : m.entries)
+    for (const shared::Menu<>& m : v->job_menus())
+      for (const shared::Entry<>& e : m.entries)
         if (m.title == "Edit" && e.label == label) return e.off_text;
     ADD_FAILURE() << "no entry " << label;
     return std::nullopt;

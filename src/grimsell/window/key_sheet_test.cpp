@@ -109,8 +109,8 @@ TEST(KeySheetLines, EveryShortcutOfTheJobWindowIsOnTheSheet) {
     std::string keys_of;
     for (const shortcuts::Binding& b : shortcuts::table())
       if (b.act == act) {
-        keys_of += keys::shown(b.shortcut) + " ";
-        found = found || on_sheet(keys::shown(b.shortcut));
+        keys_of += ui::shown(b.shortcut) + " ";
+        found = found || on_sheet(ui::shown(b.shortcut));
       }
     EXPECT_TRUE(found) << "no line for " << keys_of;
   }
@@ -292,7 +292,7 @@ TEST_F(KeySheet, ALongLineWrapsInItsWordsCellAndTheKeyCellsLineUp) {
     ImGui::SetNextWindowSize({320, 600});
     ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
     right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
-    keys::key_group(look, keys::Styles{&installed}, look.light, "Tools", lines, ui::Zoom{});
+    keys::key_group(look, shared::Styles{&installed}, look.light, "Tools", lines, ui::Zoom{});
     ImGui::End();
   };
   frame();

@@ -75,7 +75,7 @@ void Viewer::keys(ui::Window& window) {
   // The door-between choices keep the arrows while one of them holds the keyboard.
   doormenu::choice_arrows();
   // F10 and Alt with a menu's letter, before the letters' own shortcuts see the press.
-  menu_keyed = modal_open() ? std::nullopt : chrome::menu_keyed(job_menu_titles);
+  menu_keyed = modal_open() ? std::nullopt : shared::menu_keyed(job_menu_titles);
   const shortcuts::Pressed pressed = shortcuts::read(ui::events(), conditions_of(*this));
   for (const ShortcutAct act : pressed.acts) {
     switch (act) {
@@ -85,8 +85,8 @@ void Viewer::keys(ui::Window& window) {
       commit_rename();
       view = {};
       break;
-    case ShortcutAct::QuoteView: show_view(views::JobView::Quote); break;
-    case ShortcutAct::OrderView: show_view(views::JobView::WorkOrder); break;
+    case ShortcutAct::QuoteView: show_view(window::JobView::Quote); break;
+    case ShortcutAct::OrderView: show_view(window::JobView::WorkOrder); break;
     case ShortcutAct::Settings: toggle_settings(); break;
     case ShortcutAct::Find:
       find_after = true;
@@ -97,18 +97,18 @@ void Viewer::keys(ui::Window& window) {
     case ShortcutAct::Running:
       switch_waits.reset();
       wall_lengths = false;
-      view.plan = views::PlanView::Plan;
+      view.plan = window::PlanView::Plan;
       if (editor && editor->job.numbers == job::Numbers::walls) editor->set_numbers(false);
       break;
     case ShortcutAct::Lengths:
       switch_waits.reset();
       wall_lengths = true;
-      view.plan = views::PlanView::Plan;
+      view.plan = window::PlanView::Plan;
       if (editor && editor->job.numbers != job::Numbers::walls) editor->set_numbers(true);
       break;
     case ShortcutAct::Seams:
       if (!editor || has_carpet()) {
-        open_when_made(false, [this] { view.plan = views::PlanView::Seams; });
+        open_when_made(false, [this] { view.plan = window::PlanView::Seams; });
       } else {
         message =
             "This job has no carpet. Turn on Carpet on this job, in the panel at the right, "
@@ -200,7 +200,7 @@ void Viewer::escape() {
   drag.reset();
   if (quote_view() || order_view()) {
     commit_rename();
-    view.screen = views::JobView::Plan;
+    view.screen = window::JobView::Plan;
   } else if (tool == Tool::Split) {
     split.reset();
     tool = Tool::Select;

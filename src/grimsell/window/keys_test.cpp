@@ -125,7 +125,7 @@ const struct {
     {"the Box tool", [](Viewer& v) { v.tool = Tool::Box; }},
     {"the Seams view, a room picked",
      [](Viewer& v) {
-       v.view.plan = views::PlanView::Seams;
+       v.view.plan = window::PlanView::Seams;
        v.selection.set(std::vector<std::string>{"Dining"});
      }},
 };

@@ -31,7 +31,7 @@ std::unique_ptr<Viewer> Viewer::new_in(
   v->sheet = sheetpane::Sheet::new_({}, std::move(photo), turn);
   v->look = look;
   v->top = std::move(top);
-  v->snap = walls::snap_of();
+  v->snap = window::snap_of();
   v->ctx = window.waker();
   v->strip_shut = ui::memory().get_or(remembered::strip, false);
   v->contents_shut = ui::memory().get_or(remembered::contents, false);
