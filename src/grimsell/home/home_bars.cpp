@@ -22,7 +22,7 @@
 #include <string>
 #include <utility>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 namespace {
 
@@ -265,7 +265,7 @@ bool HomeScreen::home_status() {
     ImGui::SameLine();
     if (home_bars_link(kit, "Download", "Open the download page in your web browser")) {
       if (const std::optional<std::string> address = app::update::download_url()) {
-        const auto opened = open_url(*address);
+        const auto opened = services::open_url(*address);
         if (opened) {
           message.reset();
         } else {
@@ -282,4 +282,4 @@ bool HomeScreen::home_status() {
   return folder;
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 std::vector<shared::Menu<HomeAct>> home_menus(const HomeMenuState& state) {
   using E = shared::Entry<HomeAct>;
@@ -69,4 +69,4 @@ std::vector<shared::Menu<HomeAct>> home_menus(const HomeMenuState& state) {
   return menus;
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

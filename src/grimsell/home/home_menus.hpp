@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 struct HomeMenuState {
   home_rules::PickReasons reasons;
@@ -19,4 +19,4 @@ struct HomeMenuState {
 
 std::vector<shared::Menu<HomeAct>> home_menus(const HomeMenuState& state);
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

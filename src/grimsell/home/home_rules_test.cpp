@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 namespace {
 
 namespace fs = std::filesystem;
@@ -198,4 +198,4 @@ TEST(HomeRules, ThePreviewIsAThirdOfTheWidthWithin320To440) {
 }
 
 }  // namespace
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

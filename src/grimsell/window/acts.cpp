@@ -82,13 +82,13 @@ void Viewer::act(ui::Window& window, shared::Act act) {
   case Act::StartCorner: next_start_corner(); return;
   case Act::SetNorth: open_north(); return;
   case Act::Joists: joists_act(); return;
-  case Act::NewJob: leave(window, shell::Go::new_job()); return;
-  case Act::Jobs: leave(window, shell::Go::home()); return;
+  case Act::NewJob: leave(window, services::Go::new_job()); return;
+  case Act::Jobs: leave(window, services::Go::home()); return;
   case Act::Save: save_how(SaveHow::Save); return;
   case Act::Customer: chrome::waiting::edit_customer(*this); return;
   case Act::Library:
     commit_notes();
-    requests.emplace_back(shell::LibraryAsk{});
+    requests.emplace_back(services::LibraryAsk{});
     return;
   case Act::Settings: toggle_settings(); return;
   case Act::Undo: undo(); return;
@@ -153,10 +153,10 @@ void Viewer::act(ui::Window& window, shared::Act act) {
     return;
   case Act::Sheet: toggle_sheet(); return;
   case Act::ChooseSheet:
-    requests.emplace_back(shell::SheetAsk{shell::SheetAsk::Which::Choose});
+    requests.emplace_back(services::SheetAsk{services::SheetAsk::Which::Choose});
     return;
   case Act::RemoveSheet:
-    requests.emplace_back(shell::SheetAsk{shell::SheetAsk::Which::Remove});
+    requests.emplace_back(services::SheetAsk{services::SheetAsk::Which::Remove});
     return;
   case Act::Tool:
     to_plan();
@@ -210,9 +210,9 @@ void Viewer::act(ui::Window& window, shared::Act act) {
     return;
   case Act::CarpetOnJob: chrome::waiting::carpet_on_job(*this, act.on()); return;
   case Act::KeyboardSheet: keys_open = true; return;
-  case Act::Guide: requests.emplace_back(shell::GuideAsk{}); return;
-  case Act::About: requests.emplace_back(shell::AboutAsk{}); return;
-  case Act::Quit: leave(window, shell::Go::quit()); return;
+  case Act::Guide: requests.emplace_back(services::GuideAsk{}); return;
+  case Act::About: requests.emplace_back(services::AboutAsk{}); return;
+  case Act::Quit: leave(window, services::Go::quit()); return;
   }
 }
 

@@ -87,7 +87,7 @@ TEST_F(ChromeState, ThePromptsOverTheWindowPaintInTheThemeShown) {
     const char* primary;
     std::function<void(Viewer&)> open;
   } prompts[] = {
-      {"unsaved", "Save", [](Viewer& v) { v.pending_go = shell::Go::quit(); }},
+      {"unsaved", "Save", [](Viewer& v) { v.pending_go = services::Go::quit(); }},
       {"differs", "Save mine as a copy", [](Viewer& v) { v.differs = Differs{}; }},
       {"recover", "Restore it",
        [&](Viewer& v) {

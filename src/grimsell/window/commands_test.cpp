@@ -371,7 +371,7 @@ TEST_F(JobKeys, EachShortcutActsOnTheWindowOnlyUnderItsConditions) {
   const job::Job job = sample("2026-10-02_main-floor");
   using Setup = std::function<void(JobKeys&)>;
   const Setup free = [](JobKeys&) {};
-  const Setup modal = [](JobKeys& t) { t.v->pending_go = shell::Go::quit(); };
+  const Setup modal = [](JobKeys& t) { t.v->pending_go = services::Go::quit(); };
   const Setup focused = [](JobKeys& t) { t.type_in_a_field(); };
   const Setup quote = [](JobKeys& t) { t.v->view.screen = window::JobView::Quote; };
   const Setup sheet = [](JobKeys& t) { t.v->keys_open = true; };
@@ -399,7 +399,7 @@ TEST_F(JobKeys, EachShortcutActsOnTheWindowOnlyUnderItsConditions) {
        [](JobKeys& t) { return t.editor().undo_steps.size() == 2; },
        "ynnnnn"},
       {"Ctrl+F", Key::F, ctrl,
-       [](JobKeys& t) { return t.v->find_after && t.v->pending_go == shell::Go::home(); },
+       [](JobKeys& t) { return t.v->find_after && t.v->pending_go == services::Go::home(); },
        "ynyynn"},
   };
   for (const auto& c : cases) {
@@ -795,7 +795,7 @@ TEST_F(JobKeys, CtrlFsWishGoesWithItsDroppedRequest) {
   open(sample("2026-10-02_main-floor"));
   ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);  // unsaved: leaving asks first
   key(Key::F, ctrl);
-  EXPECT_EQ(v->pending_go, shell::Go::home());
+  EXPECT_EQ(v->pending_go, services::Go::home());
   EXPECT_TRUE(v->find_after);
   key(Key::Escape);  // the prompt's Cancel
   EXPECT_FALSE(v->pending_go);
@@ -803,7 +803,7 @@ TEST_F(JobKeys, CtrlFsWishGoesWithItsDroppedRequest) {
   // A clean job leaves at once, the wish going with the request for the shell.
   editor().undo();
   key(Key::F, ctrl);
-  EXPECT_EQ(v->go_out, shell::Go::home());
+  EXPECT_EQ(v->go_out, services::Go::home());
   EXPECT_TRUE(v->find_after);
 }
 

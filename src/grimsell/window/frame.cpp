@@ -160,7 +160,7 @@ void Viewer::show(ui::Window& window) {
   // 9. A close asked for while there are unsaved changes waits behind the prompt.
   if (window.frame().close_requested && dirty() && !closing) {
     window.cancel_close();
-    pending_go = shell::Go::quit();
+    pending_go = services::Go::quit();
   }
   // 10. One prompt a frame, the first that applies.
   if (autosave.offer) {

@@ -503,7 +503,7 @@ TEST_F(Frame, EveryCloseIsCancelledWhileTheJobHasUnsavedChanges) {
   v->extra_change = true;
   w.now.close_requested = true;
   frame();
-  EXPECT_EQ(v->pending_go, shell::Go::quit());
+  EXPECT_EQ(v->pending_go, services::Go::quit());
   // Closing again while the prompt asks must not close the window either.
   w.commands.clear();
   frame();

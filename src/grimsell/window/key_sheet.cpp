@@ -315,7 +315,7 @@ void Viewer::key_sheet(ui::Window& window, const app::theme::Palette& palette) {
 
   ImGui::PopStyleVar();
   if (close || guide || ui::box_dismissed()) keys_open = false;
-  if (guide) requests.emplace_back(shell::GuideAsk{});
+  if (guide) requests.emplace_back(services::GuideAsk{});
   ui::end_box(!keys_open);
 }
 

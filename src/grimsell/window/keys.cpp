@@ -52,7 +52,9 @@ shortcuts::Conditions conditions_of(const Viewer& v) {
   };
 }
 
-bool home(const std::optional<shell::Go>& go) { return go && go->kind == shell::Go::Kind::Home; }
+bool home(const std::optional<services::Go>& go) {
+  return go && go->kind == services::Go::Kind::Home;
+}
 
 }  // namespace
 
@@ -90,7 +92,7 @@ void Viewer::keys(ui::Window& window) {
     case ShortcutAct::Settings: toggle_settings(); break;
     case ShortcutAct::Find:
       find_after = true;
-      leave(window, shell::Go::home());
+      leave(window, services::Go::home());
       break;
     case ShortcutAct::Fit: camera.fitted = false; break;
     case ShortcutAct::KeySheet: keys_open = !keys_open; break;
@@ -127,11 +129,11 @@ void Viewer::keys(ui::Window& window) {
   }
   // Leaving the program, else for the jobs list, else for a new job.
   if (pressed.has(ShortcutAct::Quit)) {
-    leave(window, shell::Go::quit());
+    leave(window, services::Go::quit());
   } else if (pressed.has(ShortcutAct::Open)) {
-    leave(window, shell::Go::home());
+    leave(window, services::Go::home());
   } else if (pressed.has(ShortcutAct::New)) {
-    leave(window, shell::Go::new_job());
+    leave(window, services::Go::new_job());
   }
 
   // The rest waits while the pointer presses or drags on the plan; their keys are taken all the

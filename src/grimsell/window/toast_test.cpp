@@ -141,10 +141,10 @@ struct ToastLauncher final : launch::Launcher {
   std::vector<fs::path> opened, shown;
   std::optional<std::string> fails;  // the words every call fails with
   bool runs = false;                 // what it starts runs on, until the test ends it
-  shell::Ending ending;
+  services::Ending ending;
   launch::Opened started() {
     if (fails) return std::unexpected(*fails);
-    if (runs) ending = shell::Ending::running();
+    if (runs) ending = services::Ending::running();
     return ending;
   }
   launch::Opened open(const fs::path& file) override {

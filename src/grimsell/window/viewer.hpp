@@ -150,7 +150,7 @@ inline constexpr const char* print_pages = "print-pages";  // with the job file'
 inline constexpr const char* rooms_scroll = "rooms table scrolls";
 }  // namespace remembered
 
-using shell::Reopen;
+using services::Reopen;
 
 // A cut picked in the cuts list or on the roll strip: its index in the job, the rooms it covered
 // then (their ids in the merged layout) and what the pick left picked on the plan. It holds only
@@ -166,7 +166,7 @@ struct CutPick {
 
 // The "saved somewhere else" prompt of saving, with a leave request that waits behind it.
 struct Differs {
-  std::optional<shell::Go> then;
+  std::optional<services::Go> then;
   friend bool operator==(const Differs&, const Differs&) = default;
 };
 
@@ -259,7 +259,7 @@ class Viewer {
 public:
   // The shop's data: the shell's one record, or the window's own when it was made alone. The
   // fields below that name the shop's data are views of it.
-  std::shared_ptr<shell::ShopData> shop_data;
+  std::shared_ptr<services::ShopData> shop_data;
 
   // ---- The job and its editor ----
   std::unique_ptr<plan::Editor> editor;  // none for a job that can't be edited
@@ -278,8 +278,8 @@ public:
 
   // ---- Autosave, recovery and leaving ----
   autosave::Auto autosave;
-  std::optional<shell::Go> pending_go;  // waits behind the "Save your changes?" prompt
-  std::optional<shell::Go> go_out;      // for the shell to carry out after the frame; taken
+  std::optional<services::Go> pending_go;  // waits behind the "Save your changes?" prompt
+  std::optional<services::Go> go_out;      // for the shell to carry out after the frame; taken
   std::optional<Differs> differs;
   bool closing = false;       // the user chose to close the window: no more cancelling, no autosave
   bool extra_change = false;  // an unsaved change that is no undo step
@@ -628,7 +628,7 @@ public:
   bool graphics_forgotten = false;  // the fallback graphics were forgotten from this window
 
   // ---- Requests the shell takes after the frame, in the order asked ----
-  std::vector<shell::Request> requests;
+  std::vector<services::Request> requests;
   std::optional<job::ProductKind> picker_tab;  // taken; set while the library picker is open
   // ---- The library pick state (with `picker_tab` and `asked_rooms`) ----
   std::string picker_search;
@@ -645,10 +645,10 @@ public:
       ui::Window& window, const app::theme::Look& look, Top top,
       std::expected<std::unique_ptr<plan::Editor>, std::vector<std::string>> editor,
       std::optional<std::filesystem::path> photo, job::Turn turn,
-      std::shared_ptr<shell::ShopData> shop = nullptr);
+      std::shared_ptr<services::ShopData> shop = nullptr);
   Viewer();
   // A job window on the shop's data `shop` (the shell's record).
-  explicit Viewer(std::shared_ptr<shell::ShopData> shop);
+  explicit Viewer(std::shared_ptr<services::ShopData> shop);
   ~Viewer();
   Viewer(const Viewer&) = delete;
   Viewer& operator=(const Viewer&) = delete;
@@ -801,7 +801,7 @@ public:
   // ---- The keyboard sheet (key_sheet.cpp) ----
   // The sheet's dialog for one frame while `keys_open` is on: every shortcut and the marks
   // legend. Close, a click on the backdrop and Escape shut it; its guide button also asks the
-  // shell for the getting-started guide (a `shell::GuideAsk`).
+  // shell for the getting-started guide (a `services::GuideAsk`).
   void key_sheet(ui::Window& window, const app::theme::Palette& palette);
 
   // ---- Keys, Escape, the message line and the commands that take things back ----
@@ -977,7 +977,7 @@ public:
   std::unique_ptr<Newest<Printout>> printing;
   // The PDF viewers and file managers started for the user that haven't ended yet, each with
   // the failure to say should it end badly: an opener can run until what it opened is closed.
-  std::vector<std::pair<shell::Ending, std::string>> opening;
+  std::vector<std::pair<services::Ending, std::string>> opening;
   // Says the failure of an opener that ended badly, and finishes the print or Save as PDF made.
   void print_poll();
   // Carries out the Print or Save as PDF asked with the PDF made, or says why not.
@@ -1034,10 +1034,10 @@ public:
   // ---- Leaving (leave.cpp) ----
   bool dirty() const;
   // With unsaved changes keeps the request behind the prompt; otherwise carries it out.
-  void leave(ui::Window& window, const shell::Go& request);
+  void leave(ui::Window& window, const services::Go& request);
   // Carries the request out without asking: a Quit closes the window, any other request goes
   // to the shell as `go_out`. Autosave ends first.
-  void gone(ui::Window& window, const shell::Go& request);
+  void gone(ui::Window& window, const services::Go& request);
   // The close prompt "Save your changes?", while `pending_go` waits.
   void window(ui::Window& window);
   // The close prompt's answer: the request waiting is dropped, carried out, or left waiting
@@ -1121,7 +1121,7 @@ public:
   // The autosave step of the frame, after the top texts are synchronised.
   void autosave_step(ui::Window& window);
   // The recovery prompt of the frame, after the title and the close request are handled: its
-  // answer goes to the message line, and "Restore it" to a `shell::Reopen` request.
+  // answer goes to the message line, and "Restore it" to a `services::Reopen` request.
   void recover_prompt(ui::Window& window);
   // Run by the shell right after the frame: the next frame at once when a snapshot is due.
   void autosave_after(ui::Window& window);
