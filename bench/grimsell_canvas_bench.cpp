@@ -145,7 +145,7 @@ void CanvasFrame(benchmark::State& state) {
         }
     }
     frame();
-    if (motion == Tape) view.tape.start = grimsell::walls::TapeAim{};
+    if (motion == Tape) view.tape.start = grimsell::TapeAim{};
     int step = 0;
     for (auto _ : state) {
       const float sign = (step++ % 2 == 0) ? 1.0f : -1.0f;

@@ -47,8 +47,8 @@ void frames(benchmark::State& state, bool toast, RibbonShown ribbon = RibbonShow
     if (ribbon == RibbonShown::Open) v->ribbon_folded = false;
     if (ribbon == RibbonShown::Dropped) {
       v->ribbon_folded = true;
-      v->ribbon_tab = chrome::RibbonTab::Draw;
-      v->ribbon_drop = chrome::RibbonTab::Draw;
+      v->ribbon_tab = shared::RibbonTab::Draw;
+      v->ribbon_drop = shared::RibbonTab::Draw;
     }
     ImGuiIO& io = ImGui::GetIO();
     // The first frame makes the plan's drawing, which later frames keep while the plan is as it

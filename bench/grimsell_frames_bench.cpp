@@ -61,7 +61,7 @@ void SeamDragged(benchmark::State& state) {
     state.SkipWithError("the layout has no seam");
     return;
   }
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   ImGuiIO& io = ImGui::GetIO();
   io.MousePos = {800, 500};
   for (int i = 0; i < 3; ++i) b.frame(*v);
@@ -97,7 +97,7 @@ void WallLengthTyped(benchmark::State& state) {
     state.SkipWithError("no drawing");
     return;
   }
-  v->walls_enter(grimsell::walls::plan_corners(v->editor->plan));
+  v->walls_enter(grimsell::plan_corners(v->editor->plan));
   v->walls_put(0, 1920);
   if (!v->walls || !v->walls->walls) {
     state.SkipWithError("no start");
@@ -131,7 +131,7 @@ void RollStripScrolled(benchmark::State& state) {
   while (v->rolls_shown.size() < 6)
     v->rolls_shown.push_back(shown[v->rolls_shown.size() % shown.size()]);
   v->first_strip = std::make_unique<report::strip::Strip>(v->rolls_shown.front().strip);
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   ImGuiIO& io = ImGui::GetIO();
   io.MousePos = {800, 900};
   for (int i = 0; i < 3; ++i) b.frame(*v);

@@ -96,7 +96,7 @@ std::unique_ptr<grimsell::Viewer> live_bench_laid(bench::WindowBench& b, benchma
                                                   job::Job job, LiveBenchFrames& longest) {
   std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
   if (!v) return nullptr;
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   if (!live_bench_until_current(b, *v, longest)) {
     state.SkipWithError("the first layout never showed");
     return nullptr;
@@ -180,7 +180,7 @@ BENCHMARK(LayoutShownAfterEditGrid)
 enum class Opening : std::uint8_t { Ahead, JustAsked, InFrame };
 
 void live_bench_switch(benchmark::State& state, job::Job job, Opening opening,
-                       grimsell::chrome::Tab tab = grimsell::chrome::Tab::Seams) {
+                       grimsell::shared::Tab tab = grimsell::shared::Tab::Seams) {
   bench::WindowBench b;
   LiveBenchFrames longest;
   const std::unique_ptr<grimsell::Viewer> v = live_bench_laid(b, state, std::move(job), longest);
@@ -189,11 +189,11 @@ void live_bench_switch(benchmark::State& state, job::Job job, Opening opening,
     for (grimsell::Viewer::OpeningSlot& slot : v->openings)
       slot.making = std::make_unique<grimsell::Newest<std::shared_ptr<grimsell::SeamsOpening>>>(
           grimsell::WorkRuns::Inline);
-  grimsell::Viewer::OpeningSlot& seams = v->openings[tab == grimsell::chrome::Tab::Cuts ? 1 : 0];
+  grimsell::Viewer::OpeningSlot& seams = v->openings[tab == grimsell::shared::Tab::Cuts ? 1 : 0];
   double waited = 0.0;
   double switch_ms = 0.0;
   for (auto _ : state) {
-    v->show_tab(grimsell::chrome::Tab::Plan);
+    v->show_tab(grimsell::shared::Tab::Plan);
     v->canvas_caches.pieces.reset();
     v->canvas_caches.pieces_ahead.reset();
     v->canvas_caches.pieces_made.reset();
@@ -245,18 +245,18 @@ struct LiveSwitch {
   const char* name;
   bool house;  // the whole-house sample, else the grid, of 60 and of 240 rooms
   Opening opening;
-  grimsell::chrome::Tab tab;
+  grimsell::shared::Tab tab;
 };
 constexpr LiveSwitch live_switches[] = {
-    {"SeamsViewOpenedHouse", true, Opening::Ahead, grimsell::chrome::Tab::Seams},
-    {"SeamsViewOpenedGrid", false, Opening::Ahead, grimsell::chrome::Tab::Seams},
-    {"CutsViewOpenedGrid", false, Opening::Ahead, grimsell::chrome::Tab::Cuts},
-    {"CutsViewOpenedGridJustAsked", false, Opening::JustAsked, grimsell::chrome::Tab::Cuts},
-    {"CutsViewOpenedGridNotAhead", false, Opening::InFrame, grimsell::chrome::Tab::Cuts},
-    {"SeamsViewOpenedHouseJustAsked", true, Opening::JustAsked, grimsell::chrome::Tab::Seams},
-    {"SeamsViewOpenedGridJustAsked", false, Opening::JustAsked, grimsell::chrome::Tab::Seams},
-    {"SeamsViewOpenedHouseNotAhead", true, Opening::InFrame, grimsell::chrome::Tab::Seams},
-    {"SeamsViewOpenedGridNotAhead", false, Opening::InFrame, grimsell::chrome::Tab::Seams},
+    {"SeamsViewOpenedHouse", true, Opening::Ahead, grimsell::shared::Tab::Seams},
+    {"SeamsViewOpenedGrid", false, Opening::Ahead, grimsell::shared::Tab::Seams},
+    {"CutsViewOpenedGrid", false, Opening::Ahead, grimsell::shared::Tab::Cuts},
+    {"CutsViewOpenedGridJustAsked", false, Opening::JustAsked, grimsell::shared::Tab::Cuts},
+    {"CutsViewOpenedGridNotAhead", false, Opening::InFrame, grimsell::shared::Tab::Cuts},
+    {"SeamsViewOpenedHouseJustAsked", true, Opening::JustAsked, grimsell::shared::Tab::Seams},
+    {"SeamsViewOpenedGridJustAsked", false, Opening::JustAsked, grimsell::shared::Tab::Seams},
+    {"SeamsViewOpenedHouseNotAhead", true, Opening::InFrame, grimsell::shared::Tab::Seams},
+    {"SeamsViewOpenedGridNotAhead", false, Opening::InFrame, grimsell::shared::Tab::Seams},
 };
 
 const bool live_switches_registered = [] {

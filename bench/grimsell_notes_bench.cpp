@@ -59,8 +59,7 @@ void CanvasRoomNotes(benchmark::State& state) {
   state.SetLabel(
       std::string(state.range(0) == 0 ? "whole house" : bench::grid_job_label(state.range(0))) +
       (noted ? ", every room noted" : ", nothing noted"));
-  const std::size_t rooms =
-      grimsell::subfloor::rooms_with_problems(editor->plan.groups, editor->job).size();
+  const std::size_t rooms = grimsell::rooms_with_problems(editor->plan.groups, editor->job).size();
   const bench::WindowBench b;
   const app::theme::Look& look = b.look;
   const grimsell::ui::Installed& installed = b.installed;

@@ -42,7 +42,7 @@ void quote_bench_frames(benchmark::State& state, bool quote) {
   bench::WindowBench b;
   std::unique_ptr<grimsell::Viewer> v = quote_bench_open(state, b);
   if (!v) return;
-  v->view.screen = quote ? grimsell::views::JobView::Quote : grimsell::views::JobView::Plan;
+  v->view.screen = quote ? grimsell::window::JobView::Quote : grimsell::window::JobView::Plan;
   for (int i = 0; i < 3; ++i) b.frame(*v);
   for (auto _ : state) {
     b.frame(*v);

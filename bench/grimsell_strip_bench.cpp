@@ -84,7 +84,7 @@ void StripSeamsFrame(benchmark::State& state) {
     for (std::size_t k = 0; k < 3; ++k)
       v->rolls_shown.push_back(strip_bench_roll(one, k * one.rooms.size(), 60, 150));
     v->first_strip = std::make_unique<report::strip::Strip>(v->rolls_shown.front().strip);
-    v->view.plan = grimsell::views::PlanView::Seams;
+    v->view.plan = grimsell::window::PlanView::Seams;
     // The pointer rests on the strip, so a cut and its pieces are lit.
     ImGui::GetIO().MousePos = {800, 900};
     for (int i = 0; i < 3; ++i) b.frame(*v);

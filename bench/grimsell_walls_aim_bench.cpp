@@ -62,7 +62,7 @@ void WallsAim(benchmark::State& state) {
     // A run started a foot right of the plan, its first wall going down; the pointer to the
     // right of its last corner and 3 sixteenths off the level of the plan's first corner, so the
     // next wall lines up with it.
-    const auto corners = grimsell::walls::plan_corners(plan);
+    const auto corners = grimsell::plan_corners(plan);
     std::int64_t right = 0;
     for (const auto& [label, p] : corners) right = std::max(right, p.x);
     const geom::Point first = corners.front().second;
@@ -70,11 +70,11 @@ void WallsAim(benchmark::State& state) {
     v->start_walls();
     v->walls_begin(s);
     v->walls_put(0, 960 + 3 * 192);
-    v->walls->pointer = grimsell::walls::Pointer{
+    v->walls->pointer = grimsell::shared::Pointer{
         plan::walls_::from_frame(plan, {first.x + 5, first.y - 3 * 192 + 3}), false};
     if (typed) {
       v->walls->typed = "10'0";
-      v->walls->way = grimsell::walls::Way::Left;
+      v->walls->way = grimsell::shared::Way::Left;
     }
     for (auto _ : state) {
       ImGui::NewFrame();
@@ -85,7 +85,7 @@ void WallsAim(benchmark::State& state) {
         const grimsell::ui::Vec end = grimsell::screen_from_plan(
             v->camera, {0, 0}, plan::walls_::from_frame(plan, aim->point));
         const ImVec2 to{end.x, end.y};
-        for (const grimsell::walls::Lined& l : aim->lined) {
+        for (const grimsell::Lined& l : aim->lined) {
           const auto from =
               grimsell::screen_from_plan(v->camera, {0, 0}, plan::walls_::from_frame(plan, l.at));
           const ImVec2 path[] = {{from.x, from.y}, to};
@@ -114,14 +114,14 @@ void WallsAimParts(benchmark::State& state) {
   }
   const plan::Plan& plan = editor->plan;
   const auto others = plan::walls_::others(plan, editor->values().wall);
-  const auto corners = grimsell::walls::plan_corners(plan);
+  const auto corners = grimsell::plan_corners(plan);
   for (auto _ : state) {
     if (state.range(1) == 0)
       benchmark::DoNotOptimize(plan::walls_::others(plan, editor->values().wall));
     else if (state.range(1) == 1)
-      benchmark::DoNotOptimize(grimsell::walls::plan_corners(plan));
+      benchmark::DoNotOptimize(grimsell::plan_corners(plan));
     else
-      benchmark::DoNotOptimize(grimsell::walls::line_targets(others, corners));
+      benchmark::DoNotOptimize(grimsell::line_targets(others, corners));
   }
 }
 BENCHMARK(WallsAimParts)->ArgsProduct({{0, 1, 2}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
@@ -172,7 +172,7 @@ void WallsWindowFrame(benchmark::State& state) {
   // then one wall down from it.
   io.MousePos = {5, 5};
   b.frame(*v);
-  v->walls_enter(grimsell::walls::plan_corners(v->editor->plan));
+  v->walls_enter(grimsell::plan_corners(v->editor->plan));
   v->walls_put(0, 1920);
   if (!v->walls || !v->walls->walls) {
     state.SkipWithError(v->walls ? v->walls->said.value_or("no start").c_str() : "no drawing");

@@ -40,7 +40,7 @@ void work_order_frames(benchmark::State& state, bool shop_changes, bool on_worke
   {
     std::unique_ptr<grimsell::Viewer> v = b.open(state, std::move(job));
     if (!v) return;
-    v->view.screen = grimsell::views::JobView::WorkOrder;
+    v->view.screen = grimsell::window::JobView::WorkOrder;
     v->work_order_ui.page_zoom = step;
     v->work_order_ui.making =
         std::make_unique<grimsell::Newest<grimsell::PrintSaid>>(grimsell::WorkRuns::Held);

@@ -38,6 +38,10 @@ sub-folder that declares none (src/json/fuzz) stays part of its parent. The rule
   tokens, the typefaces and a plain picture). A list of floor kinds, a door's choices or the
   readers of a room's values live in the folder of the screen that shows them, or in shared/.
   Its tests may include more: they try the toolkit with the rows the screens make of it.
+- A namespace in one folder. A namespace grimsell::X is opened in one folder of src/grimsell
+  (or only at its top), so that its name says where its code is: the folder where most of its
+  files are. A block that only declares types ahead (struct Aim;) names them where they live
+  and opens nothing, and a test may open the namespace of the code it tests.
 
 Tests are the files whose name holds the word test or testing (order_test.cpp, test_util.hpp,
 sheet_testing.hpp). Only quoted includes ("job/job.hpp") count as our libraries', so a system header
@@ -84,6 +88,14 @@ TOOLKIT_LOOK = ("app/image.hpp", "app/look.hpp", "app/palette.hpp", "app/theme.h
 SOURCE_SUFFIXES = (".hpp", ".cpp", ".h")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+# What a namespace block is read through: comments, strings and characters skipped whole, the
+# blocks' openings (named or not) and every brace.
+NAMESPACE_TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"'
+                             r"|'(?:\\.|[^'\\\n])*'|\bnamespace\s+([A-Za-z_][A-Za-z0-9_:]*)\s*\{"
+                             r"|\bnamespace\s*\{|[{}]", re.S)
+# A declaration of a type ahead of its definition: struct, class, union or an enum with its type.
+AHEAD = re.compile(r"\s*(?:template\s*<[^<>{};]*>\s*)?(?:(?:struct|class|union)\s+\w+"
+                   r"|enum\s+(?:class|struct)\s+\w+\s*:\s*[\w:]+)\s*;")
 COMMAND = re.compile(r"\b([A-Za-z_][A-Za-z0-9_]*)\s*\(([^()]*)\)")
 
 
@@ -235,6 +247,64 @@ def check_declared(lib, by_library, by_tests, faults):
                            f"{lib.rel} includes it: drop it"))
 
 
+def namespaces_opened(path):
+    """(line, full name) of each named namespace block of a file that holds more than types
+    declared ahead; a block inside another takes the outer block's name before its own."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    stack, found = [], []  # stack: None for a brace, else [name, body start, holds a block]
+    for m in NAMESPACE_TOKEN.finditer(text):
+        token = m.group(0)
+        if token.startswith(("//", "/*", '"', "'", 'R"')):
+            continue
+        if token == "{":
+            stack.append(None)
+        elif token == "}":
+            block = stack.pop() if stack else None
+            if block is not None and block[0]:
+                body = re.sub(r"//[^\n]*|/\*.*?\*/", " ", text[block[1]:m.start()], flags=re.S)
+                if block[2] or AHEAD.sub("", body).strip():
+                    found.append((text.count("\n", 0, block[1]) + 1, block[0]))
+        else:
+            outer = [b for b in stack if b is not None]
+            if outer:
+                outer[-1][2] = True
+            name = outer[-1][0] if outer else ""
+            if m.group(2):
+                name = f"{name}::{m.group(2)}" if name else m.group(2)
+            stack.append([name, m.end(), False])
+    return sorted(found)
+
+
+def check_namespaces(lib, faults):
+    """Faults of namespaces of src/grimsell opened in more than one of its folders."""
+    prefix = lib.rel + "/"
+    opened = {}  # namespace -> folder -> [(rel, line)], each file once
+    for rel, path in lib.files:
+        if is_test(rel):
+            continue
+        folder = grimsell_folder(rel[len(prefix):])
+        seen = set()
+        for number, name in namespaces_opened(path):
+            if name.startswith(GUI_ONLY_IN + "::") and name not in seen:
+                seen.add(name)
+                opened.setdefault(name, {}).setdefault(folder, []).append((rel, number))
+    for name, folders in sorted(opened.items()):
+        if len(folders) < 2:
+            continue
+        # Where most of it is; of two with as many files, the lower folder in the order.
+        owner = min(folders, key=lambda f: (-len(folders[f]),
+                                            GRIMSELL_FOLDERS.get(f, GRIMSELL_TOP), f))
+        where = f"{prefix}{owner}" if owner else f"the top of {lib.rel}"
+        for folder, places in folders.items():
+            if folder == owner:
+                continue
+            for rel, number in places:
+                faults.append((rel, number, f"opens namespace {name}, which lives in {where} "
+                               f"({len(folders[owner])} files): a namespace lives in one folder, "
+                               "so this code takes a namespace of its own folder's"))
+
+
 def grimsell_folder(rel):
     """The folder of src/grimsell a path inside it lies in; "" for the files at its top."""
     parts = rel.split("/")
@@ -318,6 +388,7 @@ def check(src):
         check_declared(lib, by_library, by_tests, faults)
         if lib.name == GUI_ONLY_IN:
             check_folders(lib, by_prefix, faults)
+            check_namespaces(lib, faults)
 
     faults.sort()
     for rel, number, words in faults:

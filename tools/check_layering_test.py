@@ -40,6 +40,8 @@ def faults_caught(name):
 # missing from the order, the toolkit's internals outside ui, a folder including one above it, one
 # beside it or the files at the top, next to a folder including one below it, a test reaching up
 # to a harness, a test-only header and a fixture under testdata/; the toolkit layer including an
-# app header beyond the look, next to one of the look's, and a test of it including more).
+# app header beyond the look, next to one of the look's, and a test of it including more; a
+# namespace of views opened in a panel and, nested, in the canvas, next to types declared ahead,
+# a test opening it and a namespace in a comment).
 results = [faults_caught(name) for name in ("layering", "layering_folders")]
 sys.exit(0 if all(results) else 1)

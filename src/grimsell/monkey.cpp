@@ -299,7 +299,7 @@ private:
 void Driver::stand_ins() {
   launch::use(&launcher_);
   const auto cancelled = [] {
-    return shell::Pending(
+    return services::Pending(
         [] { return std::optional<std::optional<fs::path>>(std::optional<fs::path>()); });
   };
   shell_->sheet_picker = cancelled;
@@ -315,7 +315,7 @@ void Driver::stand_ins() {
     const int n = pick_count_++;
     std::optional<fs::path> picked;
     if (n % 3 != 2 && !found.empty()) picked = found[static_cast<std::size_t>(n) % found.size()];
-    return shell::Pending([picked] { return std::optional<std::optional<fs::path>>(picked); });
+    return services::Pending([picked] { return std::optional<std::optional<fs::path>>(picked); });
   };
   shell_->fetch = [](const std::string&) { return std::optional<std::string>(); };
   shell_->date_source = [] { return std::string("2026-12-18"); };

@@ -152,7 +152,7 @@ bool run(const grimsell::entry::Launch& start) {
   if (const char* path = std::getenv("GRIMSELL_SHOT")) keep(shot, path);
 
   if (shell->viewer) {
-    shell->viewer->leave(shown, grimsell::shell::Go::home());
+    shell->viewer->leave(shown, grimsell::services::Go::home());
     for (int i = 0; i < 3; ++i) frame(window, shown, *shell, look);
     if (shell->screen != grimsell::shell::Screen::Home || shell->viewer)
       ok = fail("leaving the job didn't go home");

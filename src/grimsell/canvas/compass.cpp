@@ -10,7 +10,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace grimsell::openings {
+namespace grimsell {
 
 namespace {
 
@@ -77,4 +77,4 @@ void paint_compass(ImDrawList& painter, const app::theme::Look& look,
   compass_letter(painter, fonts, zoom, ramp.small, palette.muted, "W", at.letters[3]);
 }
 
-}  // namespace grimsell::openings
+}  // namespace grimsell

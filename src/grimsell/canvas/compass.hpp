@@ -18,7 +18,7 @@ namespace grimsell::ui {
 struct Fonts;
 }
 
-namespace grimsell::openings {
+namespace grimsell {
 
 // Where the rose's parts go for centre c, radius r and north n, in screen points (y down): the
 // needle's north and south tips 0.78 r out along north, its base corners 0.22 r out across it,
@@ -38,4 +38,4 @@ void paint_compass(ImDrawList& painter, const app::theme::Look& look,
                    const app::theme::Palette& palette, const ui::Fonts& fonts, ui::Zoom zoom,
                    ui::Vec centre, float radius, job::North north);
 
-}  // namespace grimsell::openings
+}  // namespace grimsell

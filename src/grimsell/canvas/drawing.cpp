@@ -302,7 +302,7 @@ FrameDrawing frame_drawing(const DrawingAsk& ask, Caches& caches) {
       if (drawing_is_line(item, Kind::Leader) && at + 1 < d.items.size() &&
           drawing_is_label<Subject::RoomName>(d.items[at + 1]))
         return !rooms;
-      return !chrome::shown(ask.layers, item);
+      return !shown(ask.layers, item);
     });
   }
 

@@ -136,7 +136,7 @@ plan::draw::Drawing emphasised_drawing(const EmphasisAsk& ask) {
         l && (l->stroke.kind == Kind::StartArrow || l->stroke.kind == Kind::Leader))
       return true;
     if (const Label* l = item.label(); l && emphasis_own_words(*l)) return true;
-    return !chrome::shown(ask.layers, item);
+    return !shown(ask.layers, item);
   });
   const EmphasisFloors floors = emphasis_floors(ask.drawn, ask.rooms);
   for (const Item& item : ask.frame.items)

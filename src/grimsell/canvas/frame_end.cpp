@@ -54,7 +54,7 @@ SnapOut paint_snaps(const Pen& pen, const SnapAsk& ask) {
     }
   }
 
-  out.scale_bar = chrome::paint_scale_bar(pen);
+  out.scale_bar = paint_scale_bar(pen);
 
   if (snap.kind == 255 || !ask.pointer) return out;
   std::optional<std::string> second;
@@ -82,10 +82,9 @@ void paint_compass(const OverlayScene& scene) {
 }
 
 void paint_compass_of(const Pen& pen, job::North north) {
-  openings::paint_compass(
-      pen.painter, pen.look, pen.palette, pen.fonts, pen.zoom,
-      {pen.view.min.x + pen.view.size.x - pen.px(34.0f), pen.view.min.y + pen.px(34.0f)},
-      pen.px(18.0f), north);
+  paint_compass(pen.painter, pen.look, pen.palette, pen.fonts, pen.zoom,
+                {pen.view.min.x + pen.view.size.x - pen.px(34.0f), pen.view.min.y + pen.px(34.0f)},
+                pen.px(18.0f), north);
 }
 
 void paint_snap_feedback(const OverlayScene& scene) {

@@ -347,7 +347,6 @@ TEST(FrameDrawing, ZoomStepsThroughTheCachesDrawWhatAFreshCanvasDraws) {
 // ---- What each Contents switch hides ----
 
 TEST(LayerShown, EachItemFollowsTheSwitchThatGovernsIt) {
-  using chrome::Layer;
   using plan::draw::Ink;
   using plan::draw::Stroke;
   using K = Stroke::Kind;
@@ -404,14 +403,13 @@ TEST(LayerShown, EachItemFollowsTheSwitchThatGovernsIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(chrome::governing(c.item), c.layer);
-    for (std::uint8_t n = 0; n < chrome::layer_count; ++n) {
+    EXPECT_EQ(governing(c.item), c.layer);
+    for (std::uint8_t n = 0; n < layer_count; ++n) {
       const auto layer = static_cast<Layer>(n);
-      EXPECT_EQ(chrome::shown(chrome::bit_of(layer), c.item), c.layer != layer)
-          << "layer " << int(n);
+      EXPECT_EQ(shown(bit_of(layer), c.item), c.layer != layer) << "layer " << int(n);
     }
-    EXPECT_TRUE(chrome::shown(0, c.item));
-    EXPECT_EQ(chrome::shown(0xFFFF, c.item), !c.layer);
+    EXPECT_TRUE(shown(0, c.item));
+    EXPECT_EQ(shown(0xFFFF, c.item), !c.layer);
   }
 }
 
@@ -696,8 +694,7 @@ TEST_F(CanvasFrames, MeasureClicksLayATapeTheStatusWordsReadAndADragLaysOneOnRel
   const auto rooms = plan::walls_::others(plan, units::Length{0});
   const std::int64_t reach = reach_of(camera, false).edge;
   const auto aim = [&](ui::Vec at, std::optional<geom::Point> start) {
-    return walls::tape_aim(plan, rooms, reach, start, plan_from_screen(camera, {100, 50}, at),
-                           false);
+    return tape_aim(plan, rooms, reach, start, plan_from_screen(camera, {100, 50}, at), false);
   };
   const ui::Vec a{300, 500}, b{650, 480}, c{320, 250};
   press_at(a);

@@ -2,7 +2,7 @@
 
 #include "plan/draw/draw_items.hpp"
 
-namespace grimsell::chrome {
+namespace grimsell {
 
 namespace {
 
@@ -73,4 +73,4 @@ bool shown(std::uint16_t layers, const Item& item) {
   return !layer || (layers & bit_of(*layer)) == 0;
 }
 
-}  // namespace grimsell::chrome
+}  // namespace grimsell

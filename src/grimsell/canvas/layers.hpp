@@ -11,7 +11,7 @@ namespace plan::draw {
 struct Item;
 }
 
-namespace grimsell::chrome {
+namespace grimsell {
 
 // A layer's number is its bit in the hidden-layers word (`layer_bit`); the Contents panel lists
 // them in an order of its own.
@@ -42,4 +42,4 @@ std::optional<Layer> governing(const plan::draw::Item& item);
 // Whether the item is drawn under the hidden-layers word: its governing layer's bit is clear.
 bool shown(std::uint16_t layers, const plan::draw::Item& item);
 
-}  // namespace grimsell::chrome
+}  // namespace grimsell

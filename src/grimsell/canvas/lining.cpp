@@ -9,7 +9,7 @@
 
 #include <fmt/core.h>
 
-namespace grimsell::walls {
+namespace grimsell {
 
 namespace {
 
@@ -116,4 +116,4 @@ std::vector<Lined> lined_up(const std::vector<Target>& targets, std::int64_t rea
   return lined;
 }
 
-}  // namespace grimsell::walls
+}  // namespace grimsell

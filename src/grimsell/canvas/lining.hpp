@@ -19,7 +19,7 @@ namespace plan::walls_ {
 struct Other;
 }
 
-namespace grimsell::walls {
+namespace grimsell {
 
 // What a point can line up with: a point (along the line across and the line down through it),
 // or a wall face from `a` to `b`, which lines up only along itself and only when it is square.
@@ -63,4 +63,4 @@ std::vector<Target> line_targets(const std::vector<plan::walls_::Other>& others,
 std::vector<Lined> lined_up(const std::vector<Target>& targets, std::int64_t reach, geom::Point& p,
                             bool across, bool down);
 
-}  // namespace grimsell::walls
+}  // namespace grimsell

@@ -258,8 +258,8 @@ void paint_lock_marks(const OverlayScene& scene) {
 
 std::vector<ScreenBox> paint_room_notes(const OverlayScene& scene) {
   const std::span<const ScreenBox> labels = scene.boxes.get();
-  std::vector<ScreenBox> boxes = subfloor::paint_marks(
-      scene.pen, scene.shown.groups, scene.editor.job, {labels.begin(), labels.end()});
+  std::vector<ScreenBox> boxes =
+      paint_marks(scene.pen, scene.shown.groups, scene.editor.job, {labels.begin(), labels.end()});
   if (!boxes.empty()) overlay_note("room notes");
   return boxes;
 }

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace grimsell::subfloor {
+namespace grimsell {
 
 namespace {
 
@@ -140,4 +140,4 @@ std::vector<const plan::RoomShape*> rooms_with_problems(const std::vector<plan::
   return out;
 }
 
-}  // namespace grimsell::subfloor
+}  // namespace grimsell

@@ -23,7 +23,7 @@ namespace grimsell {
 struct Pen;
 }
 
-namespace grimsell::subfloor {
+namespace grimsell {
 
 // Where a w by h box goes inside the outline (screen points): the candidate centres on a grid
 // from 8 in off the top-left corner of the outline's box to 4 in off its bottom-right, nearest to
@@ -44,4 +44,4 @@ std::vector<const plan::RoomShape*> rooms_with_problems(const std::vector<plan::
 std::vector<ScreenBox> paint_marks(const Pen& pen, const std::vector<plan::Group>& groups,
                                    const job::Job& job, std::vector<ScreenBox> taken);
 
-}  // namespace grimsell::subfloor
+}  // namespace grimsell

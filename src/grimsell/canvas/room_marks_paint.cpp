@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace grimsell::subfloor {
+namespace grimsell {
 
 namespace {
 
@@ -84,4 +84,4 @@ std::vector<ScreenBox> paint_marks(const Pen& pen, const std::vector<plan::Group
   return out;
 }
 
-}  // namespace grimsell::subfloor
+}  // namespace grimsell

@@ -76,7 +76,7 @@ TEST(MarkSpot, FirstFreeCandidateNearestTheTopLeft) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(subfloor::mark_spot(c.outline, c.taken, c.w, c.h), c.want);
+    EXPECT_EQ(mark_spot(c.outline, c.taken, c.w, c.h), c.want);
   }
 }
 
@@ -105,7 +105,7 @@ TEST(RoomsWithProblems, MergedRoomsSpeakForTheirPartsAndStairsNeverDo) {
   groups[1].rooms[0].merged = plan::merge::Merged{};
   for (const char* id : {"Z", "A", "B", "S", "M1"}) room_marks_test_problem(job, id);
   std::vector<std::string> ids;
-  for (const plan::RoomShape* r : subfloor::rooms_with_problems(groups, job)) ids.push_back(r->id);
+  for (const plan::RoomShape* r : rooms_with_problems(groups, job)) ids.push_back(r->id);
   EXPECT_EQ(ids, (std::vector<std::string>{"A", "M1", "Z"}));
 }
 
@@ -141,7 +141,7 @@ TEST_F(RoomMarksPainting, WideWhereItFitsCompactWhereNotAndClearOfLockSigns) {
   for (const char* id : {"Locked", "Next", "Narrow", "Narrower"}) room_marks_test_problem(job, id);
   // A label already over the next room's top-left corner.
   const std::vector<ScreenBox> labels{{200, 0, 260, 40}};
-  const std::vector<ScreenBox> tags = subfloor::paint_marks(p, groups, job, labels);
+  const std::vector<ScreenBox> tags = paint_marks(p, groups, job, labels);
   ImGui::EndFrame();
   ASSERT_EQ(tags.size(), 3u);
   const auto near = [](const ScreenBox& a, const ScreenBox& b) {
@@ -175,8 +175,7 @@ TEST(CompassPoints, NeedleAndLettersTurnWithNorth) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.north);
-    const openings::CompassPoints p =
-        openings::compass_points({100, 100}, 100.0f, job::North::of(c.north));
+    const CompassPoints p = compass_points({100, 100}, 100.0f, job::North::of(c.north));
     EXPECT_PRED2(at, p.north_tip, c.tip);
     EXPECT_PRED2(at, p.south_tip, (ui::Vec{200 - c.tip.x, 200 - c.tip.y}));
     EXPECT_PRED2(at, p.base[0], c.base);

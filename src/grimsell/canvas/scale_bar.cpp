@@ -12,7 +12,7 @@
 #include <cmath>
 #include <string>
 
-namespace grimsell::chrome {
+namespace grimsell {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::optional<ScreenBox> paint_scale_bar(const Pen& pen) {
   return ScreenBox{ox - px(20.0f), oy - px(6.0f), ox + length + px(20.0f), oy + px(26.0f)};
 }
 
-}  // namespace grimsell::chrome
+}  // namespace grimsell

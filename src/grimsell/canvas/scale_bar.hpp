@@ -11,7 +11,7 @@ namespace grimsell {
 struct Pen;
 }
 
-namespace grimsell::chrome {
+namespace grimsell {
 // The bar's length in feet for a foot `foot` points long: the longest of 100, 50, 20, 10, 5, 2
 // and 1 feet that comes to 40 to 180 points, else the shortest of 1 to 500 feet that comes to at
 // least 40; none when even 500 feet are shorter, or the foot isn't positive and finite.
@@ -19,4 +19,4 @@ std::optional<int> scale_bar_feet(float foot);
 // Paints the bar; the screen box it takes (its plate widened by 10 points each side), none when
 // it paints none.
 std::optional<ScreenBox> paint_scale_bar(const Pen& pen);
-}  // namespace grimsell::chrome
+}  // namespace grimsell

@@ -33,7 +33,7 @@ struct ScaleBar : test_painting::PaintFrame {
                   ui::Rect{{50.0f, 30.0f}, {600.0f, 400.0f}}};
     drawn.clear();
     ui::recorder = &drawn;
-    std::optional<ScreenBox> box = chrome::paint_scale_bar(pen);
+    std::optional<ScreenBox> box = paint_scale_bar(pen);
     ui::recorder = nullptr;
     ImGui::EndFrame();
     return box;
@@ -96,7 +96,7 @@ TEST(ScaleBarFeet, TakesTheLongestRoundBarThatFitsElseTheShortestLongEnough) {
       {0.078125f, std::nullopt},  // 500 feet are 39 points
       {181.0f, 1},                // no bar fits: a foot is the shortest long enough
   };
-  for (const Case& c : cases) EXPECT_EQ(chrome::scale_bar_feet(c.foot), c.feet) << c.foot;
+  for (const Case& c : cases) EXPECT_EQ(scale_bar_feet(c.foot), c.feet) << c.foot;
 }
 
 }  // namespace

@@ -24,10 +24,9 @@ std::int64_t tape_inch(std::int64_t v) { return units::Length{v}.round_inch().v;
 
 }  // namespace
 
-walls::TapeAim walls::tape_aim(const plan::Plan& plan,
-                               const std::vector<plan::walls_::Other>& others, std::int64_t reach,
-                               std::optional<geom::Point> start, plan::View at, bool free,
-                               const std::vector<Target>* targets_made) {
+TapeAim tape_aim(const plan::Plan& plan, const std::vector<plan::walls_::Other>& others,
+                 std::int64_t reach, std::optional<geom::Point> start, plan::View at, bool free,
+                 const std::vector<Target>* targets_made) {
   if (free) {
     const auto [x, y] = plan::edit::frame_inch(plan, at.x, at.y, true, true);
     return {{}, std::nullopt, plan::walls_::to_frame(plan, plan::View{x, y})};
@@ -98,30 +97,30 @@ Rooms Tape::rooms(const plan::Plan& plan, std::uint64_t key) {
   return held_rooms;
 }
 
-std::shared_ptr<const std::vector<walls::Target>> Tape::targets(const plan::Plan& plan,
-                                                                std::uint64_t key) {
+std::shared_ptr<const std::vector<Target>> Tape::targets(const plan::Plan& plan,
+                                                         std::uint64_t key) {
   const Rooms others = rooms(plan, key);
   if (!held_targets)
-    held_targets = std::make_shared<const std::vector<walls::Target>>(
-        walls::line_targets(*others, walls::plan_corners(plan)));
+    held_targets =
+        std::make_shared<const std::vector<Target>>(line_targets(*others, plan_corners(plan)));
   return held_targets;
 }
 
 void Tape::click(const plan::Plan& plan, const std::vector<plan::walls_::Other>& others,
                  std::int64_t reach, plan::View at, bool free) {
   if (start && !end) {
-    walls::TapeAim aim = walls::tape_aim(plan, others, reach, start->point, at, free);
+    TapeAim aim = tape_aim(plan, others, reach, start->point, at, free);
     if (aim.point != start->point) end = std::move(aim);
     return;
   }
-  start = walls::tape_aim(plan, others, reach, std::nullopt, at, free);
+  start = tape_aim(plan, others, reach, std::nullopt, at, free);
   end.reset();
 }
 
 void Tape::dragged(const plan::Plan& plan, const std::vector<plan::walls_::Other>& others,
                    std::int64_t reach, plan::View from, plan::View to, bool free) {
-  start = walls::tape_aim(plan, others, reach, std::nullopt, from, free);
-  end = walls::tape_aim(plan, others, reach, start->point, to, free);
+  start = tape_aim(plan, others, reach, std::nullopt, from, free);
+  end = tape_aim(plan, others, reach, start->point, to, free);
 }
 
 bool Tape::drop_in_hand() {

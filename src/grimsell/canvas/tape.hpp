@@ -24,8 +24,6 @@ struct Other;
 
 namespace grimsell {
 
-namespace walls {
-
 // One snapped tape point: the points it lined up with (each gets a guide), what it snapped to
 // in words, and the point.
 struct TapeAim {
@@ -44,8 +42,6 @@ TapeAim tape_aim(const plan::Plan& plan, const std::vector<plan::walls_::Other>&
                  std::int64_t reach, std::optional<geom::Point> start, plan::View at, bool free,
                  const std::vector<Target>* targets = nullptr);
 
-}  // namespace walls
-
 namespace measure {
 
 using Rooms = std::shared_ptr<const std::vector<plan::walls_::Other>>;
@@ -53,19 +49,18 @@ using Rooms = std::shared_ptr<const std::vector<plan::walls_::Other>>;
 // The Measure tool's tape: its first point, its second (never without a first), and the other
 // rooms it snaps to, made for the editor's revision `rooms_key`.
 struct Tape {
-  std::optional<walls::TapeAim> start;
-  std::optional<walls::TapeAim> end;
+  std::optional<TapeAim> start;
+  std::optional<TapeAim> end;
   std::uint64_t rooms_key = 0;
   Rooms held_rooms;  // what `rooms` hands out until the revision changes
   // What they line up with, made with them: finding the free faces is too dear for every frame.
-  std::shared_ptr<const std::vector<walls::Target>> held_targets;
+  std::shared_ptr<const std::vector<Target>> held_targets;
 
   // The other rooms, made again (with no wall thickness) when none are held or `key` is another
   // revision than the one they were made for.
   Rooms rooms(const plan::Plan& plan, std::uint64_t key);
   // Their `line_targets` with the plan's corners, for the same revision.
-  std::shared_ptr<const std::vector<walls::Target>> targets(const plan::Plan& plan,
-                                                            std::uint64_t key);
+  std::shared_ptr<const std::vector<Target>> targets(const plan::Plan& plan, std::uint64_t key);
   // A click at `at`: the first point; then the second, unless it lands on the first; a click on
   // a whole tape starts a new one.
   void click(const plan::Plan& plan, const std::vector<plan::walls_::Other>& others,

@@ -26,7 +26,7 @@ void tape_paint_dot(const Pen& pen, ImVec2 at) {
 }
 
 // A dashed guide from each point the aim lined up with to the aim's point.
-void tape_paint_guides(const Pen& pen, const plan::Plan& plan, const walls::TapeAim& aim) {
+void tape_paint_guides(const Pen& pen, const plan::Plan& plan, const TapeAim& aim) {
   const ImVec2 to = tape_paint_screen(pen, plan, aim.point);
   for (const geom::Point& from : aim.lined) {
     const ImVec2 path[] = {tape_paint_screen(pen, plan, from), to};
@@ -67,8 +67,8 @@ std::vector<ScreenBox> measure::wall_boxes(const Pen& pen, const plan::Plan& pla
 }
 
 std::optional<measure::TapeRead> measure::paint_tape(const Pen& pen, const plan::Plan& plan,
-                                                     const walls::TapeAim& start,
-                                                     const std::optional<walls::TapeAim>& end,
+                                                     const TapeAim& start,
+                                                     const std::optional<TapeAim>& end,
                                                      std::optional<ui::Vec> pointer,
                                                      std::span<const ScreenBox> boxes) {
   tape_paint_guides(pen, plan, start);
@@ -141,7 +141,7 @@ std::optional<measure::TapeRead> measure::paint_tape(const Pen& pen, const plan:
   return TapeRead{tape_sentence(*words), chip};
 }
 
-void measure::paint_aim(const Pen& pen, const plan::Plan& plan, const walls::TapeAim& aim,
+void measure::paint_aim(const Pen& pen, const plan::Plan& plan, const TapeAim& aim,
                         std::span<const ScreenBox> boxes, ui::Vec pointer) {
   tape_paint_guides(pen, plan, aim);
   tape_paint_dot(pen, tape_paint_screen(pen, plan, aim.point));
@@ -154,7 +154,7 @@ std::optional<std::string> paint_tape_step(const Pen& pen, measure::Tape& tape,
   const measure::Rooms rooms = tape.rooms(plan, frame.revision);
   const auto targets = tape.targets(plan, frame.revision);
   const auto aim_at = [&](plan::View at, std::optional<geom::Point> held) {
-    return walls::tape_aim(plan, *rooms, frame.reach, held, at, frame.free, targets.get());
+    return tape_aim(plan, *rooms, frame.reach, held, at, frame.free, targets.get());
   };
   const auto sentence = [](std::optional<measure::TapeRead> read) -> std::optional<std::string> {
     if (!read) return std::nullopt;
@@ -162,8 +162,8 @@ std::optional<std::string> paint_tape_step(const Pen& pen, measure::Tape& tape,
   };
   const std::optional<plan::View> at = frame.pointer ? frame.at : std::nullopt;
   if (const auto* laying = frame.drag ? std::get_if<drag::Tape>(&frame.drag->kind) : nullptr) {
-    const walls::TapeAim start = aim_at(laying->from, std::nullopt);
-    std::optional<walls::TapeAim> end;
+    const TapeAim start = aim_at(laying->from, std::nullopt);
+    std::optional<TapeAim> end;
     if (at) end = aim_at(*at, start.point);
     return sentence(
         measure::paint_tape(pen, plan, start, end, at ? frame.pointer : std::nullopt, frame.boxes));
@@ -174,7 +174,7 @@ std::optional<std::string> paint_tape_step(const Pen& pen, measure::Tape& tape,
     return std::nullopt;
   }
   if (!tape.end) {
-    std::optional<walls::TapeAim> end;
+    std::optional<TapeAim> end;
     if (at) end = aim_at(*at, tape.start->point);
     return sentence(measure::paint_tape(pen, plan, *tape.start, end,
                                         at ? frame.pointer : std::nullopt, frame.boxes));

@@ -34,15 +34,14 @@ struct TapeRead {
 // line, ticks and dots, and the chip of its words, by the pointer while `pointer` is set (with
 // the end's snap words) else at the tape's middle, clear of `boxes`. None without an end or with
 // a length past the range.
-std::optional<TapeRead> paint_tape(const Pen& pen, const plan::Plan& plan,
-                                   const walls::TapeAim& start,
-                                   const std::optional<walls::TapeAim>& end,
+std::optional<TapeRead> paint_tape(const Pen& pen, const plan::Plan& plan, const TapeAim& start,
+                                   const std::optional<TapeAim>& end,
                                    std::optional<ui::Vec> pointer,
                                    std::span<const ScreenBox> boxes);
 
 // The snapped point under the pointer before the first click: its guides, its dot, and what it
 // snapped to in a chip by the pointer.
-void paint_aim(const Pen& pen, const plan::Plan& plan, const walls::TapeAim& aim,
+void paint_aim(const Pen& pen, const plan::Plan& plan, const TapeAim& aim,
                std::span<const ScreenBox> boxes, ui::Vec pointer);
 
 }  // namespace measure

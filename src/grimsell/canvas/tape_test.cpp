@@ -38,7 +38,7 @@ struct TapeOnPlan : ::testing::Test {
   plan::Editor editor = test_samples::sample_editor("2026-10-02_main-floor");
   const plan::Plan& plan = editor.plan;
   std::vector<w::Other> others = w::others(plan, units::Length{0});
-  std::vector<std::pair<std::string, Point>> corners = walls::plan_corners(plan);
+  std::vector<std::pair<std::string, Point>> corners = plan_corners(plan);
 
   // The rightmost corner of the plan (the first of them), and the lowest y of every corner.
   Point right() const {
@@ -54,9 +54,9 @@ struct TapeOnPlan : ::testing::Test {
             units::Length{lowest()}.round_inch().v - 30 * 192};
   }
   plan::View on_plan(Point p) const { return w::from_frame(plan, p); }
-  walls::TapeAim aim(Point at, std::optional<Point> start = std::nullopt, std::int64_t reach = 8,
-                     bool free = false) const {
-    return walls::tape_aim(plan, others, reach, start, on_plan(at), free);
+  TapeAim aim(Point at, std::optional<Point> start = std::nullopt, std::int64_t reach = 8,
+              bool free = false) const {
+    return tape_aim(plan, others, reach, start, on_plan(at), free);
   }
 };
 
@@ -71,7 +71,7 @@ TEST_F(TapeOnPlan, TheCornersAreEveryRoomsInPlanOrderWithTheirOwnersWords) {
 TEST_F(TapeOnPlan, APointSnapsToACornerOrAWallInReachOrLinesUpWithACorner) {
   const Point c = right();
   // A corner in reach on both axes is taken exactly, with nothing lined up.
-  const walls::TapeAim corner = aim({c.x + 3, c.y - 2});
+  const TapeAim corner = aim({c.x + 3, c.y - 2});
   EXPECT_EQ(corner.point, c);
   EXPECT_TRUE(corner.lined.empty());
   EXPECT_TRUE(corner.words) << "a corner lies on its room's wall";
@@ -86,7 +86,7 @@ TEST_F(TapeOnPlan, APointSnapsToACornerOrAWallInReachOrLinesUpWithACorner) {
   ASSERT_NE(face, faces.end());
   const auto& [room, a, b] = *face;
   const Point mid{a.x, (a.y + b.y) / 2 + 5};
-  const walls::TapeAim on = aim({mid.x + 4, mid.y});
+  const TapeAim on = aim({mid.x + 4, mid.y});
   EXPECT_EQ(on.point.x, a.x);
   EXPECT_TRUE(on.words);
   EXPECT_TRUE(on.lined.empty());
@@ -95,7 +95,7 @@ TEST_F(TapeOnPlan, APointSnapsToACornerOrAWallInReachOrLinesUpWithACorner) {
   // Far below the plan, near the rightmost corners' line, the point lines up with it; the
   // nearest along that line is their lowest end.
   const Point far{c.x + 5, lowest() - 30 * 192};
-  const walls::TapeAim lined = aim(far, std::nullopt, 40);
+  const TapeAim lined = aim(far, std::nullopt, 40);
   EXPECT_EQ(lined.point.x, c.x);
   EXPECT_EQ(lined.point.y, units::Length{far.y}.round_inch().v);
   ASSERT_EQ(lined.lined.size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(TapeOnPlan, APointSnapsToACornerOrAWallInReachOrLinesUpWithACorner) {
   // With Alt nothing snaps: whole inches from the plan's origin, no words, no guides.
   for (const std::optional<Point> start : {std::optional<Point>{}, std::optional<Point>{far}}) {
     const plan::View at = on_plan({c.x + 12, c.y + 12});
-    const walls::TapeAim free = walls::tape_aim(plan, others, 8, start, at, true);
+    const TapeAim free = tape_aim(plan, others, 8, start, at, true);
     const auto [x, y] = plan::edit::frame_inch(plan, at.x, at.y, true, true);
     EXPECT_EQ(free.point, w::to_frame(plan, {x, y}));
     EXPECT_NE(free.point, c);
@@ -133,7 +133,7 @@ TEST_F(TapeOnPlan, ASecondPointNearlyLevelOrPlumbIsHeldSoAndADiagonalIsNot) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    const walls::TapeAim end = aim(k.at, s, 40);
+    const TapeAim end = aim(k.at, s, 40);
     EXPECT_EQ(end.point, k.want);
     EXPECT_TRUE(end.lined.empty());
   }
@@ -196,9 +196,6 @@ TEST(TapeWords, TheLengthToTheInchAndTheLegsOnlyOnASlant) {
 }
 
 TEST(LinedUp, TheNearestLineWinsThenTheNearerAlongThenTheKindThenTheEarlier) {
-  using walls::Line;
-  using walls::Lined;
-  using walls::Target;
   const auto corner = [](std::string label, Point at, std::uint8_t kind) {
     return Target{std::move(label), Line{at, std::nullopt}, kind};
   };
@@ -296,7 +293,7 @@ TEST(LinedUp, TheNearestLineWinsThenTheNearerAlongThenTheKindThenTheEarlier) {
   };
   for (const Case& k : cases) {
     Point at = p;
-    EXPECT_EQ(walls::lined_up(k.targets, k.reach, at, k.across, k.down), k.lined) << k.what;
+    EXPECT_EQ(lined_up(k.targets, k.reach, at, k.across, k.down), k.lined) << k.what;
     EXPECT_EQ(at, k.want) << k.what;
   }
 }
@@ -415,7 +412,7 @@ struct TapePainting : test_painting::PaintFrame {
     c.offset = {100, 50};
     return Pen{c, list, look, look.light, installed.fonts, ui::Zoom{}, {{0, 0}, {800, 600}}};
   }
-  walls::TapeAim at(Point p, std::optional<std::string> words = std::nullopt) {
+  TapeAim at(Point p, std::optional<std::string> words = std::nullopt) {
     return {{}, std::move(words), p};
   }
 };

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 std::optional<CustomerAction> customer_block(const controls::Kit& kit, const app::jobs::JobRow& row,
                                              customer::CustomerForm* form, bool waiting) {
@@ -56,4 +56,4 @@ std::optional<CustomerAction> customer_block(const controls::Kit& kit, const app
   return act;
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 // The block for the picked row, with the form when it is open for that row (`form`). While the
 // job has unsaved work waiting (`waiting`), Edit is off: a restore would overwrite the edit. At
@@ -14,4 +14,4 @@ namespace grimsell::shell {
 std::optional<CustomerAction> customer_block(const controls::Kit& kit, const app::jobs::JobRow& row,
                                              customer::CustomerForm* form, bool waiting);
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

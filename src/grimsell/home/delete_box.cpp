@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 DeleteAnswer delete_question(const app::theme::Look& look, ui::Installed& installed,
                              const Deleting& asked) {
@@ -59,4 +59,4 @@ DeleteAnswer delete_question(const app::theme::Look& look, ui::Installed& instal
   return keep ? DeleteAnswer::Keep : DeleteAnswer::Waiting;
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -360,7 +360,7 @@ TEST_F(GuideInShell, AskedForAgainItStartsAtTheFirstStep) {
   press(Key::Right);
   press(Key::Right);
   ASSERT_EQ(shell->guide->step, 2u);
-  shell->viewer->requests.emplace_back(shell::GuideAsk{});
+  shell->viewer->requests.emplace_back(services::GuideAsk{});
   frame();
   ASSERT_TRUE(shell->guide);
   EXPECT_EQ(shell->guide->step, 0u);

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 enum class HomeAct : std::uint8_t {
   NewJob,
@@ -37,4 +37,4 @@ constexpr std::optional<app::shop::TextSize> size_of(HomeAct act) {
   }
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

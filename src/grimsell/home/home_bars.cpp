@@ -22,7 +22,7 @@
 #include <string>
 #include <utility>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 namespace {
 
@@ -106,7 +106,7 @@ HomeTopPresses HomeScreen::home_top() {
       pressed = home_bars_button(kit, type.strong, palette.ink, "New job", high);
     }
     ui::last_item().tip_key("Start a new job: you draw its rooms",
-                            keys::shown(ui::typed('n', ui::ctrl)));
+                            ui::shown(ui::typed('n', ui::ctrl)));
     out.new_job = pressed;
   }
   next();
@@ -127,7 +127,7 @@ HomeTopPresses HomeScreen::home_top() {
   ImGui::PopStyleVar();
   ui::note(ui::Role::Field, "home-search");
   ui::last_item().tip_key("Find a job: type a last name, area or date",
-                          keys::shown(ui::typed('f', ui::ctrl)));
+                          ui::shown(ui::typed('f', ui::ctrl)));
   if (ImGui::IsItemActive() || ImGui::IsItemFocused()) {
     controls::ring(*ImGui::GetWindowDrawList(), ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
                    z.px(palette.focus_gap), ImGui::GetStyle().FrameRounding,
@@ -265,7 +265,7 @@ bool HomeScreen::home_status() {
     ImGui::SameLine();
     if (home_bars_link(kit, "Download", "Open the download page in your web browser")) {
       if (const std::optional<std::string> address = app::update::download_url()) {
-        const auto opened = open_url(*address);
+        const auto opened = services::open_url(*address);
         if (opened) {
           message.reset();
         } else {
@@ -282,4 +282,4 @@ bool HomeScreen::home_status() {
   return folder;
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -5,7 +5,7 @@
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 bool fresh_press(ui::Key key) {
   ui::Events& events = ui::events();
@@ -45,4 +45,4 @@ HomeKeys read_home_keys(const HomeKeyGate& gate) {
   return out;
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

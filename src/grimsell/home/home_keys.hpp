@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 // When the home keys are heard.
 struct HomeKeyGate {
@@ -28,4 +28,4 @@ struct HomeKeys {
 // Takes the home keys out of this frame's events, as far as the gate lets it.
 HomeKeys read_home_keys(const HomeKeyGate& gate);
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

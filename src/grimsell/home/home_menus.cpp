@@ -5,21 +5,21 @@
 
 #include <fmt/core.h>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
-std::vector<chrome::Menu<HomeAct>> home_menus(const HomeMenuState& state) {
-  using E = chrome::Entry<HomeAct>;
+std::vector<shared::Menu<HomeAct>> home_menus(const HomeMenuState& state) {
+  using E = shared::Entry<HomeAct>;
   const std::string_view product = app::edition::title();
   const auto sized = [&](std::string_view label, HomeAct act, std::string_view tip) {
     return E::item(label, act).tip(tip).ticked(size_of(act) == state.size);
   };
-  std::vector<chrome::Menu<HomeAct>> menus;
+  std::vector<shared::Menu<HomeAct>> menus;
   menus.push_back(
       {"File",
        "New job, open a job, the product library, the jobs folder",
        {E::item("New job", HomeAct::NewJob)
             .tip("Start a new job: you draw its rooms")
-            .keys(keys::shown(ui::typed('n', ui::ctrl))),
+            .keys(ui::shown(ui::typed('n', ui::ctrl))),
         E::item("Open...", HomeAct::Open).tip("Open a job file from anywhere on this computer"),
         E::item("Open the job", HomeAct::OpenPicked)
             .tip("Open the job picked in the list")
@@ -33,12 +33,12 @@ std::vector<chrome::Menu<HomeAct>> home_menus(const HomeMenuState& state) {
         E::separator(),
         E::item("Quit", HomeAct::Quit)
             .tip(fmt::format("Close {}", product))
-            .keys(keys::shown(ui::typed('q', ui::ctrl)))}});
+            .keys(ui::shown(ui::typed('q', ui::ctrl)))}});
   menus.push_back({"Edit",
                    "Find a job; the picked job's customer; delete it",
                    {E::item("Find a job", HomeAct::Find)
                         .tip("Find a job: type a last name, area or date")
-                        .keys(keys::shown(ui::typed('f', ui::ctrl))),
+                        .keys(ui::shown(ui::typed('f', ui::ctrl))),
                     E::item("Customer...", HomeAct::Customer)
                         .tip("Change the picked job's customer: name, address, entry code")
                         .off(state.reasons.customer),
@@ -69,4 +69,4 @@ std::vector<chrome::Menu<HomeAct>> home_menus(const HomeMenuState& state) {
   return menus;
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

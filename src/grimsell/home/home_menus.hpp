@@ -1,5 +1,5 @@
 // The home screen's menu bar as values, built afresh every frame with the picked job's reasons,
-// the text size in use and the theme shown; `chrome::menu_bar` draws it.
+// the text size in use and the theme shown; `shared::menu_bar` draws it.
 #pragma once
 
 #include "app/view.hpp"
@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 struct HomeMenuState {
   home_rules::PickReasons reasons;
@@ -17,6 +17,6 @@ struct HomeMenuState {
   bool dark = false;
 };
 
-std::vector<chrome::Menu<HomeAct>> home_menus(const HomeMenuState& state);
+std::vector<shared::Menu<HomeAct>> home_menus(const HomeMenuState& state);
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -23,7 +23,7 @@ namespace grimsell::customer {
 struct CustomerForm;
 }
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 // Takes every press of the key made without Ctrl out of this frame's events; whether one of them
 // was not a repeat.
@@ -51,4 +51,4 @@ struct PreviewOut {
 // The picked job top-down in the panel's width.
 void preview(const controls::Kit& kit, const PreviewIn& in, PreviewOut& out);
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 namespace {
 
@@ -86,4 +86,4 @@ ui::Response home_press(const controls::Kit& kit, const HomePress& press) {
   return r;
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -19,7 +19,7 @@ namespace grimsell::controls {
 struct Kit;
 }
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 enum class PressLook : std::uint8_t { Primary, Plain, Bare };
 
@@ -36,4 +36,4 @@ ui::Response home_press(const controls::Kit& kit, const HomePress& press);
 // Its size in pixels.
 ImVec2 home_press_size(const controls::Kit& kit, const HomePress& press);
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

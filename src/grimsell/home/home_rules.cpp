@@ -10,7 +10,7 @@
 
 #include <fmt/core.h>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 namespace home_rules {
 
@@ -75,4 +75,4 @@ float preview_w(float available) { return std::clamp(0.3f * available, 320.0f, 4
 
 }  // namespace home_rules
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

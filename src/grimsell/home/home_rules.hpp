@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 namespace home_rules {
 
@@ -59,4 +59,4 @@ float preview_w(float available);
 
 }  // namespace home_rules
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

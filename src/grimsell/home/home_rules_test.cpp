@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,7 +115,7 @@ TEST(HomeRules, ThePickedJobsReasonsGreyItsMenuEntries) {
     const PickReasons got = home_rules::pick_reasons(rows, c.picked, c.customer);
     EXPECT_EQ(got, c.reasons) << c.what;
     // The menus grey exactly those entries, with those words.
-    const std::vector<chrome::Menu<HomeAct>> menus = home_menus({got, {}, false});
+    const std::vector<shared::Menu<HomeAct>> menus = home_menus({got, {}, false});
     const auto entry = [&](std::string_view label) -> std::optional<std::string> {
       for (const auto& m : menus)
         for (const auto& e : m.entries)
@@ -131,7 +131,7 @@ TEST(HomeRules, ThePickedJobsReasonsGreyItsMenuEntries) {
 }
 
 TEST(HomeRules, TheMenusCarryTheirCommandsKeysAndTicks) {
-  const std::vector<chrome::Menu<HomeAct>> menus =
+  const std::vector<shared::Menu<HomeAct>> menus =
       home_menus({{}, app::shop::TextSize::Large, true});
   std::vector<std::string> titles;
   for (const auto& m : menus) titles.emplace_back(m.title);
@@ -159,7 +159,7 @@ TEST(HomeRules, TheMenusCarryTheirCommandsKeysAndTicks) {
       {"About Vandrel Pro", HomeAct::About, std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
-    const chrome::Entry<HomeAct>* found = nullptr;
+    const shared::Entry<HomeAct>* found = nullptr;
     for (const auto& m : menus)
       for (const auto& e : m.entries)
         if (e.label == c.label) found = &e;
@@ -198,4 +198,4 @@ TEST(HomeRules, ThePreviewIsAThirdOfTheWidthWithin320To440) {
 }
 
 }  // namespace
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 // The home screen's delete confirmation; the shell only keeps it and drops it off the home screen.
 // What the question says is made from it each frame.
@@ -80,4 +80,4 @@ enum class DeleteAnswer : std::uint8_t { Waiting, Keep, Delete };
 DeleteAnswer delete_question(const app::theme::Look& look, ui::Installed& installed,
                              const Deleting& asked);
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

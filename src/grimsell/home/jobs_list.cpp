@@ -19,7 +19,7 @@
 #include <cfloat>
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 namespace {
 
@@ -423,4 +423,4 @@ void foot_line(const controls::Kit& kit) {
   card_words(kit, kit.look.type_ramp.small, kit.palette.muted, foot_words);
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -17,7 +17,7 @@ namespace grimsell::controls {
 struct Kit;
 }
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 // The jobs with a waiting recovery copy, each with its sentence.
 using WaitingCopies = std::span<const std::pair<std::filesystem::path, std::string>>;
@@ -75,4 +75,4 @@ void no_match(const controls::Kit& kit, std::string_view search);
 // The drop hint under the last group.
 void foot_line(const controls::Kit& kit);
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -28,7 +28,7 @@
 
 #include <unistd.h>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 namespace {
 
 app::jobs::JobRow jobs_list_row(const std::string& name) {
@@ -406,4 +406,4 @@ TEST_F(JobsList, TheNoMatchAndFootLinesSayTheirWords) {
 }
 
 }  // namespace
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -9,7 +9,7 @@
 
 #include <fmt/core.h>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 RowRefs display_order(std::span<const app::jobs::JobRow> rows, std::string_view search) {
   RowRefs first;
@@ -155,4 +155,4 @@ Segment segment(std::size_t i) {
   return {left, left + 21};
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

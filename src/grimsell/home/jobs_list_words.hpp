@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 using RowRefs = std::vector<const app::jobs::JobRow*>;
 
@@ -116,4 +116,4 @@ struct Segment {
 };
 Segment segment(std::size_t i);
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 namespace {
 
 // A row of a job at `name`.json: handed off or not, with counts of measurements that don't add
@@ -276,4 +276,4 @@ TEST(JobsListWords, AFileThatWontOpenShowsItsTitleOverItsFileName) {
 }
 
 }  // namespace
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 namespace {
 
@@ -140,8 +140,8 @@ void preview(const controls::Kit& kit, const PreviewIn& in, PreviewOut& out) {
       out.customer = act;
 
     preview_gap(kit, look.space_1);
-    plan_thumb(kit, row.outlines, thumb_fill(p, row.colour),
-               thumb_height(z.pt(ImGui::GetContentRegionAvail().x)));
+    shared::plan_thumb(kit, row.outlines, thumb_fill(p, row.colour),
+                       thumb_height(z.pt(ImGui::GetContentRegionAvail().x)));
     preview_gap(kit, look.space_1);
 
     const CarpetLines carpet = carpet_lines(row);
@@ -168,4 +168,4 @@ void preview(const controls::Kit& kit, const PreviewIn& in, PreviewOut& out) {
   }
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 namespace {
 
 using app::jobs::JobRow;
@@ -172,15 +172,15 @@ TEST(PlanThumb, TheDrawingFitsTheInnerAreaCentredByItsTighterSide) {
       {"two points still fit", {{{0, 0}, {400, 0}}, {}}, 0.5, 10, 69.75},
   };
   for (const Case& c : cases) {
-    const std::optional<ThumbFit> fit = thumb_fit(c.polygons, 10, 20, 200, 100);
+    const std::optional<shared::ThumbFit> fit = shared::thumb_fit(c.polygons, 10, 20, 200, 100);
     ASSERT_TRUE(fit) << c.what;
     EXPECT_DOUBLE_EQ(fit->scale, c.scale) << c.what;
     EXPECT_DOUBLE_EQ(fit->origin_x, c.origin_x) << c.what;
     EXPECT_DOUBLE_EQ(fit->origin_y, c.origin_y) << c.what;
   }
   const std::vector<std::vector<plan::View>> none{{}, {}};
-  EXPECT_FALSE(thumb_fit(none, 10, 20, 200, 100));
-  EXPECT_FALSE(thumb_fit({}, 10, 20, 200, 100));
+  EXPECT_FALSE(shared::thumb_fit(none, 10, 20, 200, 100));
+  EXPECT_FALSE(shared::thumb_fit({}, 10, 20, 200, 100));
 
   const std::pair<float, float> heights[] = {{100, 160}, {300, 186}, {500, 260}, {0, 160}};
   for (const auto& [width, height] : heights) EXPECT_FLOAT_EQ(thumb_height(width), height) << width;
@@ -364,7 +364,7 @@ TEST_F(Preview, TheThumbnailFillsEachPolygonOfThreePointsCentredInItsCard) {
     ImDrawList& list = *ImGui::GetWindowDrawList();
     const int from = list.VtxBuffer.Size;
     card_min = ImGui::GetCursorScreenPos();
-    plan_thumb(kit, polygons, fill, 200);
+    shared::plan_thumb(kit, polygons, fill, 200);
     card_max = {card_min.x + ImGui::GetItemRectSize().x, card_min.y + 200};
     filled.clear();
     for (int k = from; k < list.VtxBuffer.Size; ++k)
@@ -511,4 +511,4 @@ TEST_F(Preview, TheFormGivesDoneCancelAndEscapeFromAField) {
 }
 
 }  // namespace
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -10,7 +10,7 @@
 
 #include <fmt/core.h>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 std::optional<std::string> preview_sub_line(const app::jobs::JobRow& row) {
   std::optional<std::string> when;
@@ -81,4 +81,4 @@ float thumb_height(float width) {
   return std::min(h, 260.0f);
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::home {
 
 // The line under the title: the area words and the date in words, those the row has; none
 // without either.
@@ -61,4 +61,4 @@ app::theme::Rgba thumb_fill(const app::theme::Palette& palette,
 // The thumbnail's height for the panel's width (points): 0.62 of it, held to 160..260.
 float thumb_height(float width);
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::home

@@ -8,7 +8,7 @@
 
 #include <fmt/core.h>
 
-namespace grimsell::shell::library_page {
+namespace grimsell::library::library_page {
 
 namespace {
 
@@ -113,4 +113,4 @@ void set(F field, job::Product& product, const std::optional<std::string>& kept)
   product.*library_fields_slot(field) = kept;
 }
 
-}  // namespace grimsell::shell::library_page
+}  // namespace grimsell::library::library_page

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace grimsell::shell::library_page {
+namespace grimsell::library::library_page {
 
 // The typed fields of the library form, one byte each.
 enum class F : std::uint8_t {
@@ -55,4 +55,4 @@ std::expected<std::optional<std::string>, std::string> read(F field, std::string
 // keeps a count: a text that isn't one leaves it unset.
 void set(F field, job::Product& product, const std::optional<std::string>& kept);
 
-}  // namespace grimsell::shell::library_page
+}  // namespace grimsell::library::library_page

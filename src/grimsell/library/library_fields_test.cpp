@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace grimsell::shell::library_page {
+namespace grimsell::library::library_page {
 namespace {
 
 using Kept = std::optional<std::string>;
@@ -134,4 +134,4 @@ TEST(LibraryFields, AKindLeftUnsetShowsTheCarpetFields) {
 }
 
 }  // namespace
-}  // namespace grimsell::shell::library_page
+}  // namespace grimsell::library::library_page

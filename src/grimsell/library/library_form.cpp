@@ -29,7 +29,7 @@
 
 #include <fmt/core.h>
 
-namespace grimsell::shell {
+namespace grimsell::library {
 
 namespace library_page {
 
@@ -484,4 +484,4 @@ void LibraryScreen::lib_form() {
   ImGui::PopStyleVar();
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::library

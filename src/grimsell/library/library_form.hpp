@@ -19,7 +19,7 @@ namespace job {
 struct Product;
 }
 
-namespace grimsell::shell::library_page {
+namespace grimsell::library::library_page {
 
 // The use button's words: the long label with its tip, and the short label for a narrow row.
 struct UseWords {
@@ -72,4 +72,4 @@ private:
   bool fits_;
 };
 
-}  // namespace grimsell::shell::library_page
+}  // namespace grimsell::library::library_page

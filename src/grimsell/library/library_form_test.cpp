@@ -14,7 +14,7 @@
 namespace grimsell::shell {
 namespace {
 
-using library_page::F;
+using library::library_page::F;
 using testing::escape_key;
 
 struct LibraryFormFrames : boxtest::Boxes {
@@ -30,7 +30,7 @@ struct LibraryFormFrames : boxtest::Boxes {
     shell->open_library();
     shell->library_page.open = 0;
   }
-  library_page::Page& page() { return shell->library_page; }
+  library::library_page::Page& page() { return shell->library_page; }
   bool written() const { return fs::exists(*shell->library_file); }
   job::Product saved() const {
     return app::library::load(*shell->library_file).library.products.at(0);
@@ -260,7 +260,7 @@ TEST_F(LibraryFormFrames, AnUnreadableLibraryTakesNoPickAndNoTyping) {
 TEST_F(LibraryFormFrames, TheUseButtonTakesItsShortWordsWhenTheLongOnesDoNotFit) {
   struct Case {
     const char* name;
-    library_page::UseWords words;
+    library::library_page::UseWords words;
     float budget;  // pixels
     std::optional<std::string> reason;
     std::string label, tip;
@@ -310,7 +310,7 @@ TEST_F(LibraryFormFrames, TheUseButtonTakesItsShortWordsWhenTheLongOnesDoNotFit)
     draw = [&] {
       begin_corner_panel("use", 600, 200);
       const controls::Kit kit{shell->look, shell->look.light, ui::Zoom{}, &shell->installed};
-      clicked |= library_page::use_button(kit, c.words, c.reason, c.budget);
+      clicked |= library::library_page::use_button(kit, c.words, c.reason, c.budget);
       ImGui::End();
     };
     settle();

@@ -21,7 +21,7 @@
 
 #include <fmt/core.h>
 
-namespace grimsell::shell {
+namespace grimsell::library {
 
 namespace {
 
@@ -280,4 +280,4 @@ void LibraryScreen::lib_delete(const std::string& label) {
   if (keep) library_act = LibraryAct{LibraryAct::Kind::CancelDelete};
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::library

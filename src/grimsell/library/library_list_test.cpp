@@ -7,7 +7,7 @@
 namespace grimsell::shell {
 namespace {
 
-using Kind = LibraryAct::Kind;
+using Kind = library::LibraryAct::Kind;
 
 struct LibraryList : boxtest::Boxes {
   LibraryList() {

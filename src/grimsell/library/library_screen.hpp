@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::library {
 
 // The product library page's state; the shell makes a fresh one each time the page is entered.
 namespace library_page {
@@ -117,4 +117,4 @@ struct LibraryScreen {
   void lib_delete(const std::string& label);
 };
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::library

@@ -16,7 +16,7 @@
 
 #include <fmt/core.h>
 
-namespace grimsell::shell {
+namespace grimsell::library {
 
 void LibraryScreen::lib_starter() {
   const library_page::Page& page = library_page;
@@ -120,4 +120,4 @@ void LibraryScreen::lib_starter() {
   }
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::library

@@ -7,7 +7,7 @@
 
 #include <fmt/core.h>
 
-namespace grimsell::shell::library_page {
+namespace grimsell::library::library_page {
 
 std::string needle_of(std::string_view search) {
   return units::text::lower(units::text::trim(search));
@@ -81,4 +81,4 @@ std::vector<Fact> starter_facts(const job::Product& product) {
   return facts;
 }
 
-}  // namespace grimsell::shell::library_page
+}  // namespace grimsell::library::library_page

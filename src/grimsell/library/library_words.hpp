@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace grimsell::shell::library_page {
+namespace grimsell::library::library_page {
 
 // The search as the list matches it: trimmed at both ends and lower-cased.
 std::string needle_of(std::string_view search);
@@ -50,4 +50,4 @@ struct Fact {
 };
 std::vector<Fact> starter_facts(const job::Product& product);
 
-}  // namespace grimsell::shell::library_page
+}  // namespace grimsell::library::library_page

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace grimsell::shell::library_page {
+namespace grimsell::library::library_page {
 namespace {
 
 job::Product made(std::optional<std::string> name, std::optional<std::string> maker,
@@ -140,4 +140,4 @@ TEST(LibraryWords, StarterFactsByClass) {
 }
 
 }  // namespace
-}  // namespace grimsell::shell::library_page
+}  // namespace grimsell::library::library_page

@@ -28,7 +28,7 @@ std::string built_in_base_name(std::string_view row_label) {
   return out;
 }
 
-std::vector<Choice<std::optional<job::subfloor::Subfloor>>> subfloor_choices(
+std::vector<ui::Choice<std::optional<job::subfloor::Subfloor>>> subfloor_choices(
     const std::optional<job::subfloor::Subfloor>& stored) {
   using job::subfloor::Subfloor;
   using K = Subfloor::Kind;
@@ -39,7 +39,7 @@ std::vector<Choice<std::optional<job::subfloor::Subfloor>>> subfloor_choices(
        {"Plank boards", K::plank_boards},
        {"Particleboard", K::particleboard}}};
   const auto is = [&](K k) { return stored && stored->kind == k; };
-  std::vector<Choice<std::optional<Subfloor>>> out;
+  std::vector<ui::Choice<std::optional<Subfloor>>> out;
   for (const auto& [label, kind] : plain)
     out.push_back({std::string(label), Subfloor::named(kind), is(kind),
                    "The floor goes down on " + choice_lists_lower(label)});
@@ -51,14 +51,14 @@ std::vector<Choice<std::optional<job::subfloor::Subfloor>>> subfloor_choices(
   return out;
 }
 
-std::vector<Choice<std::optional<job::subfloor::WallBase>>> wall_base_choices(
+std::vector<ui::Choice<std::optional<job::subfloor::WallBase>>> wall_base_choices(
     const std::optional<job::subfloor::WallBase>& stored) {
   using job::subfloor::WallBase;
   using K = WallBase::Kind;
   static constexpr std::array<choice_lists_named<K>, 3> plain{
       {{"Wood", K::wood}, {"Vinyl or rubber cove", K::cove}, {"Ceramic tile", K::ceramic_tile}}};
   const auto is = [&](K k) { return stored && stored->kind == k; };
-  std::vector<Choice<std::optional<WallBase>>> out;
+  std::vector<ui::Choice<std::optional<WallBase>>> out;
   for (const auto& [label, kind] : plain)
     out.push_back({std::string(label), WallBase::named(kind), is(kind),
                    "The base there now: " + choice_lists_lower(label)});
@@ -69,7 +69,7 @@ std::vector<Choice<std::optional<job::subfloor::WallBase>>> wall_base_choices(
   return out;
 }
 
-std::vector<Choice<std::optional<job::subfloor::BuiltInBase>>> built_in_base_choices(
+std::vector<ui::Choice<std::optional<job::subfloor::BuiltInBase>>> built_in_base_choices(
     std::optional<job::subfloor::BuiltInBase> stored) {
   using job::subfloor::BuiltInBase;
   return {
@@ -81,7 +81,7 @@ std::vector<Choice<std::optional<job::subfloor::BuiltInBase>>> built_in_base_cho
   };
 }
 
-std::vector<Choice<job::subfloor::ProblemKind>> problem_choices() {
+std::vector<ui::Choice<job::subfloor::ProblemKind>> problem_choices() {
   using K = job::subfloor::ProblemKind;
   static constexpr std::array<choice_lists_named<K>, 7> kinds{{
       {"Cracks", K::cracks},
@@ -92,18 +92,18 @@ std::vector<Choice<job::subfloor::ProblemKind>> problem_choices() {
       {"Old adhesive or paint", K::old_adhesive},
       {"Other", K::other},
   }};
-  std::vector<Choice<K>> out;
+  std::vector<ui::Choice<K>> out;
   for (const auto& [label, kind] : kinds)
     out.push_back({std::string(label), kind, false, "Add a problem: " + choice_lists_lower(label)});
   return out;
 }
 
-std::vector<Choice<job::subfloor::BuiltInKind>> built_in_choices() {
+std::vector<ui::Choice<job::subfloor::BuiltInKind>> built_in_choices() {
   using job::subfloor::BuiltInKind;
   using K = BuiltInKind::Kind;
   static constexpr std::array<choice_lists_named<K>, 3> kinds{
       {{"Vanity", K::vanity}, {"Kitchen island", K::kitchen_island}, {"Cabinets", K::cabinets}}};
-  std::vector<Choice<BuiltInKind>> out;
+  std::vector<ui::Choice<BuiltInKind>> out;
   for (const auto& [label, kind] : kinds)
     out.push_back({std::string(label), BuiltInKind::named(kind), false,
                    "Add a " + choice_lists_lower(label)});
@@ -111,7 +111,7 @@ std::vector<Choice<job::subfloor::BuiltInKind>> built_in_choices() {
   return out;
 }
 
-std::vector<Choice<std::optional<job::joists::Install>>> install_choices(
+std::vector<ui::Choice<std::optional<job::joists::Install>>> install_choices(
     std::optional<job::joists::Install> stored) {
   using I = job::joists::Install;
   return {
@@ -136,14 +136,14 @@ std::vector<std::pair<std::string, job::Axis>> ways(job::North north) {
           {"East-west", job::joists::axis_of(Compass::EastWest, north.degrees)}};
 }
 
-std::vector<subfloor::Choice<job::joists::Joists>> joists_choices(
+std::vector<ui::Choice<job::joists::Joists>> joists_choices(
     std::optional<job::North> north, std::optional<job::joists::Joists> answer) {
   using job::joists::Joists;
   const std::vector<std::pair<std::string, job::Axis>> two =
       north ? ways(*north)
             : std::vector<std::pair<std::string, job::Axis>>{{"Up-down on the plan", job::Axis::y},
                                                              {"Across the plan", job::Axis::x}};
-  std::vector<subfloor::Choice<Joists>> out;
+  std::vector<ui::Choice<Joists>> out;
   for (const auto& [label, axis] : two) {
     const Joists value = axis == job::Axis::x ? Joists::x : Joists::y;
     out.push_back({label, value, answer == value,
@@ -155,7 +155,7 @@ std::vector<subfloor::Choice<job::joists::Joists>> joists_choices(
   return out;
 }
 
-std::vector<subfloor::Choice<job::joists::Planks>> planks_choices(job::joists::Planks planks) {
+std::vector<ui::Choice<job::joists::Planks>> planks_choices(job::joists::Planks planks) {
   using job::joists::Planks;
   return {
       {"Across the joists", Planks::across, planks == Planks::across,

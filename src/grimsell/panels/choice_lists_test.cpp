@@ -83,15 +83,15 @@ TEST(ChoiceLists, EachListHasItsChoicesInOrderTheUnknownLastAndThePickedLit) {
 // ---- The choice grid ----
 
 struct ChoiceGrid : FactKit {
-  std::vector<subfloor::Choice<std::optional<job::subfloor::Subfloor>>> choices =
+  std::vector<ui::Choice<std::optional<job::subfloor::Subfloor>>> choices =
       subfloor::subfloor_choices(
           job::subfloor::Subfloor::named(job::subfloor::Subfloor::Kind::plywood));
   std::optional<std::optional<job::subfloor::Subfloor>> got;
-  subfloor::GridHead head = subfloor::subfloor_head;
+  ui::GridHead head = subfloor::subfloor_head;
 
   ChoiceGrid() {
     body = [this] {
-      if (auto v = subfloor::pick_grid<std::optional<job::subfloor::Subfloor>>(kit, head, choices))
+      if (auto v = ui::pick_grid<std::optional<job::subfloor::Subfloor>>(kit, head, choices))
         got = v;
     };
   }
@@ -172,9 +172,9 @@ TEST_F(ChoiceGrid, AnEmptyListDrawsOnlyItsTitleAndTwoGridsOfLikeLabelsStayApart)
   // "Other" in the subfloor grid and in the wall base grid are two chips.
   std::optional<std::optional<job::subfloor::WallBase>> base;
   body = [&] {
-    subfloor::pick_grid<std::optional<job::subfloor::Subfloor>>(
-        kit, subfloor::subfloor_head, subfloor::subfloor_choices(std::nullopt));
-    if (auto v = subfloor::pick_grid<std::optional<job::subfloor::WallBase>>(
+    ui::pick_grid<std::optional<job::subfloor::Subfloor>>(kit, subfloor::subfloor_head,
+                                                          subfloor::subfloor_choices(std::nullopt));
+    if (auto v = ui::pick_grid<std::optional<job::subfloor::WallBase>>(
             kit, subfloor::wall_base_head, subfloor::wall_base_choices(std::nullopt)))
       base = v;
   };

@@ -56,7 +56,7 @@ void door_card_typed_row(const controls::Kit& kit, const DoorRowWords& w,
     return;
   }
   if (w.editable && locked) {
-    fact_row(kit, w.label, w.value).tip(openings::locked_tip(*locked));
+    fact_row(kit, w.label, w.value).tip(controls::locked_tip(*locked));
   } else if (w.editable) {
     if (field_row(kit, w.label, w.value).tip(w.hint).clicked)
       asked.row = DoorAsk{DoorAsk::Type{w.field}};
@@ -106,7 +106,7 @@ std::optional<DoorAsk> door_facts(const controls::Kit& kit, const plan::Plan& pl
   if (between) asked.open = doormenu::between_group(kit, *between);
 
   {
-    openings::ChipLine line(kit, "Other side");
+    controls::ChipLine line(kit, "Other side");
     for (const doorcard::CodeChip& chip : doorcard::code_chips(door.to))
       if (line.chip(chip.on, chip.text, chip.tip))
         if (std::optional<DoorAsk> ask = doorcard::chip_ask(chip)) asked.pick = std::move(ask);

@@ -5,9 +5,10 @@
 
 namespace grimsell::openings {
 
-std::vector<Choice<std::optional<job::Sill>>> sill_choices(const std::optional<job::Sill>& sill) {
+std::vector<controls::Choice<std::optional<job::Sill>>> sill_choices(
+    const std::optional<job::Sill>& sill) {
   using Kind = job::Sill::Kind;
-  std::vector<Choice<std::optional<job::Sill>>> out;
+  std::vector<controls::Choice<std::optional<job::Sill>>> out;
   out.push_back({"NOT MEASURED", std::nullopt, !sill, "Nobody has looked at the sill yet"});
   const std::pair<const char*, Kind> kinds[] = {{"No sill", Kind::none},
                                                 {"Wood", Kind::wood},
@@ -23,7 +24,7 @@ std::vector<Choice<std::optional<job::Sill>>> sill_choices(const std::optional<j
   return out;
 }
 
-std::vector<Choice<job::DoorKind>> kind_choices(job::DoorKind kind) {
+std::vector<controls::Choice<job::DoorKind>> kind_choices(job::DoorKind kind) {
   return {{"Door", job::DoorKind::door, kind == job::DoorKind::door,
            "A door: drawn with its bar across the gap"},
           {"Doorwall", job::DoorKind::doorwall, kind == job::DoorKind::doorwall,
@@ -33,12 +34,13 @@ std::vector<Choice<job::DoorKind>> kind_choices(job::DoorKind kind) {
 std::optional<std::optional<job::Sill>> sill_row(const controls::Kit& kit,
                                                  const std::optional<job::Sill>& sill) {
   const auto choices = sill_choices(sill);
-  return chip_row(kit, "Sill", std::span<const Choice<std::optional<job::Sill>>>(choices));
+  return chip_row(kit, "Sill",
+                  std::span<const controls::Choice<std::optional<job::Sill>>>(choices));
 }
 
 std::optional<job::DoorKind> kind_row(const controls::Kit& kit, job::DoorKind kind) {
   const auto choices = kind_choices(kind);
-  return chip_row(kit, "Kind", std::span<const Choice<job::DoorKind>>(choices));
+  return chip_row(kit, "Kind", std::span<const controls::Choice<job::DoorKind>>(choices));
 }
 
 }  // namespace grimsell::openings

@@ -13,9 +13,10 @@ namespace grimsell::openings {
 
 // A door's sill: "NOT MEASURED" first (none: nobody has looked), then the kinds of sill; an
 // other sill of any words lights "Other", and picking "Other" asks for one with no words yet.
-std::vector<Choice<std::optional<job::Sill>>> sill_choices(const std::optional<job::Sill>& sill);
+std::vector<controls::Choice<std::optional<job::Sill>>> sill_choices(
+    const std::optional<job::Sill>& sill);
 // A door's kind: "Door" and "Doorwall".
-std::vector<Choice<job::DoorKind>> kind_choices(job::DoorKind kind);
+std::vector<controls::Choice<job::DoorKind>> kind_choices(job::DoorKind kind);
 
 // The rows of a door's extras: "Sill" and "Kind", giving the value picked, if any.
 std::optional<std::optional<job::Sill>> sill_row(const controls::Kit& kit,

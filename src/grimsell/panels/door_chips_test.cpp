@@ -88,8 +88,8 @@ TEST_F(ChipRows, TheLabelBoxIsItsWordsAnd8PointsButAtLeast56) {
   const Case cases[] = {{"Kind", true}, {"Door bottom off subfloor, measured", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    const std::vector<Choice<int>> one = {{"Only", 1, false, ""}};
-    row = [&] { chip_row(kit, c.label, std::span<const Choice<int>>(one)); };
+    const std::vector<controls::Choice<int>> one = {{"Only", 1, false, ""}};
+    row = [&] { chip_row(kit, c.label, std::span<const controls::Choice<int>>(one)); };
     frame();
     const ui::Drawn* label = find(ui::Role::Text, c.label);
     ASSERT_NE(label, nullptr);
@@ -141,7 +141,7 @@ TEST_F(ChipRows, AClickGivesTheChipsValueButNothingForThePickedOne) {
   }
   // With no choices the row is its label alone and asks nothing.
   std::optional<int> none_asked;
-  row = [&] { none_asked = chip_row(kit, "Empty", std::span<const Choice<int>>()); };
+  row = [&] { none_asked = chip_row(kit, "Empty", std::span<const controls::Choice<int>>()); };
   frame();
   EXPECT_NE(find(ui::Role::Text, "Empty"), nullptr);
   EXPECT_FALSE(none_asked);

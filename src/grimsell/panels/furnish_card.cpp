@@ -40,29 +40,29 @@ std::optional<FurnitureAsk> furniture_facts(const controls::Kit& kit, const plan
 
   constexpr std::string_view unmeasured = "NOT MEASURED";
   const plan::View wall = room_left_top(room);
-  if (auto name = openings::field_typed_or(
+  if (auto name = controls::field_typed_or(
           kit, furnish_card_field(ref, "name"), "Name", "Not named", std::nullopt,
           units::text::trim(piece.piece.name),
           "What it is: the plan, Needs a look and the work order call it this", furnish::name))
     asked = FurnitureAsk{FurnitureAsk::Name{std::move(*name)}};
-  if (auto width = openings::field_typed_or(
+  if (auto width = controls::field_typed_or(
           kit, furnish_card_field(ref, "width"), "Width", unmeasured, std::nullopt,
           piece.piece.width.text,
           "Across it, as it stands before it's turned: type it, or drag a corner on the plan",
           furnish::size))
     asked = FurnitureAsk{FurnitureAsk::Width{std::move(*width)}};
-  if (auto depth = openings::field_typed_or(kit, furnish_card_field(ref, "depth"), "Depth",
+  if (auto depth = controls::field_typed_or(kit, furnish_card_field(ref, "depth"), "Depth",
                                             unmeasured, std::nullopt, piece.piece.depth.text,
                                             "Front to back: type it, or drag a corner on the plan",
                                             furnish::size))
     asked = FurnitureAsk{FurnitureAsk::Depth{std::move(*depth)}};
-  if (auto left = openings::field_typed_or(
+  if (auto left = controls::field_typed_or(
           kit, furnish_card_field(ref, "left"), "From left wall", unmeasured, std::nullopt,
           wall_distance(piece.min.x, wall.x),
           "From the room's leftmost wall to the piece: type it, or drag the piece on the plan",
           furnish::from_wall))
     asked = FurnitureAsk{FurnitureAsk::FromLeft{*left}};
-  if (auto top = openings::field_typed_or(
+  if (auto top = controls::field_typed_or(
           kit, furnish_card_field(ref, "top"), "From top wall", unmeasured, std::nullopt,
           wall_distance(piece.min.y, wall.y),
           "From the room's topmost wall to the piece: type it, or drag the piece on the plan",

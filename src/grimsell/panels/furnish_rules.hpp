@@ -37,8 +37,7 @@ plan::View moved_spot(plan::View left_top, const plan::furniture::FurnitureShape
                       FromWall from, units::Length distance);
 
 // The sentence for a refused furniture command: the furniture's own words for a part of a merge,
-// stairs and a blank name, any other reason as the message line words it. (The job window's
-// header declares it too, for its Turn and Delete commands.)
+// stairs and a blank name, any other reason as the message line words it.
 std::string furniture_refusal(plan::Refused reason);
 
 }  // namespace grimsell::furnish

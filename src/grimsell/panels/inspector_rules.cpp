@@ -32,7 +32,7 @@ std::string problems_words(std::size_t count) {
 
 std::string merge_tip() {
   return fmt::format("{} ({})", "Join the picked rooms into one: touching, or through a door",
-                     keys::shown(ui::typed('m', ui::ctrl)));
+                     ui::shown(ui::typed('m', ui::ctrl)));
 }
 
 std::string cut_out_tip(bool larger_measured) {

@@ -35,15 +35,14 @@ std::optional<Answer> joists_group(const controls::Kit& kit, const plan::Plan& p
   const app::theme::Palette& p = kit.palette;
   const ui::IdScope scope(ui::Id::of("joists group", room));
 
-  openings::group_header(kit, "Joists");
+  controls::group_header(kit, "Joists");
   card_words(kit, type.small, p.muted, note_words(job, *hard));
 
   joists_group_gap(kit);
   card_words(kit, type.strong, p.ink, "Which way do the joists run?");
-  const std::vector<subfloor::Choice<job::joists::Joists>> ways =
-      joists_choices(job.north, hard->joists);
+  const std::vector<ui::Choice<job::joists::Joists>> ways = joists_choices(job.north, hard->joists);
   const std::optional<job::joists::Joists> joists =
-      subfloor::pick_grid<job::joists::Joists>(kit, joists_head, ways);
+      ui::pick_grid<job::joists::Joists>(kit, joists_head, ways);
   if (waiting(*hard))
     card_words(kit, type.small, p.warn_ink,
                "Not known yet: it's in Needs a look and the work order's Check box until "
@@ -52,10 +51,10 @@ std::optional<Answer> joists_group(const controls::Kit& kit, const plan::Plan& p
 
   joists_group_gap(kit);
   card_words(kit, type.strong, p.ink, "Planks");
-  const std::vector<subfloor::Choice<job::joists::Planks>> lie =
+  const std::vector<ui::Choice<job::joists::Planks>> lie =
       planks_choices(hard->planks ? job::joists::Planks::along : job::joists::Planks::across);
   const std::optional<job::joists::Planks> planks =
-      subfloor::pick_grid<job::joists::Planks>(kit, planks_head, lie);
+      ui::pick_grid<job::joists::Planks>(kit, planks_head, lie);
   card_words(kit, type.small, p.muted, plank_line(*hard, job.north));
 
   if (planks) return Answer{std::string(room), *planks};

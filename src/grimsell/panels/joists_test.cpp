@@ -134,7 +134,7 @@ TEST_F(JoistsFrames, TheCommandIsOffByTheFirstRuleThatHolds) {
     bool editor;
     std::optional<std::string_view> off;
   } cases[] = {
-      {"no editor", {"Den"}, std::nullopt, false, chrome::file_didnt_open},
+      {"no editor", {"Den"}, std::nullopt, false, shared::file_didnt_open},
       {"nothing fastened", {}, std::nullopt, true, joists::no_rooms_words},
       {"one not answered", {"Den", "Living"}, Joists::x, true, std::nullopt},
       {"don't know yet still waits", {"Den"}, Joists::unknown, true, std::nullopt},
@@ -180,7 +180,7 @@ TEST_F(JoistsFrames, TheCommandWalksOnFromThePickedRoomToTheNextWaitingOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     v->selection.set(c.picked);
-    v->view.screen = views::JobView::Quote;
+    v->view.screen = window::JobView::Quote;
     v->properties_shut = true;
     ui::memory().set(remembered::properties, true);
     v->door_pick.reset();
@@ -262,10 +262,10 @@ TEST_F(JoistsFrames, TheMenuEntryAndTheRibbonButtonCarryTheCommand) {
       for (const auto& e : menu.entries)
         if (e.label == "Joists...") return std::optional(e);
     ADD_FAILURE() << "no Joists... entry";
-    return std::optional<chrome::Entry<>>();
+    return std::optional<shared::Entry<>>();
   };
   const auto button = [&] {
-    for (const chrome::RGroup& g : v->ribbon_groups(chrome::RibbonTab::Draw, v->now()))
+    for (const chrome::RGroup& g : v->ribbon_groups(shared::RibbonTab::Draw, v->now()))
       for (const chrome::RButton& b : g.buttons)
         if (b.label == "Joists") return std::optional(b);
     ADD_FAILURE() << "no Joists button";
@@ -280,7 +280,7 @@ TEST_F(JoistsFrames, TheMenuEntryAndTheRibbonButtonCarryTheCommand) {
   EXPECT_EQ(entry()->off_text, std::nullopt);
   EXPECT_EQ(button()->off, std::nullopt);
 
-  v->act(w, chrome::Act::Joists);
+  v->act(w, shared::Act::Joists);
   EXPECT_EQ(v->selection.ids(), std::vector<std::string>{"Den"});
   EXPECT_EQ(v->message, "Den: which way do the joists run? It's in Properties.");
 

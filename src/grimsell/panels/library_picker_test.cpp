@@ -379,7 +379,7 @@ TEST_F(LibraryPicker, ProductLibraryAsksTheShellAndTheBoxLetsGoOnceItIsClosed) {
   open(job::ProductKind::roll);
   EXPECT_EQ(tip_of("Product library"), "Open the shop's list of products, to add or change one");
   click("Product library");
-  EXPECT_TRUE(shell::asked<shell::LibraryAsk>(v->requests));
+  EXPECT_TRUE(services::asked<services::LibraryAsk>(v->requests));
   EXPECT_TRUE(v->picker_tab) << "open until the shell shows the page";
   // The shell shows the page and closes the picker: nothing of the box stays over the screens.
   v->requests.clear();

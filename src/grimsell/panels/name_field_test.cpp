@@ -101,11 +101,11 @@ TEST_F(NameField, ANameTypedGoesInAsOneRenameStepHoweverTheKeyboardLeaves) {
       // keyboard go, and only the name the window kept from the frame before is left.
       {"another room picked as the field holds the keyboard",
        [](NameField& t) { t.pick(t.second); }},
-      {"a switch to the Quote view", [](NameField& t) { t.v->show_view(views::JobView::Quote); }},
+      {"a switch to the Quote view", [](NameField& t) { t.v->show_view(window::JobView::Quote); }},
       // What the Joists command does before it picks the room it asks about.
       {"the Plan view shown, then another room picked",
        [](NameField& t) {
-         t.v->show_view(views::JobView::Plan);
+         t.v->show_view(window::JobView::Plan);
          t.v->unpick();
          t.pick(t.second);
        }},
@@ -113,7 +113,7 @@ TEST_F(NameField, ANameTypedGoesInAsOneRenameStepHoweverTheKeyboardLeaves) {
   EXPECT_EQ(tip_of("Room name"), "Click to rename it, type, then press Enter");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
-    v->show_view(views::JobView::Plan);
+    v->show_view(window::JobView::Plan);
     if (name_of(first) != first_name) {
       ASSERT_TRUE(v->editor->rename_room(first, first_name));
     }

@@ -102,7 +102,7 @@ std::optional<NorthAsk> north_dialog(const controls::Kit& kit, std::optional<job
   hover::tip("Put this north on the job");
   ImGui::SetCursorPos(ImVec2(left + width - cancel_w, top));
   if (ui::button(cancel_label)) outcome = NorthOutcome::Close;
-  hover::tip_key("Keep north as it was", keys::shown(ui::key(ui::Key::Escape)));
+  hover::tip_key("Keep north as it was", ui::shown(ui::key(ui::Key::Escape)));
   if (outcome == NorthOutcome::None && ui::box_dismissed()) outcome = NorthOutcome::Close;
 
   std::optional<NorthAsk> asked;

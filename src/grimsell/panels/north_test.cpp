@@ -42,7 +42,7 @@ struct NorthDialog : ::testing::Test, test_samples::WindowFrames {
   }
   std::size_t steps() const { return v->editor->undo_steps.size(); }
   void open() {
-    v->act(w, chrome::Act::SetNorth);
+    v->act(w, shared::Act::SetNorth);
     frame();
     frame();
     ASSERT_TRUE(on_screen("set-north"));

@@ -326,7 +326,7 @@ product::EditorAsk product::editor_box(const controls::Kit& kit, const EditorSee
   const ui::IdScope scope(ui::Id{"product", 0});
 
   if (listed.size() >= 2) {
-    openings::ChipLine chips(kit, "", openings::ChipLine::FormRow{"product chips"});
+    controls::ChipLine chips(kit, "", controls::ChipLine::FormRow{"product chips"});
     for (std::size_t k = 0; k < listed.size(); ++k) {
       const char* tip =
           listed[k].is_boxed() ? "Edit this hard floor (sold by the carton)" : "Edit this carpet";
@@ -343,7 +343,7 @@ product::EditorAsk product::editor_box(const controls::Kit& kit, const EditorSee
   }
 
   {
-    openings::ChipLine kind(kit, "Kind", openings::ChipLine::FormRow{"product kind chips"});
+    controls::ChipLine kind(kit, "Kind", controls::ChipLine::FormRow{"product kind chips"});
     if (kind.chip(!hard, "Roll", "Make it carpet: cut from a roll, with seams") && hard)
       ask.hard_wanted = false;
     if (kind.chip(hard, "Carton",
@@ -359,8 +359,8 @@ product::EditorAsk product::editor_box(const controls::Kit& kit, const EditorSee
       ImGui::EndTable();
     }
     {
-      openings::ChipLine widths(kit, "Roll width",
-                                openings::ChipLine::FormRow{"product roll chips"});
+      controls::ChipLine widths(kit, "Roll width",
+                                controls::ChipLine::FormRow{"product roll chips"});
       for (const std::int64_t w : product::standard_rolls) {
         const units::Length width{w};
         const bool picked = roll.v == w && !other;
@@ -395,7 +395,7 @@ product::EditorAsk product::editor_box(const controls::Kit& kit, const EditorSee
       ImGui::EndTable();
     }
     {
-      openings::ChipLine matches(kit, "Match", openings::ChipLine::FormRow{"product match chips"});
+      controls::ChipLine matches(kit, "Match", controls::ChipLine::FormRow{"product match chips"});
       const std::array<std::tuple<job::Match, const char*, const char*>, 3> choices{{
           {job::Match::straight, "Straight", "The pattern lines up straight across each seam"},
           {job::Match::half_drop, "Half-drop",
@@ -439,7 +439,7 @@ product::EditorAsk product::editor_box(const controls::Kit& kit, const EditorSee
     }
     {
       using job::plank::Laid;
-      openings::ChipLine laid(kit, "Laid", openings::ChipLine::FormRow{"product laid chips"});
+      controls::ChipLine laid(kit, "Laid", controls::ChipLine::FormRow{"product laid chips"});
       const bool straight = !shown.laid || shown.laid == Laid::straight;
       if (laid.chip(straight, "Straight",
                     "Laid straight: waste by the plank's size (5%, 7% or 10%)") &&

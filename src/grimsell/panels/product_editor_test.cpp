@@ -603,7 +603,7 @@ TEST_F(ProductEditor, ARollWidthPickedReplacesARefusedOneTyped) {
 TEST_F(ProductEditor, ShowProductFieldsOpensTheEditorOnThePlan) {
   products({product_editor_carpet("Berber", "12'0"), product_editor_hard("Oak")});
   v->product_open = false;
-  v->view.screen = views::JobView::Quote;
+  v->view.screen = window::JobView::Quote;
   v->product_form.roll_typing = true;
   v->product_form.taken = "x";
   v->start_walls();

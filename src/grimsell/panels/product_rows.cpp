@@ -36,12 +36,11 @@ std::string product_rows_thick(const std::optional<job::Thick>& thick) {
 
 std::optional<std::optional<job::joists::Install>> install_rows(const controls::Kit& kit,
                                                                 const job::Product& product) {
-  openings::group_header(kit, "Install");
-  const std::vector<subfloor::Choice<std::optional<job::joists::Install>>> choices =
+  controls::group_header(kit, "Install");
+  const std::vector<ui::Choice<std::optional<job::joists::Install>>> choices =
       subfloor::install_choices(product.install);
   std::optional<std::optional<job::joists::Install>> picked =
-      subfloor::pick_grid<std::optional<job::joists::Install>>(kit, subfloor::install_head,
-                                                               choices);
+      ui::pick_grid<std::optional<job::joists::Install>>(kit, subfloor::install_head, choices);
   help_line(kit, "Nail-down and staple-down: each room asks which way the joists run.");
   return picked;
 }
@@ -55,9 +54,9 @@ std::vector<ThickEdit> thickness_rows(const controls::Kit& kit, const job::Produ
   const std::string_view big_w = hard ? "Underlayment" : "Pad";
   const ui::IdScope scope(ui::Id{"product-thickness", row});
 
-  openings::group_header(kit, fmt::format("Thickness and {}", w));
+  controls::group_header(kit, fmt::format("Thickness and {}", w));
   std::optional<ThickEdit> floor;
-  if (auto got = openings::typed_row(
+  if (auto got = controls::typed_row(
           kit, product_rows_id(row, "floor"), "Thickness", product_rows_thick(product.thickness),
           fmt::format("How thick the {} itself is: 7/16 (carpet pile), 6.5mm (LVP), 3/4\" "
                       "(hardwood)",
@@ -67,7 +66,7 @@ std::vector<ThickEdit> thickness_rows(const controls::Kit& kit, const job::Produ
 
   const std::optional<Underlayment>& under = product.underlayment;
   const job::heights::Pad* pad = under ? under->pad() : nullptr;
-  std::vector<openings::Choice<std::optional<Underlayment>>> chips;
+  std::vector<controls::Choice<std::optional<Underlayment>>> chips;
   const auto chip = [&](std::optional<Underlayment> value, bool picked) {
     auto [label, tip] = pad_pick(value, w);
     chips.push_back({std::move(label), std::move(value), picked, std::move(tip)});
@@ -77,20 +76,20 @@ std::vector<ThickEdit> thickness_rows(const controls::Kit& kit, const job::Produ
   chip(Underlayment::separate({}), pad != nullptr);
   chip(std::nullopt, !under);
   std::optional<ThickEdit> layer;
-  if (auto picked = openings::chip_row<std::optional<Underlayment>>(
-          kit, big_w, std::span<const openings::Choice<std::optional<Underlayment>>>(chips)))
+  if (auto picked = controls::chip_row<std::optional<Underlayment>>(
+          kit, big_w, std::span<const controls::Choice<std::optional<Underlayment>>>(chips)))
     layer = ThickEdit{ThickEdit::Underlayment{*std::move(picked)}};
 
   std::optional<ThickEdit> pad_name;
   std::optional<ThickEdit> pad_thick;
   if (pad != nullptr) {
     const std::string name_label = fmt::format("{} name", big_w);
-    if (auto got = openings::typed_row_said(
+    if (auto got = controls::typed_row_said(
             kit, product_rows_id(row, "pad-name"), {name_label, name_label, "Not noted"},
             pad->name.value_or(""),
             fmt::format("What the {} is, in words: 8 lb rebond, 2mm foam", w), openings::words))
       pad_name = ThickEdit{ThickEdit::PadName{*std::move(got)}};
-    if (auto got = openings::typed_row(
+    if (auto got = controls::typed_row(
             kit, product_rows_id(row, "pad-thickness"), fmt::format("{} thickness", big_w),
             product_rows_thick(pad->thickness), fmt::format("How thick the {} is: 7/16, 1.5mm", w),
             openings::thickness))

@@ -392,9 +392,9 @@ TEST_F(SheetPaneFrames, TheSheetCommandsOfAJobAndOfATestCase) {
       EXPECT_EQ(cmds[i].label, c.labels[i]) << i;
       EXPECT_EQ(cmds[i].off, c.off[i]) << i;
     }
-    EXPECT_EQ(cmds[0].act, chrome::Act::Sheet);
-    EXPECT_EQ(cmds[1].act, chrome::Act::ChooseSheet);
-    EXPECT_EQ(cmds[2].act, chrome::Act::RemoveSheet);
+    EXPECT_EQ(cmds[0].act, shared::Act::Sheet);
+    EXPECT_EQ(cmds[1].act, shared::Act::ChooseSheet);
+    EXPECT_EQ(cmds[2].act, shared::Act::RemoveSheet);
     EXPECT_EQ(cmds[0].on, c.on);
     EXPECT_FALSE(cmds[1].on);
     EXPECT_EQ(cmds[0].tip, c.show_tip);

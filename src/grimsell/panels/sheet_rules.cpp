@@ -100,7 +100,7 @@ std::optional<std::string_view> turn_off(bool loaded, bool editable, bool can_tu
 std::vector<SheetCmd> commands_of(const SheetNow& now) {
   std::vector<SheetCmd> out;
   SheetCmd show{
-      {}, std::nullopt, chrome::Act::Sheet, "Measure sheet", now.loaded && !now.collapsed};
+      {}, std::nullopt, shared::Act::Sheet, "Measure sheet", now.loaded && !now.collapsed};
   const bool folded = now.loaded && !now.collapsed && now.folded;
   show.tip = fmt::format(
       "{} ({})", folded ? folded_words : "Show or hide the measure sheet beside the plan", "[");
@@ -114,15 +114,15 @@ std::vector<SheetCmd> commands_of(const SheetNow& now) {
     out.push_back(
         {"Put another JPG or PNG in as this job's measure sheet: the one it has goes to "
          "the Trash",
-         test_case, chrome::Act::ChooseSheet, "Replace", std::nullopt});
+         test_case, shared::Act::ChooseSheet, "Replace", std::nullopt});
   } else {
     out.push_back({"Choose a JPG or PNG of this job's measure sheet: a copy goes beside the job",
-                   test_case, chrome::Act::ChooseSheet, "Choose", std::nullopt});
+                   test_case, shared::Act::ChooseSheet, "Choose", std::nullopt});
   }
   std::optional<std::string> remove_off = test_case;
   if (!remove_off && !now.path) remove_off = "This job has no measure sheet to remove.";
   out.push_back({"Take the measure sheet off this job: it goes to the Trash", std::move(remove_off),
-                 chrome::Act::RemoveSheet, "Remove", std::nullopt});
+                 shared::Act::RemoveSheet, "Remove", std::nullopt});
   return out;
 }
 

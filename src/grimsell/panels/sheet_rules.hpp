@@ -118,7 +118,7 @@ std::optional<std::string_view> turn_off(bool loaded, bool editable, bool can_tu
 struct SheetCmd {
   std::string tip;
   std::optional<std::string> off;  // why it is greyed out
-  chrome::Act act;
+  shared::Act act;
   std::string label;
   std::optional<bool> on;  // a toggle's state; none for a plain command
 };

@@ -64,7 +64,7 @@ void subfloor_groups_rule(const controls::Kit& kit) {
 }
 
 std::string subfloor_groups_problem_label(job::subfloor::ProblemKind kind) {
-  for (const Choice<job::subfloor::ProblemKind>& c : problem_choices())
+  for (const ui::Choice<job::subfloor::ProblemKind>& c : problem_choices())
     if (c.value == kind) return c.label;
   return "Other";
 }
@@ -160,7 +160,7 @@ void problems_list(const controls::Kit& kit, std::string_view room,
       removed = i;
     }
     const std::string where_name = fmt::format("Problem {}, where", n);
-    if (auto where = openings::typed_row_said(
+    if (auto where = controls::typed_row_said(
             kit, noted::row_field_id(room, "problem-where", i), {"Where", where_name, "Not noted"},
             subfloor_groups_shown(problem.where),
             "Where in the room, in words: by the slider, under the window", openings::words))
@@ -169,7 +169,7 @@ void problems_list(const controls::Kit& kit, std::string_view room,
     const std::string_view what_label = other ? "What it is" : "Note";
     const std::string what_name =
         fmt::format("Problem {}, {}", n, subfloor_groups_lower(what_label));
-    if (auto words = openings::typed_row_said(kit, noted::row_field_id(room, "problem-words", i),
+    if (auto words = controls::typed_row_said(kit, noted::row_field_id(room, "problem-words", i),
                                               {what_label, what_name, "Not noted"},
                                               subfloor_groups_shown(problem.words),
                                               other ? "What's wrong, in words: nail pops, a hump"
@@ -185,7 +185,7 @@ void problems_list(const controls::Kit& kit, std::string_view room,
   static constexpr Adder adder{"adding-problem", "Add problem",
                                "Note something wrong with the subfloor: pick what, then say where",
                                problem_head};
-  const std::vector<Choice<job::subfloor::ProblemKind>> kinds = problem_choices();
+  const std::vector<ui::Choice<job::subfloor::ProblemKind>> kinds = problem_choices();
   if (const auto kind = add_kind<job::subfloor::ProblemKind>(kit, room, adder, kinds)) {
     clicked.push_back({noted::RoomEdit::AddProblem{*kind}});
     // Picked what, the user says where.
@@ -248,10 +248,10 @@ void built_ins_group(const controls::Kit& kit, std::string_view room,
     }
     if (name) typed.push_back({noted::RoomEdit::BuiltInName{std::move(*name), i}});
     const std::string grid = built_in_base_name(label);
-    const std::vector<Choice<std::optional<job::subfloor::BuiltInBase>>> bases =
+    const std::vector<ui::Choice<std::optional<job::subfloor::BuiltInBase>>> bases =
         built_in_base_choices(b.base);
-    if (const auto base =
-            pick_grid<std::optional<job::subfloor::BuiltInBase>>(kit, GridHead{grid}, bases))
+    if (const auto base = ui::pick_grid<std::optional<job::subfloor::BuiltInBase>>(
+            kit, ui::GridHead{grid}, bases))
       clicked.push_back({noted::RoomEdit::BuiltInBase{i, *base}});
     if (!b.base)
       line(kit, p.warn_ink,
@@ -266,7 +266,7 @@ void built_ins_group(const controls::Kit& kit, std::string_view room,
       "adding-built-in", "Add built-in",
       "Note a vanity, an island or cabinets, and whether shoe molding goes round it",
       built_in_head};
-  const std::vector<Choice<job::subfloor::BuiltInKind>> kinds = built_in_choices();
+  const std::vector<ui::Choice<job::subfloor::BuiltInKind>> kinds = built_in_choices();
   if (auto kind = add_kind<job::subfloor::BuiltInKind>(kit, room, adder, kinds)) {
     // An other one is named next.
     if (kind->kind == job::subfloor::BuiltInKind::Kind::other)

@@ -57,7 +57,7 @@ struct Adder {
   std::string_view key;
   const char* button;
   std::string_view tip;
-  GridHead grid;
+  ui::GridHead grid;
 };
 
 namespace detail {
@@ -73,9 +73,9 @@ void add_kind_close(const controls::Kit& kit, std::string_view room, const Adder
 // picked this frame.
 template <class T>
 std::optional<T> add_kind(const controls::Kit& kit, std::string_view room, const Adder& adder,
-                          std::span<const Choice<T>> choices) {
+                          std::span<const ui::Choice<T>> choices) {
   if (!detail::add_kind_open(kit, room, adder)) return std::nullopt;
-  std::optional<T> picked = pick_grid<T>(kit, adder.grid, choices);
+  std::optional<T> picked = ui::pick_grid<T>(kit, adder.grid, choices);
   detail::add_kind_close(kit, room, adder, picked.has_value());
   return picked;
 }

@@ -28,11 +28,11 @@ void subfloor_group(const controls::Kit& kit, std::string_view room,
   if (!noted::heading_tail(kit, room, {"Subfloor", words, tail}, false)) return;
   const ui::IdScope scope(ui::Id::of("subfloor group", room));
   using Value = std::optional<job::subfloor::Subfloor>;
-  const std::vector<Choice<Value>> choices = subfloor_choices(details.subfloor);
-  if (auto picked = pick_grid<Value>(kit, subfloor_head, choices))
+  const std::vector<ui::Choice<Value>> choices = subfloor_choices(details.subfloor);
+  if (auto picked = ui::pick_grid<Value>(kit, subfloor_head, choices))
     clicked.push_back({noted::RoomEdit::SetSubfloor{std::move(*picked)}});
   if (details.subfloor && details.subfloor->kind == job::subfloor::Subfloor::Kind::other) {
-    if (auto text = openings::typed_row_or(
+    if (auto text = controls::typed_row_or(
             kit, noted::row_field_id(room, "subfloor-words", 0), "Subfloor is", "Not noted",
             details.subfloor->text, "What the subfloor is, in words: sleepers, tongue and groove",
             field::plain_words))
@@ -47,14 +47,14 @@ void wall_base_group(const controls::Kit& kit, std::string_view room,
   if (!noted::heading_tail(kit, room, {"Wall base", words, ""}, false)) return;
   const ui::IdScope scope(ui::Id::of("wall base group", room));
   using Value = std::optional<job::subfloor::WallBase>;
-  const std::vector<Choice<Value>> choices = wall_base_choices(details.wall_base);
-  if (auto picked = pick_grid<Value>(kit, wall_base_head, choices))
+  const std::vector<ui::Choice<Value>> choices = wall_base_choices(details.wall_base);
+  if (auto picked = ui::pick_grid<Value>(kit, wall_base_head, choices))
     clicked.push_back({noted::RoomEdit::SetWallBase{std::move(*picked)}});
   if (!details.wall_base) return;
   using Kind = job::subfloor::WallBase::Kind;
   if (details.wall_base->kind == Kind::other) {
     if (auto text =
-            openings::typed_row_or(kit, noted::row_field_id(room, "wall-base-words", 0),
+            controls::typed_row_or(kit, noted::row_field_id(room, "wall-base-words", 0),
                                    "Wall base is", "Not noted", details.wall_base->text,
                                    "What the base is, in words: stone, marble", field::plain_words))
       typed.push_back({noted::RoomEdit::WallBaseWords{std::move(*text)}});

@@ -19,11 +19,11 @@ std::optional<NoteAsk> tread_row(const controls::Kit& kit, std::string_view room
   const field::FieldId id = field::FieldId::of("tread-thickness", room, label);
   // The Properties grid's typed row: the label slot at the left, the field hugging the right
   // edge, 0.45 of the width within 110 to 180.
-  const openings::detail::RowPlace place =
-      openings::detail::row_open(kit, openings::detail::RowKind::Grid, id, label, label);
+  const controls::detail::RowPlace place =
+      controls::detail::row_open(kit, controls::detail::RowKind::Grid, id, label, label);
   auto out = field::value_field(kit, id, shown, place.field, openings::thickness);
   const bool focused = field::has_keyboard(id);
-  openings::detail::row_close(kit, place, {}, shown, {}, out.widget, out.why);
+  controls::detail::row_close(kit, place, {}, shown, {}, out.widget, out.why);
   out.widget.tip(
       "How thick the stair treads are: 3/4, 1 1/16, 19mm. Hardwood and vinyl stairs need it");
   if (shown.empty() && !out.why && !focused) {

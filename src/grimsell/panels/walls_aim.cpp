@@ -38,20 +38,20 @@ std::optional<std::string> aim_into(const plan::walls_::Walls& walls, geom::Poin
   return std::nullopt;
 }
 
-std::optional<Way> aim_pointer_way(const Run& run, std::int64_t reach) {
+std::optional<shared::Way> aim_pointer_way(const Run& run, std::int64_t reach) {
   const std::int64_t ax = aim_abs(run.dx.v), ay = aim_abs(run.dy.v);
   const std::int64_t r = aim_abs(reach);
   if ((run.dx.v == 0 && run.dy.v == 0) || (ax <= r && ay <= r)) return std::nullopt;
-  if (ax < ay) return run.dy.v > 0 ? Way::Down : Way::Up;
-  return run.dx.v <= 0 ? Way::Left : Way::Right;
+  if (ax < ay) return run.dy.v > 0 ? shared::Way::Down : shared::Way::Up;
+  return run.dx.v <= 0 ? shared::Way::Left : shared::Way::Right;
 }
 
-Run aim_way_run(Way way, std::int64_t length) {
+Run aim_way_run(shared::Way way, std::int64_t length) {
   switch (way) {
-  case Way::Right: return {units::Length{length}, units::Length{0}};
-  case Way::Left: return {units::Length{-length}, units::Length{0}};
-  case Way::Up: return {units::Length{0}, units::Length{-length}};
-  case Way::Down: break;
+  case shared::Way::Right: return {units::Length{length}, units::Length{0}};
+  case shared::Way::Left: return {units::Length{-length}, units::Length{0}};
+  case shared::Way::Up: return {units::Length{0}, units::Length{-length}};
+  case shared::Way::Down: break;
   }
   return {units::Length{0}, units::Length{length}};
 }
@@ -78,7 +78,7 @@ std::optional<std::expected<units::Length, std::string>> typed_len(std::string_v
   return units::Length::parse_typed(trimmed, false);
 }
 
-std::expected<Run, std::string> pair_run(const Pair& pair, std::optional<Run> pointer) {
+std::expected<Run, std::string> pair_run(const shared::Pair& pair, std::optional<Run> pointer) {
   std::int64_t across = 0, down = 0;
   for (const auto& [text, part] :
        {std::pair{&pair.across, &across}, std::pair{&pair.down, &down}}) {
@@ -87,20 +87,21 @@ std::expected<Run, std::string> pair_run(const Pair& pair, std::optional<Run> po
       *part = (*typed)->v;
     }
   }
-  std::optional<Way> pointer_across, pointer_down;
+  std::optional<shared::Way> pointer_across, pointer_down;
   if (pointer) {
-    if (pointer->dx.v != 0) pointer_across = pointer->dx.v > 0 ? Way::Right : Way::Left;
-    if (pointer->dy.v != 0) pointer_down = pointer->dy.v > 0 ? Way::Down : Way::Up;
+    if (pointer->dx.v != 0)
+      pointer_across = pointer->dx.v > 0 ? shared::Way::Right : shared::Way::Left;
+    if (pointer->dy.v != 0) pointer_down = pointer->dy.v > 0 ? shared::Way::Down : shared::Way::Up;
   }
   if (across != 0) {
-    const std::optional<Way> way = pair.across_way ? pair.across_way : pointer_across;
+    const std::optional<shared::Way> way = pair.across_way ? pair.across_way : pointer_across;
     if (!way) return std::unexpected("Pick which way across: the left or right arrow.");
-    if (*way == Way::Left) across = -across;
+    if (*way == shared::Way::Left) across = -across;
   }
   if (down != 0) {
-    const std::optional<Way> way = pair.down_way ? pair.down_way : pointer_down;
+    const std::optional<shared::Way> way = pair.down_way ? pair.down_way : pointer_down;
     if (!way) return std::unexpected("Pick which way down: the up or down arrow.");
-    if (*way == Way::Up) down = -down;
+    if (*way == shared::Way::Up) down = -down;
   }
   return Run{units::Length{across}, units::Length{down}};
 }
@@ -132,7 +133,7 @@ Run square_run(std::int64_t dx, std::int64_t dy, bool square, std::int64_t step,
 }
 
 std::optional<Aim> aim_of(const AimFrom& from) {
-  const WallDraw& draw = from.draw;
+  const shared::WallDraw& draw = from.draw;
   const plan::walls_::Near near(from.others);
   std::vector<Target> own;
   if (draw.walls) {
@@ -204,7 +205,7 @@ std::optional<Aim> aim_of(const AimFrom& from) {
     return typed_aim(*run);
   }
   if (auto typed = typed_len(draw.typed); typed && *typed && (*typed)->v >= 1) {
-    std::optional<Way> way = draw.way;
+    std::optional<shared::Way> way = draw.way;
     if (!way && pointer_run) way = aim_pointer_way(*pointer_run, from.reach);
     if (!way) return std::nullopt;
     return typed_aim(aim_way_run(*way, (*typed)->v));

@@ -45,7 +45,7 @@ std::optional<std::expected<units::Length, std::string>> typed_len(std::string_v
 
 // The run of an angled wall typed across and down; a part without a picked way takes the
 // pointer's, and a part with neither asks for one.
-std::expected<plan::walls_::Run, std::string> pair_run(const Pair& pair,
+std::expected<plan::walls_::Run, std::string> pair_run(const shared::Pair& pair,
                                                        std::optional<plan::walls_::Run> pointer);
 
 // A pointer run made square (Shift keeps the larger part, dx on a tie), each part rounded to the
@@ -59,7 +59,7 @@ std::int64_t to_step(std::int64_t v, std::int64_t step);
 // What the aim is worked out from: the drawing, the other rooms for its wall thickness, the
 // plan's corners, the pointer (a frame point and Shift), the reach and the snap step.
 struct AimFrom {
-  const WallDraw& draw;
+  const shared::WallDraw& draw;
   const std::vector<plan::walls_::Other>& others;
   const std::vector<std::pair<std::string, geom::Point>>& corners;
   std::optional<std::pair<geom::Point, bool>> pointer;

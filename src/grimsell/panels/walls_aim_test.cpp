@@ -52,13 +52,13 @@ TEST(WallsAim, TheLabelTakesTheFirstOfWhatTheEndMeets) {
 }
 
 TEST(WallsAim, ATypedWallListsEveryCornerExactlyAtItsEndInTargetOrder) {
-  walls::WallDraw draw;
+  shared::WallDraw draw;
   auto started = plan::walls_::Walls::among({0, 0}, {});
   ASSERT_TRUE(started);
   draw.walls = std::move(*started);
   draw.walls->put(units::Length{1920}, units::Length{0});
   draw.typed = "8'0";
-  draw.way = walls::Way::Down;
+  draw.way = shared::Way::Down;
   const std::vector<std::pair<std::string, Point>> corners = {
       {"Hall's corner 1", {1920, -1536}},
       {"Den's corner 2", {1921, -1536}},
@@ -73,8 +73,8 @@ TEST(WallsAim, ATypedWallListsEveryCornerExactlyAtItsEndInTargetOrder) {
                                   .step = 16});
   ASSERT_TRUE(aim);
   EXPECT_EQ(aim->point, (Point{1920, -1536}));
-  EXPECT_EQ(aim->lined, (std::vector<walls::Lined>{{"with Hall's corner 1", {1920, -1536}},
-                                                   {"with Kitchen's corner 3", {1920, -1536}}}));
+  EXPECT_EQ(aim->lined, (std::vector<Lined>{{"with Hall's corner 1", {1920, -1536}},
+                                            {"with Kitchen's corner 3", {1920, -1536}}}));
   EXPECT_EQ(aim->label(), "8'0, lined up with Hall's corner 1");
 }
 
@@ -106,11 +106,11 @@ TEST(WallsAim, AStepRoundsTheMagnitudeHalvesUpAndARunIsSquaredThenCleaned) {
 }
 
 TEST(WallsAim, AnAngledWallTakesThePickedWaysElseThePointersElseAsks) {
-  using W = walls::Way;
+  using W = shared::Way;
   using plan::walls_::Run;
   const Run right_down{units::Length{10}, units::Length{10}};
   struct Case {
-    walls::Pair pair;
+    shared::Pair pair;
     std::optional<Run> pointer;
     std::expected<Run, std::string> want;
   };

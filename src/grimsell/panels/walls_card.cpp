@@ -29,22 +29,22 @@ namespace walls {
 namespace {
 
 // The way's name as the arrow keys and the recorder know it.
-const char* walls_card_way_name(Way w) {
+const char* walls_card_way_name(shared::Way w) {
   switch (w) {
-  case Way::Right: return "Right";
-  case Way::Left: return "Left";
-  case Way::Up: return "Up";
-  case Way::Down: return "Down";
+  case shared::Way::Right: return "Right";
+  case shared::Way::Left: return "Left";
+  case shared::Way::Up: return "Up";
+  case shared::Way::Down: return "Down";
   }
   return "Right";
 }
 
-const char* walls_card_way_lower(Way w) {
+const char* walls_card_way_lower(shared::Way w) {
   switch (w) {
-  case Way::Right: return "right";
-  case Way::Left: return "left";
-  case Way::Up: return "up";
-  case Way::Down: return "down";
+  case shared::Way::Right: return "right";
+  case shared::Way::Left: return "left";
+  case shared::Way::Up: return "up";
+  case shared::Way::Down: return "down";
   }
   return "right";
 }
@@ -80,16 +80,17 @@ void walls_card_label(const controls::Kit& kit, std::string_view label, float w,
 // on a line of their own under it: a card that scrolls is a scroll bar narrower, and a button
 // under the bar can't be seen or clicked.
 template <std::size_t N>
-std::optional<Way> walls_card_ways(const controls::Kit& kit, const std::array<Way, N>& ways,
-                                   std::optional<Way> selected, std::string_view owner,
-                                   float row_left) {
+std::optional<shared::Way> walls_card_ways(const controls::Kit& kit,
+                                           const std::array<shared::Way, N>& ways,
+                                           std::optional<shared::Way> selected,
+                                           std::string_view owner, float row_left) {
   const float gap = kit.zoom.px(4.0f);
   const float right =
       ImGui::GetItemRectMax().x + static_cast<float>(N) * (gap + kit.zoom.px(32.0f));
   const bool own_line = right > row_left + ImGui::GetContentRegionAvail().x;
-  std::optional<Way> clicked;
+  std::optional<shared::Way> clicked;
   bool first = true;
-  for (const Way w : ways) {
+  for (const shared::Way w : ways) {
     if (!std::exchange(first, false) || !own_line) ImGui::SameLine(0.0f, gap);
     const std::string tip = owner.empty()
                                 ? fmt::format("The wall goes {}", walls_card_way_lower(w))
@@ -102,7 +103,7 @@ std::optional<Way> walls_card_ways(const controls::Kit& kit, const std::array<Wa
 
 }  // namespace
 
-ui::Response way_button(const controls::Kit& kit, Way way, bool selected, float radius) {
+ui::Response way_button(const controls::Kit& kit, shared::Way way, bool selected, float radius) {
   const ui::Zoom z = kit.zoom;
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float side = z.px(32.0f);
@@ -126,10 +127,10 @@ ui::Response way_button(const controls::Kit& kit, Way way, bool selected, float 
   // A shaft through the centre along the way and a head of two strokes at its tip.
   float ux = 0, uy = 0;
   switch (way) {
-  case Way::Right: ux = 1; break;
-  case Way::Left: ux = -1; break;
-  case Way::Up: uy = -1; break;
-  case Way::Down: uy = 1; break;
+  case shared::Way::Right: ux = 1; break;
+  case shared::Way::Left: ux = -1; break;
+  case shared::Way::Up: uy = -1; break;
+  case shared::Way::Down: uy = 1; break;
   }
   const ImVec2 c{at.x + side / 2.0f, at.y + side / 2.0f};
   const float half = z.px(7.0f), head = z.px(4.5f), width = z.px(1.8f);
@@ -164,20 +165,22 @@ void typed_box(const controls::Kit& kit, std::string_view text, bool focused) {
   ui::note(ui::Role::Text, shown, focused);
 }
 
-std::optional<Way> length_row(const controls::Kit& kit, std::string_view typed,
-                              std::optional<Way> picked) {
+std::optional<shared::Way> length_row(const controls::Kit& kit, std::string_view typed,
+                                      std::optional<shared::Way> picked) {
   const ui::IdScope scope(ui::Id{"length row", 0});
   const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.small);
   const float left = ImGui::GetCursorScreenPos().x;
   walls_card_label(kit, "Length", kit.zoom.pt(controls::text_w(f, "Length")), 32.0f);
   ImGui::SameLine(0.0f, kit.zoom.px(8.0f));
   typed_box(kit, typed, true);
-  return walls_card_ways(kit, std::array{Way::Left, Way::Up, Way::Right, Way::Down}, picked, {},
-                         left);
+  return walls_card_ways(
+      kit, std::array{shared::Way::Left, shared::Way::Up, shared::Way::Right, shared::Way::Down},
+      picked, {}, left);
 }
 
-std::optional<Way> pair_row(const controls::Kit& kit, std::string_view label, std::string_view text,
-                            bool typed_into, std::optional<Way> way, bool across) {
+std::optional<shared::Way> pair_row(const controls::Kit& kit, std::string_view label,
+                                    std::string_view text, bool typed_into,
+                                    std::optional<shared::Way> way, bool across) {
   const ui::IdScope scope(ui::Id{"pair row", across ? 0u : 1u});
   const ImVec2 at = ImGui::GetCursorScreenPos();
   // The label's space sits centred beside the 32-point box.
@@ -186,8 +189,10 @@ std::optional<Way> pair_row(const controls::Kit& kit, std::string_view label, st
   ImGui::SameLine(0.0f, kit.zoom.px(8.0f));
   ImGui::SetCursorScreenPos({ImGui::GetCursorScreenPos().x, at.y});
   typed_box(kit, text, typed_into);
-  if (across) return walls_card_ways(kit, std::array{Way::Left, Way::Right}, way, label, at.x);
-  return walls_card_ways(kit, std::array{Way::Up, Way::Down}, way, label, at.x);
+  if (across)
+    return walls_card_ways(kit, std::array{shared::Way::Left, shared::Way::Right}, way, label,
+                           at.x);
+  return walls_card_ways(kit, std::array{shared::Way::Up, shared::Way::Down}, way, label, at.x);
 }
 
 ui::Response wall_row(const controls::Kit& kit, std::size_t index, const plan::walls_::Run& run,
@@ -291,7 +296,7 @@ bool walls_card_button(const char* label, bool on, std::string_view tip, std::st
 }
 
 std::string walls_card_instruction(
-    const walls::WallDraw& draw, const std::optional<walls::Aim>& aim,
+    const shared::WallDraw& draw, const std::optional<walls::Aim>& aim,
     const std::vector<std::pair<std::string, geom::Point>>& corners) {
   if (draw.corner) {
     const std::string_view label =
@@ -322,7 +327,7 @@ std::string walls_card_instruction(
 }  // namespace
 
 std::optional<walls::CardAct> walls::by_wall_card(const controls::Kit& kit, const CardSeen& seen) {
-  const WallDraw& draw = seen.draw;
+  const shared::WallDraw& draw = seen.draw;
   const std::optional<Aim>& aim = seen.aim;
   const std::vector<std::pair<std::string, geom::Point>>& corners = seen.corners;
   const app::theme::Look& look = kit.look;
@@ -336,7 +341,7 @@ std::optional<walls::CardAct> walls::by_wall_card(const controls::Kit& kit, cons
   controls::words(kit, look.type_ramp.body, p.ink, walls_card_instruction(draw, aim, corners));
   walls_card_gap(kit);
 
-  std::optional<walls::Way> way;
+  std::optional<shared::Way> way;
   if (draw.pair) {
     const auto across = walls::pair_row(kit, "Across", draw.pair->across, !draw.pair->on_down,
                                         draw.pair->across_way, true);

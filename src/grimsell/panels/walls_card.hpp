@@ -31,7 +31,7 @@ namespace grimsell::walls {
 // corners (needed only while the start is offset from one), the job's wall thickness and the
 // snap step.
 struct CardSeen {
-  const WallDraw& draw;
+  const shared::WallDraw& draw;
   const std::optional<Aim>& aim;
   const std::vector<std::pair<std::string, geom::Point>>& corners;
   units::Length wall{};
@@ -45,7 +45,7 @@ struct CardAct {
   Kind kind = Kind::Angled;
   std::size_t index = 0;
   std::int64_t step = 16;
-  Way way = Way::Right;
+  shared::Way way = shared::Way::Right;
   bool open = false;
   friend bool operator==(const CardAct&, const CardAct&) = default;
 };
@@ -60,15 +60,16 @@ std::string closing_words(const plan::walls_::ClosingRun& closing);
 
 // The Length row: its label, the typed length (always the box typed into) and the four way
 // buttons, Left, Up, Right, Down. The way clicked this frame, if any.
-std::optional<Way> length_row(const controls::Kit& kit, std::string_view typed,
-                              std::optional<Way> picked);
+std::optional<shared::Way> length_row(const controls::Kit& kit, std::string_view typed,
+                                      std::optional<shared::Way> picked);
 // The Across (`across` true) or Down row of an angled entry: the label, the box (typed into when
 // `typed_into`) and its two way buttons. The way clicked this frame, if any.
-std::optional<Way> pair_row(const controls::Kit& kit, std::string_view label, std::string_view text,
-                            bool typed_into, std::optional<Way> way, bool across);
+std::optional<shared::Way> pair_row(const controls::Kit& kit, std::string_view label,
+                                    std::string_view text, bool typed_into,
+                                    std::optional<shared::Way> way, bool across);
 // A square button with the way's arrow, filled in the accent while selected; the recorder knows
 // it by the way's name.
-ui::Response way_button(const controls::Kit& kit, Way way, bool selected, float radius);
+ui::Response way_button(const controls::Kit& kit, shared::Way way, bool selected, float radius);
 // A box showing typed text, with a caret while it is the one typed into.
 void typed_box(const controls::Kit& kit, std::string_view text, bool focused);
 // One wall of the list (0-based `index`): its number, way and length; a clickable row picks the

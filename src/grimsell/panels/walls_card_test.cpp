@@ -48,7 +48,7 @@ struct WallsCard : ::testing::Test, test_samples::WindowFrames {
   // Right of and below the whole plan, on whole inches: nothing there to snap to.
   Point away() const {
     std::int64_t right = 0, low = 0;
-    for (const auto& [label, p] : walls::plan_corners(plan())) {
+    for (const auto& [label, p] : plan_corners(plan())) {
       right = std::max(right, p.x);
       low = std::min(low, p.y);
     }
@@ -113,11 +113,11 @@ TEST_F(WallsCard, SaysWhatToDoNextAndOffersWhatTheDrawingAllows) {
       {"before the start, the pointer on another room's wall",
        [&] {
          v->walls->open_floor = true;
-         const auto corners = walls::plan_corners(plan());
+         const auto corners = plan_corners(plan());
          ASSERT_GE(corners.size(), 2u);
          const Point a = corners[0].second, b = corners[1].second;
          const Point mid{a.x + (b.x - a.x) / 2, a.y + (b.y - a.y) / 2};
-         v->walls->pointer = walls::Pointer{plan::walls_::from_frame(plan(), mid), false};
+         v->walls->pointer = shared::Pointer{plan::walls_::from_frame(plan(), mid), false};
        },
        "Click to start here, against this wall, or type how far along from the corner and Enter.",
        {},
@@ -192,7 +192,7 @@ TEST_F(WallsCard, SaysWhatToDoNextAndOffersWhatTheDrawingAllows) {
          v->walls->corner = 2;
          v->walls->pair.emplace();
        },
-       "Start off " + walls::plan_corners(plan()).at(2).first +
+       "Start off " + plan_corners(plan()).at(2).first +
            ": type how far across and down from it, an arrow each way, then Enter. Tab: another "
            "corner.",
        {},
@@ -234,7 +234,7 @@ TEST_F(WallsCard, TheWallBeingFixedIsHighlightedAndThePreviewFollowsThePointer) 
   const Point last = v->walls->walls->corners.back();
   // The pointer twelve feet left of the last corner: the next wall goes left.
   v->walls->pointer =
-      walls::Pointer{plan::walls_::from_frame(plan(), {last.x - 2304, last.y}), false};
+      shared::Pointer{plan::walls_::from_frame(plan(), {last.x - 2304, last.y}), false};
   frame();
   const auto preview = state_of(Role::Text, "Wall 3: Left 12'0");
   ASSERT_TRUE(preview);
@@ -272,14 +272,14 @@ TEST_F(WallsCard, TheWayButtonsSayWhichWayTheWallGoesAndShowThePickedWay) {
       {true, "Down", "Down goes down\u00A0(Down arrow)"},
   };
   draw_walls({{1920, 0}});
-  v->walls->way = walls::Way::Down;
+  v->walls->way = shared::Way::Down;
   v->walls->typed = "12'6";
   frame();
   EXPECT_TRUE(find(Role::Text, "12'6|"));
   EXPECT_TRUE(state_of(Role::Button, "Down")->selected);
   EXPECT_FALSE(state_of(Role::Button, "Up")->selected);
   v->walls_angled();
-  v->walls->pair->across_way = walls::Way::Right;
+  v->walls->pair->across_way = shared::Way::Right;
   v->walls->pair->down = "4";
   frame();
   EXPECT_TRUE(find(Role::Text, "12'6|")) << "typing goes into the Across box";
@@ -306,12 +306,12 @@ TEST_F(WallsCard, EachControlChangesTheDrawingThroughItsCommands) {
       {"a way button picks the plain entry's way and clears the message",
        [&] {
          draw_walls({{1920, 0}});
-         v->walls->way = walls::Way::Up;
+         v->walls->way = shared::Way::Up;
          v->walls_say("That runs into Kitchen. Rooms never overlap.");
        },
        "Right",
        [&] {
-         EXPECT_EQ(v->walls->way, walls::Way::Right);
+         EXPECT_EQ(v->walls->way, shared::Way::Right);
          EXPECT_FALSE(v->walls->said);
        }},
       {"the Left arrow of a new pair's Across row moves typing to the Down box",
@@ -322,7 +322,7 @@ TEST_F(WallsCard, EachControlChangesTheDrawingThroughItsCommands) {
        "Left",
        [&] {
          ASSERT_TRUE(v->walls->pair);
-         EXPECT_EQ(v->walls->pair->across_way, walls::Way::Left);
+         EXPECT_EQ(v->walls->pair->across_way, shared::Way::Left);
          EXPECT_TRUE(v->walls->pair->on_down);
          EXPECT_EQ(v->walls->pair->down_way, std::nullopt);
        }},
@@ -334,7 +334,7 @@ TEST_F(WallsCard, EachControlChangesTheDrawingThroughItsCommands) {
        "Up",
        [&] {
          ASSERT_TRUE(v->walls->pair);
-         EXPECT_EQ(v->walls->pair->down_way, walls::Way::Up);
+         EXPECT_EQ(v->walls->pair->down_way, shared::Way::Up);
          EXPECT_FALSE(v->walls->pair->on_down);
        }},
       {"Angled moves the typed length into the Across box",

@@ -24,7 +24,7 @@ namespace grimsell::walls {
 
 void paint_pane(const PaneSeen& seen, const ui::Rect& pane, const app::theme::Palette& palette,
                 ui::Zoom zoom) {
-  const WallDraw& draw = seen.draw;
+  const shared::WallDraw& draw = seen.draw;
   const app::theme::Look& look = seen.look;
   const Camera& camera = seen.camera;
   const std::optional<Aim>& aim = seen.aim;
@@ -65,7 +65,7 @@ void paint_pane(const PaneSeen& seen, const ui::Rect& pane, const app::theme::Pa
     if (*draw.corner < corners.size()) {
       const geom::Point c = corners[*draw.corner].second;
       list.AddCircle(screen(c), 14, ui::colour_u32(palette.this_one_edge), 0, 2.5f);
-      if (const auto run = pair_run(draw.pair.value_or(Pair{}), std::nullopt)) {
+      if (const auto run = pair_run(draw.pair.value_or(shared::Pair{}), std::nullopt)) {
         const geom::Point end{geom::exact::sat_add(c.x, run->dx.v),
                               geom::exact::sat_sub(c.y, run->dy.v)};
         dashes(screen(c), screen(end), 6, 4, 1.5f);

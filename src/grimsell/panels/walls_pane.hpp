@@ -19,7 +19,7 @@ namespace grimsell::walls {
 
 // What the pane paints the drawing from; `installed` is none in a test that installs no fonts.
 struct PaneSeen {
-  const WallDraw& draw;
+  const shared::WallDraw& draw;
   const std::optional<Aim>& aim;
   const plan::Plan& plan;
   const Camera& camera;

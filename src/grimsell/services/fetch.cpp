@@ -18,7 +18,7 @@
 
 extern char** environ;
 
-namespace grimsell::shell {
+namespace grimsell::services {
 
 namespace {
 
@@ -198,4 +198,4 @@ std::expected<Ending, std::string> open_url(const std::string& address) {
   return open_with("/usr/bin/xdg-open", address);
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::services

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::services {
 
 // The text at an HTTPS address, fetched by `curl` (found on the search path): none when the
 // address isn't HTTPS, the program can't start, ends with a failure or writes other than UTF-8.
@@ -65,4 +65,4 @@ std::expected<Ending, std::string> open_url(const std::string& address);
 std::expected<Ending, std::string> open_with(const std::string& program,
                                              const std::string& address);
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::services

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <thread>
 
-namespace grimsell::shell {
+namespace grimsell::services {
 namespace {
 
 const std::string stand_in = std::filesystem::absolute("testdata/fetch_stand_in").string();
@@ -86,4 +86,4 @@ TEST(StartWatched, AnEndingMadeEmptyHasEndedWell) {
 }
 
 }  // namespace
-}  // namespace grimsell::shell
+}  // namespace grimsell::services

@@ -48,7 +48,7 @@ class System final : public Launcher {
 public:
   Opened open(const fs::path& file) override {
     if (!fs::exists(file)) return std::unexpected(std::string(std::strerror(ENOENT)));
-    if (auto started = shell::start_detached(xdg_open, file.native())) return started;
+    if (auto started = services::start_detached(xdg_open, file.native())) return started;
     return std::unexpected(std::string("xdg-open couldn't be started"));
   }
   Opened show_in_folder(const fs::path& file) override {
@@ -56,15 +56,15 @@ public:
     // The file manager's own call picks the file; without a file manager that answers it, the
     // folder opens, and how that ends is the ending.
     const fs::path folder = file.parent_path();
-    if (auto asked = shell::start_watched(
+    if (auto asked = services::start_watched(
             {"gdbus", "call", "--session", "--dest", "org.freedesktop.FileManager1",
              "--object-path", "/org/freedesktop/FileManager1", "--method",
              "org.freedesktop.FileManager1.ShowItems", fmt::format("['{}']", uri_of(file)), ""},
-            shell::waker(), [folder] {
-              return shell::run_well({xdg_open, folder.native()});
+            services::waker(), [folder] {
+              return services::run_well({xdg_open, folder.native()});
             }))
       return asked;
-    if (auto started = shell::start_detached(xdg_open, folder.native())) return started;
+    if (auto started = services::start_detached(xdg_open, folder.native())) return started;
     return std::unexpected(std::string("xdg-open couldn't be started"));
   }
 };

@@ -18,7 +18,7 @@ namespace launch {
 
 // An outside program started: how it ends, learnt later; or why it couldn't start, in
 // lower-case words.
-using Opened = std::expected<shell::Ending, std::string>;
+using Opened = std::expected<services::Ending, std::string>;
 
 // Starts the outside programs; neither call waits for the program to end or runs a shell: the
 // ending tells, some frames later, whether it did what was asked. Paths are absolute.

@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::services {
 
 // A request to leave the current screen: asked by the job window (`go_out`, or held behind its
 // "Save your changes?" prompt as `pending_go`), the guide and the dropped files.
@@ -90,4 +90,4 @@ using Pending = std::function<std::optional<std::optional<std::filesystem::path>
 // Starts a dialog.
 using Picker = std::function<Pending()>;
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::services

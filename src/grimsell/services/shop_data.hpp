@@ -23,7 +23,7 @@ namespace report {
 struct Picture;
 }
 
-namespace grimsell::shell {
+namespace grimsell::services {
 
 struct ShopData {
   // ---- Folders and this desk ----
@@ -50,4 +50,4 @@ struct ShopData {
   std::optional<app::start::InUse> in_use;
 };
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::services

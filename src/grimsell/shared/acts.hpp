@@ -1,5 +1,5 @@
 // The job window's commands as values: every menu entry, ribbon button, view tab and status-bar
-// button carries one `chrome::Act`, and the one clicked goes to the window's single dispatcher,
+// button carries one `shared::Act`, and the one clicked goes to the window's single dispatcher,
 // `Viewer::act` (acts.cpp). Builders only describe; nothing here changes the window.
 //
 // Also here: the view tabs and drawing tools with their words and keys, and the availability
@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-namespace grimsell::chrome {
+namespace grimsell::shared {
 
 // The view tabs, in the order the tab row shows them.
 enum class Tab : std::uint8_t { Plan, Seams, Cuts, Quote, WorkOrder };
@@ -117,7 +117,7 @@ public:
   static constexpr Act text_size(app::shop::TextSize size) {
     return {TextSize, static_cast<std::int64_t>(size)};
   }
-  static constexpr Act tool(chrome::Tool t) { return {Tool, static_cast<std::int64_t>(t)}; }
+  static constexpr Act tool(shared::Tool t) { return {Tool, static_cast<std::int64_t>(t)}; }
   // By `sixteenths` across the way the picked room's carpet runs.
   static constexpr Act move_seams(std::int64_t sixteenths) { return {MoveSeams, sixteenths}; }
   static constexpr Act print_pages(report::Pages pages) {
@@ -137,7 +137,7 @@ public:
   constexpr Tab tab() const { return static_cast<Tab>(value_); }
   constexpr job::Numbers numbers_shown() const { return static_cast<job::Numbers>(value_); }
   constexpr app::shop::TextSize size() const { return static_cast<app::shop::TextSize>(value_); }
-  constexpr chrome::Tool tool_picked() const { return static_cast<chrome::Tool>(value_); }
+  constexpr shared::Tool tool_picked() const { return static_cast<shared::Tool>(value_); }
   constexpr std::int64_t amount() const { return value_; }
   constexpr report::Pages pages() const { return static_cast<report::Pages>(value_); }
   constexpr bool on() const { return value_ != 0; }
@@ -201,4 +201,4 @@ inline constexpr std::string_view pick_a_room = "Pick a room on the plan first."
 inline constexpr std::string_view rooms_hidden =
     "The rooms are hidden: tick Rooms in Contents first.";
 
-}  // namespace grimsell::chrome
+}  // namespace grimsell::shared

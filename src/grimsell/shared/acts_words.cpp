@@ -10,15 +10,15 @@
 
 namespace grimsell {
 
-namespace chrome {
+namespace shared {
 
 std::string tab_key(Tab tab) {
   switch (tab) {
-  case Tab::Plan: return keys::shown(ui::key(ui::Key::D1, ui::ctrl));
-  case Tab::Seams: return keys::shown(ui::key(ui::Key::D3));
+  case Tab::Plan: return ui::shown(ui::key(ui::Key::D1, ui::ctrl));
+  case Tab::Seams: return ui::shown(ui::key(ui::Key::D3));
   case Tab::Cuts: return {};
-  case Tab::Quote: return keys::shown(ui::key(ui::Key::D2, ui::ctrl));
-  case Tab::WorkOrder: return keys::shown(ui::key(ui::Key::D3, ui::ctrl));
+  case Tab::Quote: return ui::shown(ui::key(ui::Key::D2, ui::ctrl));
+  case Tab::WorkOrder: return ui::shown(ui::key(ui::Key::D3, ui::ctrl));
   }
   return {};
 }
@@ -80,7 +80,7 @@ std::string nudge_says(std::optional<job::Axis> way, std::int64_t sixteenths) {
     return fmt::format(
         "Move every seam in the picked room {}, across the way its carpet runs "
         "({})",
-        unit, keys::shown(ui::Shortcut{ui::Key::Unknown, 0, ui::alt}) + "arrows");
+        unit, ui::shown(ui::Shortcut{ui::Key::Unknown, 0, ui::alt}) + "arrows");
   }
   const bool sideways = (static_cast<std::uint8_t>(*way) & 1u) != 0;
   const bool back = sixteenths <= 0;
@@ -95,9 +95,9 @@ std::string nudge_says(std::optional<job::Axis> way, std::int64_t sixteenths) {
   }
   const ui::Mods mods = foot ? ui::shift | ui::alt : ui::alt;
   return fmt::format("Move every seam in this room {} {} ({})", unit, direction,
-                     keys::shown(ui::key(arrow, mods)));
+                     ui::shown(ui::key(arrow, mods)));
 }
 
-}  // namespace chrome
+}  // namespace shared
 
 }  // namespace grimsell

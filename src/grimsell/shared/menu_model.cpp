@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace grimsell::chrome {
+namespace grimsell::shared {
 
 std::string EntryText::hover() const {
   if (kind != Kind::Item) return {};
@@ -173,4 +173,4 @@ std::optional<std::size_t> menu_keyed(std::span<const std::string_view> titles) 
   return keyed;
 }
 
-}  // namespace grimsell::chrome
+}  // namespace grimsell::shared

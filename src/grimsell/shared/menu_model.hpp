@@ -1,6 +1,6 @@
 // The menu model both menu bars share, the job window's and the home screen's: a menu is a title,
 // its hover words and its entries; an entry is an action entry, a heading or a separator. The
-// model is generic over the command an entry carries (`chrome::Act` for the job window). The
+// model is generic over the command an entry carries (`shared::Act` for the job window). The
 // lists are built afresh every frame with each entry's availability, tick and keys as they are
 // then; `menu_bar` draws them and gives back the command picked, which the caller carries out
 // after drawing. Menus are one level deep.
@@ -26,7 +26,7 @@ struct Installed;
 struct Zoom;
 }  // namespace grimsell::ui
 
-namespace grimsell::chrome {
+namespace grimsell::shared {
 
 // What an entry shows, whatever command it carries.
 struct EntryText {
@@ -157,4 +157,4 @@ std::optional<A> menu_bar(const app::theme::Look& look, const app::theme::Palett
   return picked;
 }
 
-}  // namespace grimsell::chrome
+}  // namespace grimsell::shared

@@ -33,7 +33,7 @@ namespace grimsell {
 // box are the canvas's own records (canvas/records.hpp, canvas/camera.hpp), the tape measure
 // too (canvas/tape.hpp).
 
-namespace walls {
+namespace shared {
 // Which way a square wall, or one part of an angled one, goes.
 enum class Way : std::uint8_t { Right = 0, Left = 1, Up = 2, Down = 3 };
 // An angled wall typed as how far across and how far down, each with its way when picked.
@@ -81,7 +81,7 @@ struct WallDraw {
 
 // Takes back the last wall, or the start when it is alone, with the entry and what hung on it.
 void take_back(WallDraw& draw);
-}  // namespace walls
+}  // namespace shared
 
 // A stairs value being typed: the stairs room's id, the text so far and which value it sets
 // (0 name, 1 steps, 2 width, 3 tread, 4 riser, 5 top riser).

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace grimsell::shell {
+namespace grimsell::shared {
 
 namespace {
 
@@ -110,4 +110,4 @@ void plan_thumb(const controls::Kit& kit, std::span<const std::vector<plan::View
   }
 }
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::shared

@@ -13,7 +13,7 @@ namespace grimsell::controls {
 struct Kit;
 }
 
-namespace grimsell::shell {
+namespace grimsell::shared {
 
 // How the rooms' polygons (plan units) fit an inner area (pixels): a plan point p is drawn at
 // origin + (p - least) × scale. None when the polygons hold no point.
@@ -31,4 +31,4 @@ std::optional<ThumbFit> thumb_fit(std::span<const std::vector<plan::View>> polyg
 void plan_thumb(const controls::Kit& kit, std::span<const std::vector<plan::View>> polygons,
                 app::theme::Rgba fill, float height);
 
-}  // namespace grimsell::shell
+}  // namespace grimsell::shared

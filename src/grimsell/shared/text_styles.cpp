@@ -3,11 +3,11 @@
 
 #include <imgui.h>
 
-namespace grimsell::keys {
+namespace grimsell::shared {
 
 ImFont* Styles::font(const app::theme::Font& style) const {
   if (installed == nullptr || installed->fonts.baked.empty()) return ImGui::GetFont();
   return installed->fonts.nearest(style.family, style.size).font;
 }
 
-}  // namespace grimsell::keys
+}  // namespace grimsell::shared

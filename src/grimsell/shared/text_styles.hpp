@@ -7,7 +7,7 @@
 
 struct ImFont;
 
-namespace grimsell::keys {
+namespace grimsell::shared {
 
 // Without installed fonts (a test that installs none) every style is the toolkit's current font,
 // and what is drawn in it is measured in that font too.
@@ -16,4 +16,4 @@ struct Styles {
   ImFont* font(const app::theme::Font& style) const;
 };
 
-}  // namespace grimsell::keys
+}  // namespace grimsell::shared

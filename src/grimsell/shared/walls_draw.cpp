@@ -2,7 +2,7 @@
 // all take a wall back the same way.
 #include "grimsell/shared/plan_state.hpp"
 
-namespace grimsell::walls {
+namespace grimsell::shared {
 
 void take_back(WallDraw& draw) {
   draw.offer.reset();
@@ -18,4 +18,4 @@ void take_back(WallDraw& draw) {
   }
 }
 
-}  // namespace grimsell::walls
+}  // namespace grimsell::shared

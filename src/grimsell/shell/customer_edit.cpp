@@ -11,12 +11,12 @@
 
 namespace grimsell::shell {
 
-void Shell::customer_act(CustomerAction action, const fs::path& path,
+void Shell::customer_act(home::CustomerAction action, const fs::path& path,
                          const job::Customer& customer) {
   switch (action) {
-  case CustomerAction::Edit: {
+  case home::CustomerAction::Edit: {
     // A recovery copy of the job would overwrite the edit when restored: the job is opened first.
-    if (waiting_sentence(waiting, path) != nullptr) return;
+    if (home::waiting_sentence(waiting, path) != nullptr) return;
     customer::CustomerForm form;
     form.fill(customer);
     form.touched = false;
@@ -25,8 +25,8 @@ void Shell::customer_act(CustomerAction action, const fs::path& path,
     customer_edit.emplace(path, std::move(form));
     return;
   }
-  case CustomerAction::Cancel: customer_edit.reset(); return;
-  case CustomerAction::Done: break;
+  case home::CustomerAction::Cancel: customer_edit.reset(); return;
+  case home::CustomerAction::Done: break;
   }
   if (!customer_edit) return;
   // Typing the job can't take stays in the open form, with its sentence.

@@ -41,10 +41,10 @@ struct CustomerEdit : testing::ShellFixture {
     const app::jobs::JobRow* row = row_of(p);
     ASSERT_TRUE(row);
     const job::Customer was = row->customer;
-    shell->customer_act(CustomerAction::Edit, p, was);
+    shell->customer_act(home::CustomerAction::Edit, p, was);
     ASSERT_TRUE(shell->customer_edit);
     shell->customer_edit->second.texts = std::move(texts);
-    shell->customer_act(CustomerAction::Done, p, was);
+    shell->customer_act(home::CustomerAction::Done, p, was);
     EXPECT_FALSE(shell->customer_edit);
   }
 };
@@ -59,7 +59,7 @@ TEST_F(CustomerEdit, EditFillsTheFormAndDoneWritesTheFileAndRelists) {
   job::Customer old;
   old.last_name = "Jones";
   old.first_name = "Ann";
-  shell->customer_act(CustomerAction::Edit, jones, old);
+  shell->customer_act(home::CustomerAction::Edit, jones, old);
   ASSERT_TRUE(shell->customer_edit);
   EXPECT_EQ(shell->customer_edit->first, jones);
   const customer::CustomerForm& form = shell->customer_edit->second;
@@ -128,25 +128,25 @@ TEST_F(CustomerEdit, CancelAndDoneWithoutAFormWriteNothing) {
   const std::string before = read(p);
   const job::Customer was = row_of(p)->customer;
 
-  shell->customer_act(CustomerAction::Edit, p, was);
+  shell->customer_act(home::CustomerAction::Edit, p, was);
   shell->customer_edit->second.text(customer::Field::last) = "Brown";
-  shell->customer_act(CustomerAction::Cancel, p, was);
+  shell->customer_act(home::CustomerAction::Cancel, p, was);
   EXPECT_FALSE(shell->customer_edit);
-  shell->customer_act(CustomerAction::Done, p, was);
+  shell->customer_act(home::CustomerAction::Done, p, was);
   EXPECT_EQ(read(p), before);
   EXPECT_FALSE(shell->message);
 
   // A form left from another job never goes into this one.
-  shell->customer_act(CustomerAction::Edit, jobs() / "other.json", was);
+  shell->customer_act(home::CustomerAction::Edit, jobs() / "other.json", was);
   shell->customer_edit->second.text(customer::Field::last) = "Brown";
-  shell->customer_act(CustomerAction::Done, p, was);
+  shell->customer_act(home::CustomerAction::Done, p, was);
   EXPECT_FALSE(shell->customer_edit);
   EXPECT_EQ(read(p), before);
 
   // Edit again replaces an open form, and what was typed is gone.
-  shell->customer_act(CustomerAction::Edit, p, was);
+  shell->customer_act(home::CustomerAction::Edit, p, was);
   shell->customer_edit->second.text(customer::Field::last) = "Brown";
-  shell->customer_act(CustomerAction::Edit, p, was);
+  shell->customer_act(home::CustomerAction::Edit, p, was);
   EXPECT_EQ(shell->customer_edit->second.text(customer::Field::last), "Jones");
 }
 
@@ -167,9 +167,9 @@ TEST_F(CustomerEdit, RefusalsAreOneSentenceOnTheHomeNote) {
   };
   for (const Case& c : cases) {
     const std::string before = read(c.path);
-    shell->customer_act(CustomerAction::Edit, c.path, {});
+    shell->customer_act(home::CustomerAction::Edit, c.path, {});
     shell->customer_edit->second.text(customer::Field::last) = "Brown";
-    shell->customer_act(CustomerAction::Done, c.path, {});
+    shell->customer_act(home::CustomerAction::Done, c.path, {});
     ASSERT_TRUE(shell->message) << c.path;
     EXPECT_TRUE(shell->message->starts_with(c.starts)) << *shell->message;
     EXPECT_TRUE(shell->message->ends_with(".")) << *shell->message;
@@ -186,16 +186,16 @@ TEST_F(CustomerEdit, AnEmptiedLastNameKeepsTheFormOpenWithItsSentenceAndWritesNo
   ASSERT_TRUE(row);
   const job::Customer was = row->customer;
   const std::string before = read(p);
-  shell->customer_act(CustomerAction::Edit, p, was);
+  shell->customer_act(home::CustomerAction::Edit, p, was);
   shell->customer_edit->second.texts = {" ", "Ann", "", "", ""};
-  shell->customer_act(CustomerAction::Done, p, was);
+  shell->customer_act(home::CustomerAction::Done, p, was);
   ASSERT_TRUE(shell->customer_edit) << "the form stays open";
   EXPECT_EQ(shell->customer_edit->second.why, "Type the customer's last name: the job goes by it.");
   EXPECT_EQ(shell->customer_edit->second.text(customer::Field::first), "Ann");
   EXPECT_EQ(read(p), before);
   // With a last name typed, Done writes it all.
   shell->customer_edit->second.text(customer::Field::last) = "Jonas";
-  shell->customer_act(CustomerAction::Done, p, was);
+  shell->customer_act(home::CustomerAction::Done, p, was);
   EXPECT_FALSE(shell->customer_edit);
   EXPECT_EQ(job_at(p).customer->last_name, "Jonas");
   EXPECT_EQ(job_at(p).customer->first_name, "Ann");
@@ -206,11 +206,11 @@ TEST_F(CustomerEdit, NoFormOpensWhileUnsavedWorkOfTheJobWaits) {
   put(p, "2026-11-13_jones", "Jones");
   make_shell();
   shell->waiting = {{p, "Unsaved work from 3:10 PM is waiting."}};
-  shell->customer_act(CustomerAction::Edit, p, row_of(p)->customer);
+  shell->customer_act(home::CustomerAction::Edit, p, row_of(p)->customer);
   EXPECT_FALSE(shell->customer_edit);
   // Another job's copy doesn't hold this one back.
   shell->waiting = {{jobs() / "2026-11-13_smith.json", "Unsaved work from 3:10 PM is waiting."}};
-  shell->customer_act(CustomerAction::Edit, p, row_of(p)->customer);
+  shell->customer_act(home::CustomerAction::Edit, p, row_of(p)->customer);
   EXPECT_TRUE(shell->customer_edit);
 }
 

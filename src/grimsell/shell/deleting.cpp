@@ -22,7 +22,7 @@ std::optional<fs::path> pick_after_delete(std::span<const fs::path> shown, const
   return std::nullopt;
 }
 
-void delete_now(Shell& shell, const Deleting& asked) {
+void delete_now(Shell& shell, const home::Deleting& asked) {
   // The neighbours are those the user saw, so taken before the move changes the folder.
   std::vector<fs::path> shown;
   for (const app::jobs::JobRow* row : shell.shown()) shown.push_back(row->path);
@@ -53,19 +53,19 @@ void delete_now(Shell& shell, const Deleting& asked) {
 
 void Shell::delete_confirm() {
   if (!deleting) return;
-  const DeleteAnswer answer = delete_question(look, installed, *deleting);
-  if (answer == DeleteAnswer::Waiting) return;
-  const Deleting asked = std::move(*deleting);
+  const home::DeleteAnswer answer = delete_question(look, installed, *deleting);
+  if (answer == home::DeleteAnswer::Waiting) return;
+  const home::Deleting asked = std::move(*deleting);
   deleting.reset();
-  if (answer == DeleteAnswer::Delete) delete_now(*this, asked);
+  if (answer == home::DeleteAnswer::Delete) delete_now(*this, asked);
 }
 
 void Shell::ask_delete() {
   // The customer being typed in would be lost with the job; the preview says to finish it first.
   if (customer_edit && selected && customer_edit->first == *selected) return;
-  if (const app::jobs::JobRow* row = home_rules::picked_row(rows, selected))
-    deleting = Deleting{row->path, row->title, app::jobs::delete_holds(*row),
-                        app::jobs::job_files(row->path)};
+  if (const app::jobs::JobRow* row = home::home_rules::picked_row(rows, selected))
+    deleting = home::Deleting{row->path, row->title, app::jobs::delete_holds(*row),
+                              app::jobs::job_files(row->path)};
 }
 
 }  // namespace grimsell::shell

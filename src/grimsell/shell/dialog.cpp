@@ -97,7 +97,7 @@ struct Running {
   }
 };
 
-shell::Pending cancelled_with(std::string note) {
+services::Pending cancelled_with(std::string note) {
   auto child = std::make_shared<Child>();
   child->note = std::move(note);
   return Running{std::move(child)};
@@ -151,9 +151,9 @@ std::vector<std::string> arguments(const Ask& ask, std::string_view program) {
   return args;
 }
 
-shell::Pending start(const Ask& ask) { return start(ask, program()); }
+services::Pending start(const Ask& ask) { return start(ask, program()); }
 
-shell::Pending start(const Ask& ask, std::string_view program) {
+services::Pending start(const Ask& ask, std::string_view program) {
   int out[2];
   if (::pipe2(out, O_CLOEXEC) != 0) return cancelled_with(std::string(missing_words));
   std::vector<std::string> args = arguments(ask, program);
@@ -190,7 +190,7 @@ shell::Pending start(const Ask& ask, std::string_view program) {
   return Running{std::move(child)};
 }
 
-std::optional<std::string> note_of(const shell::Pending& pending) {
+std::optional<std::string> note_of(const services::Pending& pending) {
   if (const Running* running = pending.target<Running>()) return running->child->note;
   return std::nullopt;
 }

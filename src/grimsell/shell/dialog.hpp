@@ -41,13 +41,13 @@ std::vector<std::string> arguments(const Ask& ask, std::string_view program);
 // Starts a dialog and returns its pending result: none until the child ends, then the path it
 // printed (its output less the line feed, as bytes) or none when it was cancelled. A program that
 // can't be started answers cancelled at once, with `missing_words` as its note.
-shell::Pending start(const Ask& ask, std::string_view program);
+services::Pending start(const Ask& ask, std::string_view program);
 // `start` with `program()`.
-shell::Pending start(const Ask& ask);
+services::Pending start(const Ask& ask);
 
 // The sentence a dialog started here leaves for the message line: `missing_words` when it
 // couldn't start; none otherwise, and none for a pending result made elsewhere (a test's fake).
-std::optional<std::string> note_of(const shell::Pending& pending);
+std::optional<std::string> note_of(const services::Pending& pending);
 
 // Called from a dialog's watcher thread when the dialog ends. The shell sets its window's waker
 // here when it is made; dialogs started before that wake nothing.

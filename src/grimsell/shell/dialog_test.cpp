@@ -81,7 +81,7 @@ bool still_runs(pid_t pid) {
 }
 
 // Polls until the dialog answers; a guard against a hang, not a measure of speed.
-std::optional<fs::path> answer_of(const shell::Pending& pending) {
+std::optional<fs::path> answer_of(const services::Pending& pending) {
   for (int i = 0; i < 4000; ++i) {
     if (auto answer = pending()) return *answer;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -121,7 +121,7 @@ TEST_F(DialogTest, APathIsTheOutputLessItsLineFeedAsBytes) {
   int wakes = 0;
   wake_with([&wakes] { ++wakes; });
   // A title a shell would act on reaches the program as it is.
-  const shell::Pending pending =
+  const services::Pending pending =
       start({"Open; $(touch x) 'a' job", Filter{"Job file", {"json"}}, false}, program);
   // The stand-in waits for the go-ahead, so the dialog is open for sure.
   EXPECT_EQ(pending(), std::nullopt);
@@ -137,14 +137,14 @@ TEST_F(DialogTest, APathIsTheOutputLessItsLineFeedAsBytes) {
 
 TEST_F(DialogTest, CancelAndEmptyAnswersGiveNoPath) {
   for (const char* body : {"exit 1", "printf 'x.json\\n'; exit 1", "exit 0", "exit 5"}) {
-    const shell::Pending pending = start({"Open a job", std::nullopt, false}, script(body));
+    const services::Pending pending = start({"Open a job", std::nullopt, false}, script(body));
     EXPECT_EQ(answer_of(pending), std::nullopt) << body;
     EXPECT_EQ(note_of(pending), std::nullopt) << body;
   }
 }
 
 TEST_F(DialogTest, AMissingProgramIsCancelledAtOnceWithTheSentence) {
-  const shell::Pending pending =
+  const services::Pending pending =
       start({"Open a job", std::nullopt, false}, (root / "no-such-zenity").string());
   EXPECT_EQ(pending(), std::optional<std::optional<fs::path>>(std::optional<fs::path>()));
   EXPECT_EQ(note_of(pending), std::string(missing_words));
@@ -158,7 +158,7 @@ TEST_F(DialogTest, ADialogDroppedWhileOpenEndsWithEverythingItStarted) {
       script(fmt::format("echo $$ > '{}'\nsleep 100\necho /late.json", (root / "pid").string()));
   pid_t pid = 0;
   {
-    const shell::Pending pending = start({"Open a job", std::nullopt, false}, program);
+    const services::Pending pending = start({"Open a job", std::nullopt, false}, program);
     pid = wait_for_pid(root / "pid");
     ASSERT_GT(pid, 0);
     EXPECT_EQ(pending(), std::nullopt);
@@ -174,7 +174,7 @@ TEST_F(DialogTest, ADialogThatEndedWhileItsChildHoldsThePipeIsDroppedWithoutWait
                          (root / "pid").string(), (root / "child").string()));
   pid_t pid = 0, child = 0;
   {
-    const shell::Pending pending = start({"Open a job", std::nullopt, false}, program);
+    const services::Pending pending = start({"Open a job", std::nullopt, false}, program);
     child = wait_for_pid(root / "child");
     pid = pid_in(root / "pid").value_or(0);
     ASSERT_GT(pid, 0);
@@ -192,7 +192,7 @@ TEST_F(DialogTest, ADialogThatEndedWhileItsChildHoldsThePipeIsDroppedWithoutWait
 TEST_F(DialogTest, TheSystemJobPickerAsksForOneJobFile) {
   const std::string saved = program();
   program() = script("printf '/jobs/a.json\\n'");
-  const shell::Pending pending = shell::openjob::system_job_picker();
+  const services::Pending pending = shell::openjob::system_job_picker();
   EXPECT_EQ(answer_of(pending), fs::path("/jobs/a.json"));
   EXPECT_EQ(args(),
             "--file-selection\n--title=Open a job\n--file-filter=Job file | *.json *.JSON\n");

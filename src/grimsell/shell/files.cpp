@@ -18,14 +18,15 @@ namespace grimsell::shell {
 // its end wakes the window sooner.
 constexpr double dialog_repaint_seconds = 0.25;
 
-std::optional<std::optional<fs::path>> Shell::poll_dialog(std::optional<Pending>& pending) {
+std::optional<std::optional<fs::path>> Shell::poll_dialog(
+    std::optional<services::Pending>& pending) {
   if (!pending) return std::nullopt;
   std::optional<std::optional<fs::path>> answer = (*pending)();
   if (!answer) {
     window_->repaint_after(dialog_repaint_seconds);
     return std::nullopt;
   }
-  const Pending ended = std::move(*pending);
+  const services::Pending ended = std::move(*pending);
   pending.reset();
   if (auto note = dialog::note_of(ended)) say(std::move(*note), true);
   return answer;
@@ -95,23 +96,23 @@ void Shell::job_requests() {
   if (screen != Screen::Job || !viewer) return;
   Viewer& v = *viewer;
   // A frame that asks for the logo leaves its sheet request for the next frame.
-  if (take<LogoAsk>(v.requests)) {
+  if (take<services::LogoAsk>(v.requests)) {
     if (!image_dialog) {
       image_dialog = logo_picker();
       image_purpose = ImageFor{ImageFor::Kind::Logo, {}};
     }
     return;
   }
-  const std::optional<SheetAsk> sheet = take<SheetAsk>(v.requests);
+  const std::optional<services::SheetAsk> sheet = take<services::SheetAsk>(v.requests);
   if (!sheet) return;
   switch (sheet->which) {
-  case SheetAsk::Which::Choose:
+  case services::SheetAsk::Which::Choose:
     if (!image_dialog) {
       image_dialog = sheet_picker();
       image_purpose = ImageFor{ImageFor::Kind::JobSheet, v.top.path};
     }
     return;
-  case SheetAsk::Which::Remove: {
+  case services::SheetAsk::Which::Remove: {
     if (app::jobs::in_testdata(v.top.path)) {
       v.fail(test_case_words);
       return;
@@ -162,7 +163,7 @@ void Shell::take_files(const std::vector<fs::path>& paths) {
 
   // The home screen's boxes: a drop that opens nothing leaves them alone; one that opens a job
   // closes them, and they come back when the job doesn't open.
-  std::optional<Deleting> kept_deleting;
+  std::optional<home::Deleting> kept_deleting;
   std::optional<BinNote> kept_bin_note;
   bool set_aside = false;
   if (screen == Screen::Home && (deleting || bin_note)) {
@@ -201,9 +202,9 @@ void Shell::take_files(const std::vector<fs::path>& paths) {
     back_to_job();
   }
   if (screen == Screen::Job && viewer) {
-    viewer->leave(*window_, Go::open(*job));
+    viewer->leave(*window_, services::Go::open(*job));
   } else {
-    go(Go::open(*job));
+    go(services::Go::open(*job));
   }
   keep_note = false;
   if (set_aside && screen == Screen::Home && !form) {
@@ -213,7 +214,7 @@ void Shell::take_files(const std::vector<fs::path>& paths) {
 }
 
 namespace openjob {
-Pending system_job_picker() {
+services::Pending system_job_picker() {
   return dialog::start({"Open a job", dialog::Filter{"Job file", {"json"}}, false});
 }
 }  // namespace openjob

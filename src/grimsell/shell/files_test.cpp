@@ -27,10 +27,10 @@ struct FakeDialog {
       std::make_shared<std::optional<std::optional<fs::path>>>();
   std::shared_ptr<int> started = std::make_shared<int>(0);
 
-  Picker maker() const {
+  services::Picker maker() const {
     return [answer = answer, started = started] {
       ++*started;
-      return Pending([answer] { return *answer; });
+      return services::Pending([answer] { return *answer; });
     };
   }
   void pick(const fs::path& p) { *answer = std::optional<fs::path>(p); }
@@ -69,7 +69,7 @@ struct FilesTest : testing::ShellFixture {
     return to;
   }
   void open(const fs::path& p) {
-    shell->go(Go::open(p));
+    shell->go(services::Go::open(p));
     ASSERT_EQ(shell->screen, Screen::Job);
   }
   Viewer& v() { return *shell->viewer; }
@@ -83,7 +83,8 @@ const char* const other_job =
     "The image chosen in the file picker was for another job, so nothing changed.";
 const char* const drop_a_job = "Drop a job file (.json) here to open it.";
 
-// ---- Pending dialogs --------------------------------------------------------------------------
+// ---- services::Pending dialogs
+// --------------------------------------------------------------------------
 
 TEST_F(FilesTest, APendingDialogIsKeptAndRepaintedUntilItAnswers) {
   shell->form = Form{};
@@ -121,22 +122,22 @@ TEST_F(FilesTest, AnImageGoesWhereItWasAskedFor) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    shell->go(Go::home());
+    shell->go(services::Go::home());
     shell->message.reset();
     const fs::path asked = job("2026-11-02_smith"), other = job("2026-11-03_jones");
     for (const fs::path& j : {asked, other})
       if (auto s = app::jobs::find_sheet(j)) fs::remove(*s);
     open(asked);
     if (c.kind == ImageFor::Kind::Logo) {
-      v().requests.emplace_back(LogoAsk{});
+      v().requests.emplace_back(services::LogoAsk{});
     } else {
-      v().requests.emplace_back(SheetAsk{SheetAsk::Which::Choose});
+      v().requests.emplace_back(services::SheetAsk{services::SheetAsk::Which::Choose});
     }
     shell->job_requests();
     ASSERT_TRUE(shell->image_dialog);
     EXPECT_EQ(shell->image_purpose.kind, c.kind);
     if (c.then == Then::OtherJob) open(other);
-    if (c.then == Then::Home) shell->go(Go::home());
+    if (c.then == Then::Home) shell->go(services::Go::home());
     FakeDialog& dialog = c.kind == ImageFor::Kind::Logo ? logo_dialog : sheet_dialog;
     if (c.then == Then::Cancel) {
       dialog.cancel();
@@ -164,12 +165,13 @@ TEST_F(FilesTest, AnImageGoesWhereItWasAskedFor) {
 
 TEST_F(FilesTest, ASecondRequestWhileAnImageDialogIsOpenIsDropped) {
   open(job("2026-11-02_smith"));
-  v().requests.emplace_back(LogoAsk{});
+  v().requests.emplace_back(services::LogoAsk{});
   // Not read on a frame that asks for the logo.
-  v().requests.emplace_back(SheetAsk{SheetAsk::Which::Choose});
+  v().requests.emplace_back(services::SheetAsk{services::SheetAsk::Which::Choose});
   shell->job_requests();
-  EXPECT_EQ(v().requests, std::vector<Request>{SheetAsk{SheetAsk::Which::Choose}});
-  v().requests.emplace_back(LogoAsk{});
+  EXPECT_EQ(v().requests,
+            std::vector<services::Request>{services::SheetAsk{services::SheetAsk::Which::Choose}});
+  v().requests.emplace_back(services::LogoAsk{});
   shell->job_requests();  // the logo again, then the sheet: both dropped
   shell->job_requests();
   EXPECT_EQ(*logo_dialog.started, 1);
@@ -184,7 +186,7 @@ TEST_F(FilesTest, TakingTheSheetOffMovesItToTheTrashButNotOffATestCase) {
       "copy its measure sheet.";
   for (const bool test_data : {false, true}) {
     SCOPED_TRACE(test_data ? "a test case" : "a job of the user's");
-    shell->go(Go::home());
+    shell->go(services::Go::home());
     fs::remove_all(root / "trash");
     fs::path j = job("2026-11-02_smith");
     if (test_data) {
@@ -196,7 +198,7 @@ TEST_F(FilesTest, TakingTheSheetOffMovesItToTheTrashButNotOffATestCase) {
     std::ofstream(sheet, std::ios::binary) << app::icon::small_png();
     open(j);
     v().sheet.path = sheet;
-    v().requests.emplace_back(SheetAsk{SheetAsk::Which::Remove});
+    v().requests.emplace_back(services::SheetAsk{services::SheetAsk::Which::Remove});
     shell->job_requests();
     EXPECT_EQ(fs::exists(sheet), test_data);
     EXPECT_EQ(fs::exists(root / "trash" / sheet.filename()), !test_data);
@@ -256,7 +258,7 @@ TEST_F(FilesTest, DroppedFilesGoWhereTheScreenTakesThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    shell->go(Go::home());
+    shell->go(services::Go::home());
     shell->message.reset();
     shell->form.reset();
     const fs::path j = job("2026-11-02_smith");
@@ -316,18 +318,18 @@ TEST_F(FilesTest, AJobDroppedOnAnOpenJobLeavesThroughItsPrompt) {
   v().extra_change = true;
   shell->take_files({second});
   EXPECT_EQ(v().top.path, first);
-  EXPECT_EQ(v().pending_go, Go::open(second));
+  EXPECT_EQ(v().pending_go, services::Go::open(second));
 }
 
 TEST_F(FilesTest, AJobDroppedOnTheLibraryPageGoesBackToTheParkedJobFirst) {
   const fs::path first = job("2026-11-02_smith"), second = job("2026-11-03_jones");
   open(first);
-  v().requests.emplace_back(LibraryAsk{});
+  v().requests.emplace_back(services::LibraryAsk{});
   frame();
   ASSERT_EQ(shell->screen, Screen::Library);
   shell->take_files({second});
   ASSERT_EQ(shell->screen, Screen::Job);
-  EXPECT_EQ(v().go_out, Go::open(second));
+  EXPECT_EQ(v().go_out, services::Go::open(second));
   frame();
   EXPECT_EQ(v().top.path, second);
 }
@@ -350,7 +352,7 @@ TEST_F(FilesTest, TheHomeScreensBoxesStayForADropThatOpensNothingAndComeBackWhen
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     shell->message = "before";
-    if (c.deleting) shell->deleting = Deleting{jobs() / "x.json"};
+    if (c.deleting) shell->deleting = home::Deleting{jobs() / "x.json"};
     if (c.bin_note) shell->bin_note = note;
     shell->take_files(c.files);
     EXPECT_EQ(shell->screen, Screen::Home);
@@ -372,7 +374,7 @@ TEST_F(FilesTest, AJobDroppedOverTheTrashNoteKeepsItsWordsUnlessFilesWereSkipped
   // A photo beside the job isn't a second job: its skip isn't worth the Trash note's words.
   for (const bool skipped : {false, true}) {
     SCOPED_TRACE(skipped ? "with another job" : "with a photo");
-    shell->go(Go::home());
+    shell->go(services::Go::home());
     shell->message = "3 files are in the Trash.";
     shell->bin_note = BinNote{"Not every file is in the Trash", {}};
     std::vector<fs::path> files{job("2026-11-02_smith")};

@@ -98,21 +98,21 @@ TEST_F(FitTest, TheLibraryPage) {
 
 TEST_F(FitTest, TheJobWindowInEachViewAndItsSettings) {
   ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
-  const auto tab = [this](chrome::Tab t) { return [this, t] { shell->viewer->show_tab(t); }; };
+  const auto tab = [this](shared::Tab t) { return [this, t] { shell->viewer->show_tab(t); }; };
   const auto pick = [this] {
-    shell->viewer->show_tab(chrome::Tab::Plan);
+    shell->viewer->show_tab(shared::Tab::Plan);
     const auto& room = shell->viewer->editor->plan.groups.front().rooms.front();
     const std::vector<std::string> ids{room.id};
     shell->viewer->selection.set(ids);
   };
-  at_every_size([this] { shell->viewer->show_tab(chrome::Tab::Plan); },
+  at_every_size([this] { shell->viewer->show_tab(shared::Tab::Plan); },
                 {{"a room picked", pick},
-                 {"Seams", tab(chrome::Tab::Seams)},
-                 {"Cuts", tab(chrome::Tab::Cuts)},
+                 {"Seams", tab(shared::Tab::Seams)},
+                 {"Cuts", tab(shared::Tab::Cuts)},
                  {"nothing picked", [this] { shell->viewer->unpick(); }},
-                 {"Quote", tab(chrome::Tab::Quote)},
-                 {"Work order", tab(chrome::Tab::WorkOrder)},
-                 {"Plan", tab(chrome::Tab::Plan)},
+                 {"Quote", tab(shared::Tab::Quote)},
+                 {"Work order", tab(shared::Tab::WorkOrder)},
+                 {"Plan", tab(shared::Tab::Plan)},
                  {"the settings", [this] { shell->viewer->toggle_settings(); }},
                  {"the settings shut", [this] { shell->viewer->toggle_settings(); }}});
 }
@@ -136,7 +136,7 @@ TEST_F(FitTest, TheWorkOrdersHeaderKeepsItsButtonsOffTheTitle) {
     display_width = c.w;
     display_height = c.h;
     text_size(c.text);
-    shell->viewer->show_tab(chrome::Tab::WorkOrder);
+    shell->viewer->show_tab(shared::Tab::WorkOrder);
     settle();
     const ui::Drawn* title = find(ui::Role::Text, "The work order as it prints");
     ASSERT_NE(title, nullptr);
@@ -171,7 +171,7 @@ TEST_F(FitTest, TheByWallCardWithItsWallsAndTheSummaryOpen) {
   };
   at_every_size([&] {
     Viewer& v = *shell->viewer;
-    v.show_tab(chrome::Tab::Plan);
+    v.show_tab(shared::Tab::Plan);
     v.unpick();
     v.walls_put_down();
     v.tool = Tool::Select;

@@ -16,7 +16,7 @@
 
 namespace grimsell::folders_ui {
 
-shell::Pending system_folder_picker() {
+services::Pending system_folder_picker() {
   return dialog::start(dialog::Ask{"Pick a folder", std::nullopt, true});
 }
 

@@ -113,7 +113,7 @@ void Shell::poll_folder_dialog() {
     return;
   }
   const folders_ui::Which which = folders.dialog->first;
-  const Pending ended = std::move(folders.dialog->second);
+  const services::Pending ended = std::move(folders.dialog->second);
   folders.dialog.reset();
   if (auto note = dialog::note_of(ended)) folder_say(std::move(*note), true);
   if (!*result) return;

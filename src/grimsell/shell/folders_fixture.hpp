@@ -37,14 +37,14 @@ struct FoldersTest : testing::ShellFixture {
   void answer_with(std::optional<fs::path> picked) {
     shell->folders.picker = [this, picked] {
       ++picks;
-      return Pending([picked] { return std::optional(picked); });
+      return services::Pending([picked] { return std::optional(picked); });
     };
   }
   // The folder dialog stays open.
   void stays_open() {
     shell->folders.picker = [this] {
       ++picks;
-      return Pending([] { return std::optional<std::optional<fs::path>>(); });
+      return services::Pending([] { return std::optional<std::optional<fs::path>>(); });
     };
   }
 

@@ -31,7 +31,7 @@ std::string preview_words(const app::jobs::NewJob& job,
 namespace grimsell::shell::sheetfile {
 
 // A native dialog picking one existing JPG or PNG, with its title and filter name.
-Pending image_picker(std::string_view title, std::string_view filter);
+services::Pending image_picker(std::string_view title, std::string_view filter);
 
 struct RowClicks {
   bool choose = false;

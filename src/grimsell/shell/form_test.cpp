@@ -49,7 +49,7 @@ struct FormTest : testing::ShellFixture {
       return clock;
     };
     // A dialog that stays open until the test answers it.
-    shell->sheet_picker = [this]() -> Pending {
+    shell->sheet_picker = [this]() -> services::Pending {
       ++sheet_dialogs;
       return [] { return std::optional<std::optional<fs::path>>(); };
     };
@@ -424,7 +424,7 @@ TEST_F(FormTest, ThePictureDialogsAskForOneJpgOrPngUnderTheirTitles) {
   const std::string jpg_png = "*.jpg *.JPG *.jpeg *.JPEG *.png *.PNG";
   struct Case {
     const char* name;
-    Pending (*maker)();
+    services::Pending (*maker)();
     std::vector<std::string> args;
   };
   const Case cases[] = {
@@ -438,7 +438,7 @@ TEST_F(FormTest, ThePictureDialogsAskForOneJpgOrPngUnderTheirTitles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Pending pending = c.maker();
+    services::Pending pending = c.maker();
     std::optional<std::optional<fs::path>> got;
     // Bounded: the stand-in answers at once.
     for (int i = 0; i < 1000 && !got; ++i) {

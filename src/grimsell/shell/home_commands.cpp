@@ -25,7 +25,7 @@ void show_jobs_folder(Shell& shell, const std::string& opener) {
   // read as if the jobs folder were missing.
   std::string not_open =
       fmt::format("The folder didn't open (no file manager opened it). It's {}", folder.string());
-  if (auto started = start_detached(opener, folder.native()); !started) {
+  if (auto started = services::start_detached(opener, folder.native()); !started) {
     shell.message = std::move(not_open);
   } else {
     shell.message.reset();
@@ -41,8 +41,8 @@ void folder_opened(Shell& shell) {
   shell.folder_opening.reset();
 }
 
-void carry_out(Shell& shell, HomeAct act, HomeRequests& asks) {
-  if (const auto size = size_of(act)) {
+void carry_out(Shell& shell, home::HomeAct act, HomeRequests& asks) {
+  if (const auto size = home::size_of(act)) {
     if (*size == shell.text_size) return;
     shell.text_size = *size;
     std::optional<fs::path> own_folder;
@@ -52,29 +52,31 @@ void carry_out(Shell& shell, HomeAct act, HomeRequests& asks) {
     return;
   }
   switch (act) {
-  case HomeAct::NewJob: asks.new_job = true; return;
-  case HomeAct::Open:
+  case home::HomeAct::NewJob: asks.new_job = true; return;
+  case home::HomeAct::Open:
     if (!shell.job_dialog && shell.job_picker) shell.job_dialog = shell.job_picker();
     return;
-  case HomeAct::OpenPicked: asks.open_picked = true; return;
-  case HomeAct::Library: asks.library = true; return;
-  case HomeAct::ShowFolder: show_jobs_folder(shell); return;
-  case HomeAct::Find: shell.focus_search = true; return;
-  case HomeAct::Customer:
-    if (const app::jobs::JobRow* row = home_rules::picked_row(shell.rows, shell.selected))
-      shell.customer_act(CustomerAction::Edit, row->path, row->customer);
+  case home::HomeAct::OpenPicked: asks.open_picked = true; return;
+  case home::HomeAct::Library: asks.library = true; return;
+  case home::HomeAct::ShowFolder: show_jobs_folder(shell); return;
+  case home::HomeAct::Find: shell.focus_search = true; return;
+  case home::HomeAct::Customer:
+    if (const app::jobs::JobRow* row = home::home_rules::picked_row(shell.rows, shell.selected))
+      shell.customer_act(home::CustomerAction::Edit, row->path, row->customer);
     return;
-  case HomeAct::Delete: shell.ask_delete(); return;
-  case HomeAct::Dark: ui::use_theme(shell.installed, !ui::light_shown(shell.installed)); return;
-  case HomeAct::Guide:
+  case home::HomeAct::Delete: shell.ask_delete(); return;
+  case home::HomeAct::Dark:
+    ui::use_theme(shell.installed, !ui::light_shown(shell.installed));
+    return;
+  case home::HomeAct::Guide:
     shell.about_open = false;
     shell.guide = guide::Guide{};
     return;
-  case HomeAct::About:
+  case home::HomeAct::About:
     shell.about_open = true;
     shell.about_licenses = false;
     return;
-  case HomeAct::Quit: shell.go(Go::quit()); return;
+  case home::HomeAct::Quit: shell.go(services::Go::quit()); return;
   default: return;
   }
 }
@@ -82,12 +84,12 @@ void carry_out(Shell& shell, HomeAct act, HomeRequests& asks) {
 void open_from_home(Shell& shell, const fs::path& path) {
   const auto at = std::ranges::find(shell.rows, path, &app::jobs::JobRow::path);
   if (at != shell.rows.end()) {
-    if (auto refused = home_rules::open_refusal(*at)) {
+    if (auto refused = home::home_rules::open_refusal(*at)) {
       shell.message = std::move(*refused);
       return;
     }
   }
-  shell.go(Go::open(path));
+  shell.go(services::Go::open(path));
 }
 
 void finish_requests(Shell& shell, HomeRequests asks) {
@@ -103,7 +105,7 @@ void finish_requests(Shell& shell, HomeRequests asks) {
   if (asks.open) open_from_home(shell, *asks.open);
 }
 
-HomeKeyGate home_key_gate(const Shell& shell) {
+home::HomeKeyGate home_key_gate(const Shell& shell) {
   const bool guide = shell.guide.has_value();
   const bool boxes = shell.about_open || guide || shell.deleting || shell.bin_note;
   return {

@@ -24,7 +24,7 @@ struct HomeRequests {
 };
 
 // Carries out one command; New job, Open the job and Product library only become requests.
-void carry_out(Shell& shell, HomeAct act, HomeRequests& asks);
+void carry_out(Shell& shell, home::HomeAct act, HomeRequests& asks);
 // Shows the jobs folder with the system's opener, `opener` standing in for it in tests.
 void show_jobs_folder(Shell& shell, const std::string& opener = "/usr/bin/xdg-open");
 // Once the file manager started for the jobs folder has ended, says so when it ended badly.
@@ -35,7 +35,7 @@ void finish_requests(Shell& shell, HomeRequests asks);
 void open_from_home(Shell& shell, const std::filesystem::path& path);
 
 // The home keys' gate as the shell is now.
-HomeKeyGate home_key_gate(const Shell& shell);
+home::HomeKeyGate home_key_gate(const Shell& shell);
 
 // The folder poll at toolkit time `now`: when a look is due, the folder's list is taken and the
 // jobs are listed again when it changed; when it didn't, only the waiting recovery sentences are

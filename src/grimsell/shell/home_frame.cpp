@@ -32,8 +32,9 @@ namespace grimsell::shell {
 namespace {
 
 // The toolkit's drawing of the menus takes the space their titles need; the row's rest is theirs.
-void home_frame_title_bar(const controls::Kit& kit, std::span<const chrome::Menu<HomeAct>> menus,
-                          std::optional<HomeAct>& picked, bool& open, bool shut,
+void home_frame_title_bar(const controls::Kit& kit,
+                          std::span<const shared::Menu<home::HomeAct>> menus,
+                          std::optional<home::HomeAct>& picked, bool& open, bool shut,
                           std::optional<std::size_t> keyed) {
   const ui::Zoom zoom = kit.zoom;
   const ImVec2 at = ImGui::GetCursorScreenPos();
@@ -48,8 +49,8 @@ void home_frame_title_bar(const controls::Kit& kit, std::span<const chrome::Menu
                         ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
   open = false;
   // A menu's pick; a command asked by a key before the bar was drawn stands otherwise.
-  if (auto entry = chrome::menu_bar<HomeAct>(kit.look, kit.palette, kit.installed, zoom.factor,
-                                             menus, &open, shut, keyed))
+  if (auto entry = shared::menu_bar<home::HomeAct>(kit.look, kit.palette, kit.installed,
+                                                   zoom.factor, menus, &open, shut, keyed))
     picked = entry;
   ImGui::EndChild();
   // The rule along the bar's bottom edge, across the row and its margins.
@@ -63,8 +64,8 @@ void home_frame_title_bar(const controls::Kit& kit, std::span<const chrome::Menu
 }
 
 // Lends the home screen's drawing this shell's home fields for one call.
-HomeScreen home_screen(Shell& shell) {
-  HomeScreen home{
+home::HomeScreen home_screen(Shell& shell) {
+  home::HomeScreen home{
       shell.look,      shell.installed,        shell.rows,           shell.search,
       shell.selected,  shell.focus_search,     shell.folder_missing, shell.folder_problem,
       shell.message,   shell.pick_jobs_folder, shell.new_form_next,  shell.waiting,
@@ -75,7 +76,9 @@ HomeScreen home_screen(Shell& shell) {
 
 }  // namespace
 
-std::vector<const app::jobs::JobRow*> Shell::shown() const { return display_order(rows, search); }
+std::vector<const app::jobs::JobRow*> Shell::shown() const {
+  return home::display_order(rows, search);
+}
 Shell::TopPresses Shell::home_top() { return home_screen(*this).home_top(); }
 Shell::BodyAsks Shell::home_body(std::int32_t step) { return home_screen(*this).home_body(step); }
 bool Shell::home_status() { return home_screen(*this).home_status(); }
@@ -89,11 +92,11 @@ void Shell::home() {
   }
   // 2-3. The folder poll, and the repaint that runs it while the user does nothing.
   look_at_jobs(*this, ImGui::GetTime());
-  window_->repaint_after(home_rules::look_every);
+  window_->repaint_after(home::home_rules::look_every);
   folder_opened(*this);
 
   // 4-5. The keys, and the pick kept on a shown job.
-  const HomeKeys keys = read_home_keys(home_key_gate(*this));
+  const home::HomeKeys keys = read_home_keys(home_key_gate(*this));
   if (keys.new_job) new_form();
   if (keys.find) focus_search = true;
   if (keys.ask_delete) ask_delete();
@@ -109,10 +112,10 @@ void Shell::home() {
   // 6-7. The menus, built for this frame, in the title bar after the word mark.
   const std::optional<fs::path> customer_job =
       customer_edit ? std::optional<fs::path>(customer_edit->first) : std::nullopt;
-  const std::vector<chrome::Menu<HomeAct>> menus =
-      home_menus({home_rules::pick_reasons(rows, selected, customer_job), text_size, !light});
-  std::optional<HomeAct> act;
-  if (keys.quit) act = HomeAct::Quit;
+  const std::vector<shared::Menu<home::HomeAct>> menus = home::home_menus(
+      {home::home_rules::pick_reasons(rows, selected, customer_job), text_size, !light});
+  std::optional<home::HomeAct> act;
+  if (keys.quit) act = home::HomeAct::Quit;
   ui::begin_panel(
       ui::Panel::exactly("home title", ui::Side::Top, 32).filled(palette.panel).inside({12, 0}),
       zoom);
@@ -122,8 +125,8 @@ void Shell::home() {
   std::optional<std::size_t> keyed;
   if (home_key_gate(*this).keys_on) {
     std::vector<std::string_view> titles;
-    for (const chrome::Menu<HomeAct>& m : menus) titles.push_back(m.title);
-    keyed = chrome::menu_keyed(titles);
+    for (const shared::Menu<home::HomeAct>& m : menus) titles.push_back(m.title);
+    keyed = shared::menu_keyed(titles);
   }
   home_frame_title_bar(kit, menus, act, home_menu_open, shut_menu, keyed);
   ui::end_panel();
@@ -137,14 +140,14 @@ void Shell::home() {
   ui::end_panel();
   asks.new_job = top.new_job;
   asks.library = top.library;
-  if (top.open) act = HomeAct::Open;
+  if (top.open) act = home::HomeAct::Open;
 
   // 9. The status line.
   ui::begin_panel(ui::Panel::exactly("home status", ui::Side::Bottom, 26)
                       .filled(palette.subtle)
                       .inside({12, 0}),
                   zoom);
-  if (home_status()) act = HomeAct::ShowFolder;
+  if (home_status()) act = home::HomeAct::ShowFolder;
   ui::end_panel();
 
   // 10-12. The command, then the boxes.
@@ -160,28 +163,28 @@ void Shell::home() {
   if (!rows.empty()) {
     const float available = zoom.pt(ImGui::GetMainViewport()->WorkSize.x);
     ui::begin_panel(
-        ui::Panel::exactly("home preview", ui::Side::Right, home_rules::preview_w(available))
+        ui::Panel::exactly("home preview", ui::Side::Right, home::home_rules::preview_w(available))
             .filled(palette.panel)
             .inside({20, 16}),
         zoom);
-    PreviewOut out;
+    home::PreviewOut out;
     std::optional<std::pair<fs::path, job::Customer>> shown_job;
-    if (const app::jobs::JobRow* row = home_rules::picked_row(rows, selected)) {
+    if (const app::jobs::JobRow* row = home::home_rules::picked_row(rows, selected)) {
       // The panel's top margin is 4 points more than its bottom one.
       ImGui::Dummy({0.0f, zoom.px(4.0f)});
-      const std::string* sentence = waiting_sentence(waiting, row->path);
+      const std::string* sentence = home::waiting_sentence(waiting, row->path);
       customer::CustomerForm* form =
           customer_edit && customer_edit->first == row->path ? &customer_edit->second : nullptr;
-      preview(kit, PreviewIn{*row, sentence, form}, out);
+      home::preview(kit, home::PreviewIn{*row, sentence, form}, out);
       shown_job.emplace(row->path, row->customer);
     }
     ui::end_panel();
     if (shown_job) {
       if (out.customer) customer_act(*out.customer, shown_job->first, shown_job->second);
-      if (out.ask == PreviewOut::Ask::Delete) {
+      if (out.ask == home::PreviewOut::Ask::Delete) {
         ask_delete();
       } else if (out.ask) {
-        open_on_quote = *out.ask == PreviewOut::Ask::Quote;
+        open_on_quote = *out.ask == home::PreviewOut::Ask::Quote;
         asks.open = shown_job->first;
       }
     }

@@ -297,7 +297,7 @@ TEST_F(HomeFrame, CtrlODoesNothingOnTheHomeScreen) {
   int dialogs = 0;
   shell->job_picker = [&] {
     ++dialogs;
-    return Pending([] { return std::optional<std::optional<fs::path>>(); });
+    return services::Pending([] { return std::optional<std::optional<fs::path>>(); });
   };
   frame();
   const std::optional<fs::path> picked = shell->selected;
@@ -318,8 +318,8 @@ TEST_F(HomeFrame, CtrlNOpensTheFormOnlyWithNoBoxUp) {
       {"nothing up", [](Shell&) {}, true},
       {"the About box", [](Shell& s) { s.about_open = true; }, false},
       {"the guide", [](Shell& s) { s.guide = guide::Guide{}; }, false},
-      {"the delete question", [](Shell& s) { s.deleting = Deleting{s.jobs_folder / "a.json"}; },
-       false},
+      {"the delete question",
+       [](Shell& s) { s.deleting = home::Deleting{s.jobs_folder / "a.json"}; }, false},
       {"the Trash note",
        [](Shell& s) {
          s.bin_note = BinNote{"Not every file is in the Trash", {}};
@@ -352,14 +352,14 @@ TEST_F(HomeFrame, TheKeysGateFollowsTheBoxesAndWhoHoldsTheKeyboard) {
       {"the About box", [](Shell& s) { s.about_open = true; }, false, false},
       {"the guide", [](Shell& s) { s.guide = guide::Guide{}; }, false, false},
       {"a closed guide", [](Shell& s) { s.guide.reset(); }, true, true},
-      {"the delete question", [](Shell& s) { s.deleting = Deleting{}; }, false, false},
+      {"the delete question", [](Shell& s) { s.deleting = home::Deleting{}; }, false, false},
       {"the Trash note", [](Shell& s) { s.bin_note = BinNote{}; }, false, false},
   };
   fs::create_directories(jobs());
   for (const auto& c : cases) {
     make_shell();
     c.set(*shell);
-    const HomeKeyGate gate = home_key_gate(*shell);
+    const home::HomeKeyGate gate = home_key_gate(*shell);
     EXPECT_EQ(gate.keys_on, c.keys_on) << c.what;
     EXPECT_EQ(gate.find_on, c.find_on) << c.what;
   }
@@ -368,7 +368,7 @@ TEST_F(HomeFrame, TheKeysGateFollowsTheBoxesAndWhoHoldsTheKeyboard) {
   make_shell();
   std::array<char, 64> text{};
   bool focus = true;
-  std::optional<HomeKeyGate> seen;
+  std::optional<home::HomeKeyGate> seen;
   draw = [&] {
     seen = home_key_gate(*shell);
     shell->ui();
@@ -392,16 +392,16 @@ TEST_F(HomeFrame, TheKeysAreHeardAsTheGateSays) {
     ui::Mods mods{};
     bool repeat = false;
   };
-  const HomeKeyGate free{};
-  const HomeKeyGate search{.keyboard_free = false, .search_typing = true};
-  const HomeKeyGate field{.keyboard_free = false};
-  const HomeKeyGate form{.keys_on = false};
-  const HomeKeyGate about{.keys_on = false, .find_on = false};
+  const home::HomeKeyGate free{};
+  const home::HomeKeyGate search{.keyboard_free = false, .search_typing = true};
+  const home::HomeKeyGate field{.keyboard_free = false};
+  const home::HomeKeyGate form{.keys_on = false};
+  const home::HomeKeyGate about{.keys_on = false, .find_on = false};
   const struct {
     const char* what;
-    HomeKeyGate gate;
+    home::HomeKeyGate gate;
     std::vector<Press> presses;
-    HomeKeys keys;
+    home::HomeKeys keys;
     bool left;  // a press is left in the frame for whoever reads on
   } cases[] = {
       {"Delete asks", free, {{Key::Delete}}, {.ask_delete = true}, false},
@@ -425,10 +425,10 @@ TEST_F(HomeFrame, TheKeysAreHeardAsTheGateSays) {
   fs::create_directories(jobs());
   make_shell();
   for (const auto& c : cases) {
-    std::optional<HomeKeys> got;
+    std::optional<home::HomeKeys> got;
     bool left = false;
     draw = [&] {
-      got = read_home_keys(c.gate);
+      got = home::read_home_keys(c.gate);
       for (const ui::Event& e : ui::events().all())
         left = left || (e.kind == ui::Event::Kind::Press && !e.consumed);
     };
@@ -474,7 +474,7 @@ TEST_F(HomeFrame, TheListsAsksOpenTheFormAndTheFolderDialogOnce) {
   int dialogs = 0;
   shell->folders.picker = [&] {
     ++dialogs;
-    return Pending([] { return std::optional<std::optional<fs::path>>(); });
+    return services::Pending([] { return std::optional<std::optional<fs::path>>(); });
   };
   shell->new_form_next = true;
   shell->pick_jobs_folder = true;
@@ -532,34 +532,34 @@ TEST_F(HomeFrame, TheTextSizeDarkModeGuideAndAboutCommands) {
   HomeRequests asks;
   fs::create_directories(root / "own-folder");
   shell->settings_file = root / "own-folder" / "settings.json";
-  carry_out(*shell, HomeAct::TextNormal, asks);
+  carry_out(*shell, home::HomeAct::TextNormal, asks);
   EXPECT_EQ(shell->message, std::nullopt) << "the size in use: nothing saved, nothing said";
   EXPECT_TRUE(fs::is_empty(root / "own-folder"));
   // The own folder is a file: the size holds for this run and the home line says so.
   write(root / "own", "a file");
   shell->settings_file = root / "own" / "settings.json";
-  carry_out(*shell, HomeAct::TextLarger, asks);
+  carry_out(*shell, home::HomeAct::TextLarger, asks);
   EXPECT_EQ(shell->text_size, app::shop::TextSize::Larger);
   EXPECT_EQ(shell->message,
             "Text size larger: it wasn't saved, so it holds until Vandrel Pro closes.");
 
   EXPECT_TRUE(ui::light_shown(shell->installed));
-  carry_out(*shell, HomeAct::Dark, asks);
+  carry_out(*shell, home::HomeAct::Dark, asks);
   EXPECT_FALSE(ui::light_shown(shell->installed));
-  carry_out(*shell, HomeAct::Dark, asks);
+  carry_out(*shell, home::HomeAct::Dark, asks);
   EXPECT_TRUE(ui::light_shown(shell->installed));
 
-  carry_out(*shell, HomeAct::About, asks);
+  carry_out(*shell, home::HomeAct::About, asks);
   EXPECT_TRUE(shell->about_open);
-  carry_out(*shell, HomeAct::Guide, asks);
+  carry_out(*shell, home::HomeAct::Guide, asks);
   EXPECT_FALSE(shell->about_open);
   ASSERT_TRUE(shell->guide);
   EXPECT_EQ(shell->guide->step, 0u);
 
   EXPECT_FALSE(asks.new_job || asks.library || asks.open_picked);
-  carry_out(*shell, HomeAct::NewJob, asks);
-  carry_out(*shell, HomeAct::Library, asks);
-  carry_out(*shell, HomeAct::OpenPicked, asks);
+  carry_out(*shell, home::HomeAct::NewJob, asks);
+  carry_out(*shell, home::HomeAct::Library, asks);
+  carry_out(*shell, home::HomeAct::OpenPicked, asks);
   EXPECT_TRUE(asks.new_job && asks.library && asks.open_picked) << "requests, carried out later";
   EXPECT_FALSE(shell->form);
   EXPECT_EQ(shell->screen, Screen::Home);
@@ -631,7 +631,7 @@ TEST_F(HomeFrame, TheWindowEdgeFollowsDarkMode) {
   HomeRequests asks;
   for (const bool to_dark : {true, false}) {
     SCOPED_TRACE(to_dark ? "dark" : "light");
-    carry_out(*shell, HomeAct::Dark, asks);
+    carry_out(*shell, home::HomeAct::Dark, asks);
     ASSERT_EQ(ui::light_shown(shell->installed), !to_dark);
     frame();
     const std::vector<ImU32> colours = edge_colours();
@@ -647,11 +647,11 @@ TEST_F(HomeFrame, TheWindowEdgeFollowsDarkMode) {
 TEST_F(HomeFrame, DarkModeStaysWhenTheTextSizeChanges) {
   with_jobs(std::span(home_frame_samples).first(1));
   HomeRequests asks;
-  carry_out(*shell, HomeAct::Dark, asks);
+  carry_out(*shell, home::HomeAct::Dark, asks);
   frame();
   ASSERT_FALSE(ui::light_shown(shell->installed));
   const float before = shell->installed.zoom.factor;
-  carry_out(*shell, HomeAct::TextLarge, asks);
+  carry_out(*shell, home::HomeAct::TextLarge, asks);
   frame();
   frame();
   ASSERT_NE(shell->installed.zoom.factor, before) << "the fonts were made again";

@@ -32,9 +32,10 @@ void renew_waiting(Shell& shell) {
 
 void look_at_jobs(Shell& shell, double now) {
   shell.take_listing();
-  if (!home_rules::look_due(shell.last_look_time, now)) return;
+  if (!home::home_rules::look_due(shell.last_look_time, now)) return;
   shell.last_look_time = now;
-  if (home_rules::look_changed(shell.folder_look, app::jobs::folder_look(shell.jobs_folder))) {
+  if (home::home_rules::look_changed(shell.folder_look,
+                                     app::jobs::folder_look(shell.jobs_folder))) {
     // Many changed files take long to read again: the rows come from the lister's thread and
     // the list shows the ones it has until then (read inline, they are taken at once).
     shell.list_later();
@@ -110,7 +111,7 @@ void Shell::home_again() {
 }
 
 void Shell::keep_selection(std::int32_t step) {
-  if (auto kept = home_rules::kept_pick(shown(), selected, step)) selected = std::move(*kept);
+  if (auto kept = home::home_rules::kept_pick(shown(), selected, step)) selected = std::move(*kept);
 }
 
 }  // namespace grimsell::shell

@@ -10,8 +10,8 @@
 namespace grimsell::shell {
 namespace {
 
-using Kind = LibraryAct::Kind;
-using library_page::F;
+using Kind = library::LibraryAct::Kind;
+using library::library_page::F;
 
 struct LibraryShare : boxtest::Boxes {
   fs::path share = root / "share";
@@ -54,8 +54,8 @@ struct LibraryShare : boxtest::Boxes {
     page.texts[F::Name] = name;
     page.edited = {F::Name};
   }
-  LibraryAct row(Kind kind, std::size_t i) const {
-    LibraryAct act{kind, i};
+  library::LibraryAct row(Kind kind, std::size_t i) const {
+    library::LibraryAct act{kind, i};
     act.shown = shell->products[i];
     return act;
   }
@@ -64,7 +64,7 @@ struct LibraryShare : boxtest::Boxes {
 TEST_F(LibraryShare, AnAddWithAFieldStillTypedWritesBothChanges) {
   shared({"Berber"});
   typing(0, "Berber Plus");
-  shell->lib_act(LibraryAct{Kind::Add});
+  shell->lib_act(library::LibraryAct{Kind::Add});
   EXPECT_EQ(on_share(), (std::vector<std::string>{"Berber Plus", "Unnamed carpet"}));
   EXPECT_EQ(names(), on_share());
   EXPECT_EQ(shell->library_page.open, 1u);
@@ -74,7 +74,7 @@ TEST_F(LibraryShare, AnAddWithAFieldStillTypedWritesBothChanges) {
 TEST_F(LibraryShare, ACopiedStarterWithAFieldStillTypedWritesBothChanges) {
   shared({"Berber"});
   typing(0, "Berber Plus");
-  shell->lib_act(LibraryAct{Kind::CopyStarter, 0});
+  shell->lib_act(library::LibraryAct{Kind::CopyStarter, 0});
   ASSERT_EQ(on_share().size(), 2u);
   EXPECT_EQ(on_share()[0], "Berber Plus");
   EXPECT_EQ(shell->library_page.open, 1u);
@@ -86,7 +86,7 @@ TEST_F(LibraryShare, OpenFollowsItsProductIntoTheStoresList) {
   shell->library_page.open = 0;
   shell->library_page.held = std::pair{std::size_t{0}, shell->products[0]};
   elsewhere({"Frieze", "Berber", "Saxony"});
-  shell->lib_act(LibraryAct{Kind::SetMatch, 0, false, job::Match::straight});
+  shell->lib_act(library::LibraryAct{Kind::SetMatch, 0, false, job::Match::straight});
   EXPECT_EQ(names(), (std::vector<std::string>{"Frieze", "Berber", "Saxony"}));
   EXPECT_EQ(shell->library_page.open, 1u);
   ASSERT_TRUE(shell->library_page.held);
@@ -100,15 +100,15 @@ TEST_F(LibraryShare, ARowsActionFindsItsProductInTheListAWriteBrought) {
   // The typed name is written first; the store's list then has another desk's product in front.
   shared({"Berber", "Saxony", "Velvet"});
   typing(0, "Berber Plus");
-  const LibraryAct open_velvet = row(Kind::OpenProduct, 2);
+  const library::LibraryAct open_velvet = row(Kind::OpenProduct, 2);
   elsewhere({"Frieze", "Berber", "Saxony", "Velvet"});
   shell->lib_act(open_velvet);
   EXPECT_EQ(names(), (std::vector<std::string>{"Frieze", "Berber Plus", "Saxony", "Velvet"}));
   EXPECT_EQ(shell->library_page.open, 3u);
 
   // A product another desk deleted is neither opened nor deleted.
-  const LibraryAct open_saxony = row(Kind::OpenProduct, 2);
-  const LibraryAct delete_saxony = row(Kind::Delete, 2);
+  const library::LibraryAct open_saxony = row(Kind::OpenProduct, 2);
+  const library::LibraryAct delete_saxony = row(Kind::Delete, 2);
   elsewhere({"Frieze", "Berber Plus", "Velvet"});
   typing(3, "Velvet Two");
   shell->lib_act(open_saxony);
@@ -127,7 +127,7 @@ TEST_F(LibraryShare, TheFormsUseTakesItsProductWhereverTheWriteMovedIt) {
       std::make_unique<plan::Editor>(test_samples::sample_editor("2026-10-02_main-floor"));
   typing(1, "Saxony Plus");
   elsewhere({"Frieze", "Berber", "Saxony"});
-  shell->lib_act(LibraryAct{Kind::UseInJob, 1});
+  shell->lib_act(library::LibraryAct{Kind::UseInJob, 1});
   ASSERT_TRUE(shell->viewer && shell->viewer->editor);
   const std::optional<job::Layout>& layout = shell->viewer->editor->job.layout;
   ASSERT_TRUE(layout);
@@ -169,14 +169,14 @@ TEST_F(LibraryShare, AnUnreadableLibraryIsNeverWritten) {
   shell->use_library_file(own);
   ASSERT_TRUE(shell->library_locked);
   const std::string before = read(own);
-  const LibraryAct acts[] = {
-      LibraryAct{Kind::Add},
-      LibraryAct{Kind::CopyStarter, 0},
-      LibraryAct{Kind::Delete, 0},
-      LibraryAct{Kind::Duplicate},
-      LibraryAct{Kind::SetMatch, 0, false, job::Match::straight},
+  const library::LibraryAct acts[] = {
+      library::LibraryAct{Kind::Add},
+      library::LibraryAct{Kind::CopyStarter, 0},
+      library::LibraryAct{Kind::Delete, 0},
+      library::LibraryAct{Kind::Duplicate},
+      library::LibraryAct{Kind::SetMatch, 0, false, job::Match::straight},
   };
-  for (const LibraryAct& act : acts) {
+  for (const library::LibraryAct& act : acts) {
     shell->open_library();
     shell->library_page.open = 0;
     shell->lib_act(act);
@@ -191,7 +191,7 @@ TEST_F(LibraryShare, AnUnreadableLibraryIsNeverWritten) {
   shell->take_shared();
   ASSERT_TRUE(shell->library_locked);
   shell->open_library();
-  shell->lib_act(LibraryAct{Kind::Add});
+  shell->lib_act(library::LibraryAct{Kind::Add});
   shell->lib_write("Saved to the library.");
   EXPECT_EQ(read(share / "products.json"), "{\"products\": [ not json");
 }
@@ -201,7 +201,7 @@ TEST_F(LibraryShare, WithNoFileKnownAChangeIsToldAndNothingWritten) {
   shell->library_file.reset();
   shell->products.clear();
   shell->open_library();
-  shell->lib_act(LibraryAct{Kind::Add});
+  shell->lib_act(library::LibraryAct{Kind::Add});
   EXPECT_EQ(shell->library_page.note, "Added to the library. Type its name.");
   EXPECT_EQ(shell->products.size(), 1u);
   EXPECT_FALSE(fs::exists(root / "home" / "products.json"));

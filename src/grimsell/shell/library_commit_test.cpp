@@ -10,7 +10,7 @@
 namespace grimsell::shell {
 namespace {
 
-using library_page::F;
+using library::library_page::F;
 
 struct LibraryCommit : boxtest::Boxes {
   LibraryCommit() {
@@ -30,7 +30,7 @@ struct LibraryCommit : boxtest::Boxes {
     shell->open_library();
     shell->library_page.open = 0;
   }
-  library_page::Page& page() { return shell->library_page; }
+  library::library_page::Page& page() { return shell->library_page; }
   void typed(F f, std::string text) {
     page().texts[f] = std::move(text);
     page().edited.insert(f);

@@ -40,7 +40,7 @@ void Shell::use_library_file(const fs::path& file) {
 void Shell::open_library() {
   customer_edit.reset();
   form.reset();
-  library_page = library_page::Page{};
+  library_page = library::library_page::Page{};
   // A caller coming from a job parked its window first; one still on the screen is dropped.
   viewer.reset();
   screen = Screen::Library;

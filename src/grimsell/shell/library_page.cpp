@@ -26,7 +26,7 @@ namespace grimsell::shell {
 
 namespace {
 
-using library_page::F;
+using library::library_page::F;
 
 constexpr ImGuiWindowFlags panel_flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                          ImGuiWindowFlags_NoSavedSettings |
@@ -39,12 +39,13 @@ void begin_panel(const char* name, ImVec2 at, ImVec2 size) {
 }
 
 // What the page offers for taking the product into the parked job window.
-std::optional<library_page::UseOffer> offer_of(const Viewer* parked, const job::Product& product) {
+std::optional<library::library_page::UseOffer> offer_of(const Viewer* parked,
+                                                        const job::Product& product) {
   if (parked == nullptr || !parked->editor) return std::nullopt;
   const Viewer& job = *parked;
-  library_page::UseOffer offer;
+  library::library_page::UseOffer offer;
   const auto [label, tip] = job.use_says(product);
-  offer.words = library_page::UseWords{label, tip, job.use_short(product)};
+  offer.words = library::library_page::UseWords{label, tip, job.use_short(product)};
   if (job.library_taken(product))
     offer.reason = fmt::format("Another product on this job already has the name \"{}\".",
                                product.named().value_or(""));
@@ -59,10 +60,11 @@ std::optional<library_page::UseOffer> offer_of(const Viewer* parked, const job::
 }
 
 // The page's asks as the shell serves them: the parked job window's offer, and the library saved.
-class ShellLibraryAsks final : public library_page::LibraryAsks {
+class ShellLibraryAsks final : public library::library_page::LibraryAsks {
 public:
   explicit ShellLibraryAsks(Shell& shell) : shell_(shell) {}
-  std::optional<library_page::UseOffer> use_offer(const job::Product& product) const override {
+  std::optional<library::library_page::UseOffer> use_offer(
+      const job::Product& product) const override {
     return offer_of(shell_.parked.get(), product);
   }
   void lib_write(std::string_view sentence) override { shell_.lib_write(sentence); }
@@ -72,8 +74,8 @@ private:
 };
 
 // The shell's fields the page's drawing is given for one call.
-LibraryScreen library_screen(Shell& shell, library_page::LibraryAsks& asks) {
-  return LibraryScreen{
+library::LibraryScreen library_screen(Shell& shell, library::library_page::LibraryAsks& asks) {
+  return library::LibraryScreen{
       shell.look,  shell.installed,    shell.library_page,   shell.products,    shell.shop_settings,
       shell.store, shell.library_file, shell.library_locked, shell.library_act, asks};
 }
@@ -113,7 +115,7 @@ void Shell::lib_leave() {
 }
 
 void Shell::library_page_frame() {
-  library_page::Page& page = library_page;
+  library::library_page::Page& page = library_page;
   const ui::Zoom zoom = installed.zoom;
   const app::theme::Palette& palette = ui::shown_palette(look, installed);
 
@@ -132,8 +134,9 @@ void Shell::library_page_frame() {
   if (page.open) {
     const job::Product& product = products[*page.open];
     if (!page.held || page.held->first != *page.open || page.held->second != product) {
-      for (const F f : library_page::fields_of(product))
-        if (!page.edited.contains(f)) page.texts[f] = library_page::value(f, product).value_or("");
+      for (const F f : library::library_page::fields_of(product))
+        if (!page.edited.contains(f))
+          page.texts[f] = library::library_page::value(f, product).value_or("");
       page.held = std::pair{*page.open, product};
     }
   }
@@ -155,7 +158,7 @@ void Shell::library_page_frame() {
                                         : std::string("Go back to the list of jobs"),
                                  "Esc")
                         .clicked;
-  if (back) library_act = LibraryAct{LibraryAct::Kind::Leave};
+  if (back) library_act = library::LibraryAct{library::LibraryAct::Kind::Leave};
   ImGui::SameLine();
   lib_top();
   ImGui::End();
@@ -184,25 +187,26 @@ void Shell::library_page_frame() {
     const std::string label =
         *page.asking < products.size() ? app::library::label(products[*page.asking]) : "";
     // A long label wraps in the 400 points; the margin is the page's rows' and cards'.
-    const float margin = 20.0f - library_page::border_take(palette.stroke_rule);
+    const float margin = 20.0f - library::library_page::border_take(palette.stroke_rule);
     if (ui::begin_box("library delete", {400.0f, margin}, zoom)) {
       lib_delete(label);
       if (!library_act && ui::box_dismissed())
-        library_act = LibraryAct{LibraryAct::Kind::CancelDelete};
+        library_act = library::LibraryAct{library::LibraryAct::Kind::CancelDelete};
       // Other actions that close the box (opening another product) leave the toolkit's popup
       // unshown; it is begun afresh when a delete is asked again.
-      ui::end_box(library_act && (library_act->kind == LibraryAct::Kind::Delete ||
-                                  library_act->kind == LibraryAct::Kind::CancelDelete));
+      ui::end_box(library_act && (library_act->kind == library::LibraryAct::Kind::Delete ||
+                                  library_act->kind == library::LibraryAct::Kind::CancelDelete));
     }
   }
 
   if (const std::optional<F> field = std::exchange(page.pending, std::nullopt)) lib_commit(*field);
-  if (const std::optional<LibraryAct> act = std::exchange(library_act, std::nullopt)) lib_act(*act);
+  if (const std::optional<library::LibraryAct> act = std::exchange(library_act, std::nullopt))
+    lib_act(*act);
 }
 
-void Shell::lib_act(const LibraryAct& act) {
-  using Kind = LibraryAct::Kind;
-  library_page::Page& page = library_page;
+void Shell::lib_act(const library::LibraryAct& act) {
+  using Kind = library::LibraryAct::Kind;
+  library::library_page::Page& page = library_page;
   // What every move to another product, or to none, does first: the side panel closes, the form
   // and the Starter view alike, its texts to come afresh, and the delete box with it.
   const auto close_panel = [&page] {
@@ -216,7 +220,7 @@ void Shell::lib_act(const LibraryAct& act) {
   // found again by equality (a write may have brought another desk's list), the form's own the
   // one open now (a write re-points `open`).
   const auto own_index = [this, &page, &act](bool form) -> std::optional<std::size_t> {
-    if (act.shown) return library_page::find_shown(products, act.index, *act.shown);
+    if (act.shown) return library::library_page::find_shown(products, act.index, *act.shown);
     const std::size_t i = form && page.open ? *page.open : act.index;
     if (i >= products.size()) return std::nullopt;
     return i;

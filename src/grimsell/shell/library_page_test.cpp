@@ -15,8 +15,8 @@ namespace grimsell::shell {
 namespace {
 
 using testing::escape_key;
-using Kind = LibraryAct::Kind;
-using library_page::F;
+using Kind = library::LibraryAct::Kind;
+using library::library_page::F;
 
 struct Library : boxtest::Boxes {
   Library() {
@@ -83,7 +83,7 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
   struct Case {
     const char* name;
     std::function<void(Library&)> before;
-    LibraryAct act;
+    library::LibraryAct act;
     std::function<void(Library&)> check;
   };
   const std::vector<std::string> three = {"Berber", "Oak plank", "Saxony"};
@@ -97,7 +97,7 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
          page.problems[F::Roll] = "A roll is 2'3 to 30'0.";
          page.held = std::pair{std::size_t{0}, t.shell->products[0]};
        },
-       LibraryAct{Kind::Tab, 0, true},
+       library::LibraryAct{Kind::Tab, 0, true},
        [](Library& t) {
          const auto& page = t.shell->library_page;
          EXPECT_TRUE(page.hard_surface);
@@ -105,7 +105,8 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
          EXPECT_TRUE(page.problems.empty());
        }},
       {"adding on the hard-surface tab opens a plank with its name focused",
-       [](Library& t) { t.shell->library_page.hard_surface = true; }, LibraryAct{Kind::Add},
+       [](Library& t) { t.shell->library_page.hard_surface = true; },
+       library::LibraryAct{Kind::Add},
        [&](Library& t) {
          const auto& page = t.shell->library_page;
          ASSERT_EQ(t.shell->products.size(), 4u);
@@ -116,7 +117,7 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
          EXPECT_EQ(t.saved().size(), 4u);
        }},
       {"nothing is added to a library that can't be written",
-       [](Library& t) { t.shell->library_locked = true; }, LibraryAct{Kind::Add},
+       [](Library& t) { t.shell->library_locked = true; }, library::LibraryAct{Kind::Add},
        [&](Library& t) {
          EXPECT_EQ(t.names(), three);
          EXPECT_FALSE(t.shell->library_page.note);
@@ -127,14 +128,14 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
          t.shell->library_page.starter = 1;
          t.shell->library_page.asking = 0;
        },
-       LibraryAct{Kind::OpenProduct, 2},
+       library::LibraryAct{Kind::OpenProduct, 2},
        [](Library& t) {
          const auto& page = t.shell->library_page;
          EXPECT_EQ(page.open, 2u);
          EXPECT_FALSE(page.starter || page.asking);
        }},
       {"a new pattern match is saved", [](Library& t) { t.shell->library_page.open = 0; },
-       LibraryAct{Kind::SetMatch, 0, false, job::Match::half_drop},
+       library::LibraryAct{Kind::SetMatch, 0, false, job::Match::half_drop},
        [](Library& t) {
          EXPECT_EQ(t.shell->products[0].match, job::Match::half_drop);
          EXPECT_EQ(t.shell->library_page.note, "Saved to the library.");
@@ -144,17 +145,17 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
          t.shell->library_page.open = 0;
          t.shell->products[0].match = job::Match::straight;
        },
-       LibraryAct{Kind::SetMatch, 0, false, job::Match::straight},
+       library::LibraryAct{Kind::SetMatch, 0, false, job::Match::straight},
        [](Library& t) { EXPECT_FALSE(t.shell->library_page.note); }},
       {"a duplicate opens right after its original",
-       [](Library& t) { t.shell->library_page.open = 0; }, LibraryAct{Kind::Duplicate},
+       [](Library& t) { t.shell->library_page.open = 0; }, library::LibraryAct{Kind::Duplicate},
        [](Library& t) {
          EXPECT_EQ(t.names(),
                    (std::vector<std::string>{"Berber", "Berber (copy)", "Oak plank", "Saxony"}));
          EXPECT_EQ(t.shell->library_page.open, 1u);
          EXPECT_EQ(t.shell->library_page.note, "Copied. Jobs aren't changed.");
        }},
-      {"asking to delete opens the box", nullptr, LibraryAct{Kind::AskDelete, 1},
+      {"asking to delete opens the box", nullptr, library::LibraryAct{Kind::AskDelete, 1},
        [](Library& t) { EXPECT_EQ(t.shell->library_page.asking, 1u); }},
       {"deleting the open product closes the form",
        [](Library& t) {
@@ -163,7 +164,7 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
          page.asking = 1;
          page.edited = {F::Name};
        },
-       LibraryAct{Kind::Delete, 1},
+       library::LibraryAct{Kind::Delete, 1},
        [](Library& t) {
          const auto& page = t.shell->library_page;
          EXPECT_EQ(t.names(), (std::vector<std::string>{"Berber", "Saxony"}));
@@ -173,20 +174,20 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
          EXPECT_EQ(page.note, "Deleted from the library. Jobs that use it keep their copy.");
        }},
       {"deleting past the list does nothing and says nothing",
-       [](Library& t) { t.shell->library_page.asking = 7; }, LibraryAct{Kind::Delete, 7},
+       [](Library& t) { t.shell->library_page.asking = 7; }, library::LibraryAct{Kind::Delete, 7},
        [&](Library& t) {
          EXPECT_EQ(t.names(), three);
          EXPECT_EQ(t.shell->library_page.asking, 7u);
          EXPECT_FALSE(t.shell->library_page.note);
        }},
       {"keeping it closes the box", [](Library& t) { t.shell->library_page.asking = 0; },
-       LibraryAct{Kind::CancelDelete},
+       library::LibraryAct{Kind::CancelDelete},
        [&](Library& t) {
          EXPECT_FALSE(t.shell->library_page.asking);
          EXPECT_EQ(t.names(), three);
        }},
       {"a product used in the parked job goes back to it", [](Library& t) { t.park_job(); },
-       LibraryAct{Kind::UseInJob, 2},
+       library::LibraryAct{Kind::UseInJob, 2},
        [](Library& t) {
          EXPECT_EQ(t.shell->screen, Screen::Job);
          ASSERT_TRUE(t.shell->viewer);
@@ -203,23 +204,23 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
          page.texts[F::Name] = "  Berber Plus ";
          page.edited = {F::Name};
        },
-       LibraryAct{Kind::UseInJob, 0},
+       library::LibraryAct{Kind::UseInJob, 0},
        [](Library& t) {
          ASSERT_TRUE(t.shell->viewer);
          EXPECT_EQ(t.job_products(), (std::vector<std::string>{"Berber Plus"}));
          EXPECT_EQ(t.shell->products[0].name, "Berber Plus");
        }},
-      {"with no parked job nothing is handed over", nullptr, LibraryAct{Kind::UseInJob, 0},
+      {"with no parked job nothing is handed over", nullptr, library::LibraryAct{Kind::UseInJob, 0},
        [](Library& t) { EXPECT_EQ(t.shell->screen, Screen::Library); }},
       {"an index past the list hands nothing over", [](Library& t) { t.park_job(); },
-       LibraryAct{Kind::UseInJob, 3},
+       library::LibraryAct{Kind::UseInJob, 3},
        [](Library& t) {
          EXPECT_EQ(t.shell->screen, Screen::Library);
          EXPECT_FALSE(t.shell->parked->editor->job.layout);
          EXPECT_TRUE(t.shell->parked->editor->undo_steps.empty());
        }},
       {"a product for the rooms takes the rooms the job asked about",
-       [](Library& t) { t.park_job(); }, LibraryAct{Kind::UseForRooms, 0},
+       [](Library& t) { t.park_job(); }, library::LibraryAct{Kind::UseForRooms, 0},
        [](Library& t) {
          ASSERT_TRUE(t.shell->viewer);
          // The other rooms keep the job's plain carpet as its first product.
@@ -230,13 +231,14 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
          EXPECT_TRUE(t.shell->viewer->asked_rooms.empty());
        }},
       {"opening a Starter closes the open product",
-       [](Library& t) { t.shell->library_page.open = 0; }, LibraryAct{Kind::OpenStarter, 4},
+       [](Library& t) { t.shell->library_page.open = 0; },
+       library::LibraryAct{Kind::OpenStarter, 4},
        [](Library& t) {
          EXPECT_EQ(t.shell->library_page.starter, 4u);
          EXPECT_FALSE(t.shell->library_page.open);
        }},
       {"a Starter used in the job is a copy of it", [](Library& t) { t.park_job(); },
-       LibraryAct{Kind::UseStarterForRooms, 1},
+       library::LibraryAct{Kind::UseStarterForRooms, 1},
        [&](Library& t) {
          ASSERT_TRUE(t.shell->viewer);
          const auto& layout = t.shell->viewer->editor->job.layout;
@@ -249,7 +251,7 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
          EXPECT_EQ(t.job_room("Den"), std::string(*name));
        }},
       {"copying a hard-surface Starter from the carpet tab switches the tab", nullptr,
-       LibraryAct{Kind::CopyStarter, hard_starter},
+       library::LibraryAct{Kind::CopyStarter, hard_starter},
        [&](Library& t) {
          const auto& page = t.shell->library_page;
          EXPECT_TRUE(page.hard_surface);
@@ -261,7 +263,7 @@ TEST_F(Library, EachActionIsCarriedOutAsTheTableSays) {
          EXPECT_EQ(page.note, "Copied to your products. Type its name to make it yours.");
        }},
       {"a Starter past the list isn't copied", nullptr,
-       LibraryAct{Kind::CopyStarter, starters.size()},
+       library::LibraryAct{Kind::CopyStarter, starters.size()},
        [&](Library& t) {
          EXPECT_EQ(t.names(), three);
          EXPECT_FALSE(t.shell->library_page.hard_surface);
@@ -287,24 +289,24 @@ TEST_F(Library, AddDuplicateAndCopyCloseTheStarterView) {
   struct Case {
     const char* name;
     std::optional<std::size_t> open;  // the product open before, besides Starter 1
-    LibraryAct act;
+    library::LibraryAct act;
   };
   const Case cases[] = {
-      {"add", std::nullopt, LibraryAct{Kind::Add}},
-      {"duplicate", 0, LibraryAct{Kind::Duplicate}},
-      {"copy the Starter shown", std::nullopt, LibraryAct{Kind::CopyStarter, 1}},
+      {"add", std::nullopt, library::LibraryAct{Kind::Add}},
+      {"duplicate", 0, library::LibraryAct{Kind::Duplicate}},
+      {"copy the Starter shown", std::nullopt, library::LibraryAct{Kind::CopyStarter, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     shell->products = {named("Berber", false), named("Oak plank", true), named("Saxony", false)};
     shell->open_library();
-    library_page::Page& page = shell->library_page;
+    library::library_page::Page& page = shell->library_page;
     page.starter = 1;
     page.open = c.open;
     shell->lib_act(c.act);
     ASSERT_TRUE(page.open);
     EXPECT_FALSE(page.starter);
-    shell->lib_act(LibraryAct{Kind::Delete, *page.open});
+    shell->lib_act(library::LibraryAct{Kind::Delete, *page.open});
     EXPECT_FALSE(page.open || page.starter) << "no side panel";
   }
 }
@@ -461,7 +463,7 @@ TEST_F(Library, AnActionReportedInTheFrameIsCarriedOutAfterTheCommitItAsked) {
   shell->library_page.open = 0;
   shell->library_page.edited = {F::Name};
   shell->library_page.pending = F::Name;
-  shell->library_act = LibraryAct{Kind::OpenProduct, 2};
+  shell->library_act = library::LibraryAct{Kind::OpenProduct, 2};
   frame();
   EXPECT_FALSE(shell->library_act);
   EXPECT_FALSE(shell->library_page.pending);

@@ -10,7 +10,7 @@
 namespace grimsell::shell {
 
 void Shell::lib_write(std::string_view sentence) {
-  library_page::Page& page = library_page;
+  library::library_page::Page& page = library_page;
   // A file that couldn't be read is never written over: what it held would be lost.
   if (library_locked) return;
   if (!store) {
@@ -47,7 +47,7 @@ void Shell::lib_write(std::string_view sentence) {
       }
     }
   }
-  page.note = library_page::saved_note(sentence, saved->note);
+  page.note = library::library_page::saved_note(sentence, saved->note);
 }
 
 }  // namespace grimsell::shell

@@ -23,15 +23,15 @@ namespace grimsell::shell {
 
 namespace sheetfile {
 
-Pending image_picker(std::string_view title, std::string_view filter) {
+services::Pending image_picker(std::string_view title, std::string_view filter) {
   return dialog::start(dialog::Ask{
       std::string(title), dialog::Filter{std::string(filter), {"jpg", "jpeg", "png"}}, false});
 }
 
-Pending sheet_picker() {
+services::Pending sheet_picker() {
   return image_picker("Choose the measure sheet", "Measure sheet (JPG or PNG)");
 }
-Pending logo_picker() { return image_picker("Pick a picture", "Logo"); }
+services::Pending logo_picker() { return image_picker("Pick a picture", "Logo"); }
 
 namespace {
 

@@ -59,9 +59,9 @@ Shell::Shell(ui::Window& window, app::theme::Look look_in, fs::path jobs, bool l
   }
   bin = app::jobs::Bin::system();
   dialog::wake_with(window.waker());
-  wake_with(window.waker());
+  services::wake_with(window.waker());
   folders.picker = folders_ui::system_folder_picker;
-  fetch = fetch_text;
+  fetch = services::fetch_text;
   job_picker = openjob::system_job_picker;
   sheet_picker = sheetfile::sheet_picker;
   logo_picker = sheetfile::logo_picker;
@@ -181,15 +181,16 @@ void Shell::leave_job() {
   // The shop's data needs nothing here: the window changed the shell's own record. The requests
   // are taken in a fixed order, before opening or leaving can end the window; the library page
   // is taken only when nothing else replaces the window.
-  const bool guide_asked = take<GuideAsk>(v.requests).has_value();
-  const std::optional<FolderAsk> wants_folder = take<FolderAsk>(v.requests);
-  if (take<AboutAsk>(v.requests)) {
+  const bool guide_asked = take<services::GuideAsk>(v.requests).has_value();
+  const std::optional<services::FolderAsk> wants_folder = take<services::FolderAsk>(v.requests);
+  if (take<services::AboutAsk>(v.requests)) {
     about_open = true;
     about_licenses = false;
   }
   const std::optional<Reopen> reopen = take<Reopen>(v.requests);
-  const std::optional<Go> gone = std::exchange(v.go_out, std::nullopt);
-  const bool find = gone && gone->kind == Go::Kind::Home && std::exchange(v.find_after, false);
+  const std::optional<services::Go> gone = std::exchange(v.go_out, std::nullopt);
+  const bool find =
+      gone && gone->kind == services::Go::Kind::Home && std::exchange(v.find_after, false);
   const fs::path path = v.top.path;
 
   if (find) focus_search = true;
@@ -201,7 +202,7 @@ void Shell::leave_job() {
     }
   } else if (gone) {
     go(*gone);
-  } else if (take<LibraryAsk>(v.requests)) {
+  } else if (take<services::LibraryAsk>(v.requests)) {
     screen = Screen::Home;
     std::unique_ptr<Viewer> taken = std::move(viewer);
     taken->commit_notes();
@@ -219,27 +220,27 @@ void Shell::leave_job() {
     guide = guide::Guide{};
   }
   if (wants_folder) {
-    if (wants_folder->which == FolderAsk::Which::StopSharing) {
+    if (wants_folder->which == services::FolderAsk::Which::StopSharing) {
       use_shared_folder(std::nullopt);
     } else if (!folders.dialog) {
-      start_folder_dialog(wants_folder->which == FolderAsk::Which::Jobs
+      start_folder_dialog(wants_folder->which == services::FolderAsk::Which::Jobs
                               ? folders_ui::Which::Jobs
                               : folders_ui::Which::Shared);
     }
   }
 }
 
-void Shell::go(const Go& request) {
+void Shell::go(const services::Go& request) {
   switch (request.kind) {
-  case Go::Kind::Quit: window_->close(); return;
-  case Go::Kind::Home: home_again(); return;
-  case Go::Kind::Open:
+  case services::Go::Kind::Quit: window_->close(); return;
+  case services::Go::Kind::Home: home_again(); return;
+  case services::Go::Kind::Open:
     if (auto opened = open_as(request.path, std::nullopt, false); !opened) {
       home_again();
       message = fmt::format("{} won't open. {}", app::paths::name_of(request.path), opened.error());
     }
     return;
-  case Go::Kind::NewJob:
+  case services::Go::Kind::NewJob:
     home_again();
     new_form();
     return;
@@ -260,9 +261,9 @@ void Shell::show_guide() {
   if (answer == guide::Outcome::OpenSample && sample) {
     // An open job asks about its unsaved changes before the sample replaces it.
     if (screen == Screen::Job && viewer) {
-      viewer->leave(*window_, Go::open(*sample));
+      viewer->leave(*window_, services::Go::open(*sample));
     } else {
-      go(Go::open(*sample));
+      go(services::Go::open(*sample));
     }
   }
 }

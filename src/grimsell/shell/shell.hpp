@@ -158,8 +158,8 @@ struct Folders {
   // A picked shared folder waiting for the copy answer, with the name of what it lacks.
   std::optional<std::pair<std::filesystem::path, std::string>> seed;
   std::optional<std::filesystem::path> local;  // the local app folder
-  std::optional<std::pair<Which, shell::Pending>> dialog;
-  shell::Picker picker;
+  std::optional<std::pair<Which, services::Pending>> dialog;
+  services::Picker picker;
   // The file operations a move of the jobs folder makes; tests put in failing ones.
   std::shared_ptr<app::folders::Ops> ops = std::make_shared<app::folders::Real>();
 };
@@ -171,16 +171,16 @@ std::optional<std::string> keep_choice(const Folders& folders,
                                        const std::function<void(app::folders::Choice&)>& set);
 
 // Starts the native folder dialog, titled "Pick a folder", without waiting.
-shell::Pending system_folder_picker();
+services::Pending system_folder_picker();
 
 }  // namespace grimsell::folders_ui
 
 namespace grimsell::shell::openjob {
-Pending system_job_picker();
+services::Pending system_job_picker();
 }
 namespace grimsell::shell::sheetfile {
-Pending sheet_picker();
-Pending logo_picker();
+services::Pending sheet_picker();
+services::Pending logo_picker();
 }  // namespace grimsell::shell::sheetfile
 
 namespace grimsell::shell {
@@ -189,7 +189,7 @@ class Shell {
 public:
   // The shop's data, shared with the job window shown or parked; the fields below that name it
   // are views of it.
-  std::shared_ptr<ShopData> shop_data = std::make_shared<ShopData>();
+  std::shared_ptr<services::ShopData> shop_data = std::make_shared<services::ShopData>();
 
   // ---- The look and the screens ----
   app::theme::Look look;
@@ -199,7 +199,7 @@ public:
   Screen screen = Screen::Home;
   std::unique_ptr<Viewer> viewer;  // present exactly while the screen is Job
   std::unique_ptr<Viewer> parked;  // the job window parked while the library page is shown
-  library_page::Page library_page;
+  library::library_page::Page library_page;
   std::string last_title;
   winplace::Keeper keeper{};
   std::optional<app::start::Session> session;
@@ -252,13 +252,13 @@ public:
   std::string message_done;
   // The file manager started for the jobs folder, until it ends, with the sentence to say should
   // it end badly: xdg-open starts, then finds no file manager.
-  std::optional<std::pair<Ending, std::string>> folder_opening;
+  std::optional<std::pair<services::Ending, std::string>> folder_opening;
   std::optional<std::string> folder_problem;
   bool folder_missing = false;
   // The Trash check of the jobs folder: the folder it was made for and why the Trash can't take
   // that folder's files (none: it can).
   std::optional<std::pair<fs::path, std::optional<std::string>>> bin_check;
-  std::optional<Deleting> deleting;
+  std::optional<home::Deleting> deleting;
   std::optional<BinNote> bin_note;
   std::optional<std::pair<fs::path, customer::CustomerForm>> customer_edit;
   std::optional<guide::Guide> guide;
@@ -276,12 +276,12 @@ public:
   // ---- Forms and dialogs ----
   std::optional<Form> form;
   std::optional<std::string> today;
-  std::optional<Pending> job_dialog;
-  std::optional<Pending> image_dialog;
+  std::optional<services::Pending> job_dialog;
+  std::optional<services::Pending> image_dialog;
   ImageFor image_purpose;
-  Picker job_picker;
-  Picker sheet_picker;
-  Picker logo_picker;
+  services::Picker job_picker;
+  services::Picker sheet_picker;
+  services::Picker logo_picker;
   // Where the form's date comes from: read once per run, into `today`.
   std::function<std::string()> date_source;
 
@@ -312,7 +312,7 @@ public:
   void ui();
   void show();
   // Carries out a request to leave the current screen.
-  void go(const Go& request);
+  void go(const services::Go& request);
 
   // ---- Opening jobs, the library page and shop files ----
   // Opens a job file as the job window: with the measure-sheet picture given, and from this
@@ -327,9 +327,9 @@ public:
   void library_page_frame();
   // ---- The library page (library_page.cpp drives it; the page's drawing fills it in) ----
   // The action reported this frame; carried out and cleared at the end of the page's frame.
-  std::optional<LibraryAct> library_act;
-  void lib_act(const LibraryAct& act);
-  void lib_commit(library_page::F field);
+  std::optional<library::LibraryAct> library_act;
+  void lib_act(const library::LibraryAct& act);
+  void lib_commit(library::library_page::F field);
   // Saves the product library and puts the sentence, or why it wasn't saved, on the page.
   void lib_write(std::string_view sentence);
   // The page's own drawing (`LibraryScreen`, lent this shell's fields for the call), each into
@@ -359,9 +359,9 @@ public:
   // The rows the search finds, in the order the list shows them.
   std::vector<const app::jobs::JobRow*> shown() const;
   // The home screen's bars (`HomeScreen`, lent this shell's fields for the call).
-  using TopPresses = HomeTopPresses;
+  using TopPresses = home::HomeTopPresses;
   TopPresses home_top();
-  using BodyAsks = HomeBodyAsks;
+  using BodyAsks = home::HomeBodyAsks;
   BodyAsks home_body(std::int32_t step);
   bool home_status();
   // Asks about deleting the picked job, when one can be.
@@ -369,7 +369,8 @@ public:
   // The delete question, drawn while one waits; carries out its answer.
   void delete_confirm();
   // Carries out the home customer form's action for the job at `path`.
-  void customer_act(CustomerAction action, const fs::path& path, const job::Customer& customer);
+  void customer_act(home::CustomerAction action, const fs::path& path,
+                    const job::Customer& customer);
 
   // ---- Boxes, dialogs and folders ----
   void take_files(const std::vector<fs::path>& paths);
@@ -396,7 +397,7 @@ public:
   // Polls a pending dialog once. Still open: none, and a repaint is asked for in 0.25 s. Ended:
   // the field is emptied and the answer given, the path picked or none; a dialog that couldn't
   // start says why on the message line first.
-  std::optional<std::optional<fs::path>> poll_dialog(std::optional<Pending>& pending);
+  std::optional<std::optional<fs::path>> poll_dialog(std::optional<services::Pending>& pending);
   // A sentence for the user: the job window's message line when one is shown, else the home
   // screen's.
   void say(std::string sentence, bool failure);

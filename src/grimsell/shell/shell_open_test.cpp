@@ -237,7 +237,7 @@ TEST_F(ShellOpen, TheLibraryPageClosesTheFormAndStartsFresh) {
   EXPECT_EQ(shell->screen, Screen::Library);
   EXPECT_EQ(shell->form, std::nullopt);
   EXPECT_FALSE(shell->customer_edit.has_value());
-  EXPECT_EQ(shell->library_page, library_page::Page{});
+  EXPECT_EQ(shell->library_page, library::library_page::Page{});
   EXPECT_TRUE(shell->last_title.empty());
 }
 

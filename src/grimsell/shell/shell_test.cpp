@@ -186,7 +186,7 @@ TEST_F(ShellTest, ClosingOnTheLibraryPageAsksAboutADirtyParkedJobOnce) {
   launch();
   ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
   shell->viewer->extra_change = true;
-  shell->viewer->requests.emplace_back(LibraryAsk{});
+  shell->viewer->requests.emplace_back(services::LibraryAsk{});
   frame();
   ASSERT_EQ(shell->screen, Screen::Library);
   ASSERT_NE(shell->parked, nullptr);
@@ -196,7 +196,7 @@ TEST_F(ShellTest, ClosingOnTheLibraryPageAsksAboutADirtyParkedJobOnce) {
   frame();
   EXPECT_EQ(count(Command::CancelClose), 1u);
   ASSERT_EQ(shell->screen, Screen::Job);
-  EXPECT_EQ(shell->viewer->pending_go, Go::quit());
+  EXPECT_EQ(shell->viewer->pending_go, services::Go::quit());
   // The close was cancelled: the job window now asks, and discarding the changes closes.
   window.now.close_requested = false;
   click("Don't save");
@@ -212,7 +212,7 @@ TEST_F(ShellTest, ClosingOnTheLibraryPageWithACleanJobGoesThrough) {
     SCOPED_TRACE(parked ? "clean parked job" : "no parked job");
     if (parked) {
       ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
-      shell->viewer->requests.emplace_back(LibraryAsk{});
+      shell->viewer->requests.emplace_back(services::LibraryAsk{});
       frame();
     } else {
       shell->open_library();
@@ -240,8 +240,8 @@ TEST_F(ShellTest, AReopenWinsOverAGoRequestOfTheSameFrame) {
                                        app::recover::base_of(*shell->viewer->opened_bytes), 0),
                 std::ios::binary)
       << unsaved;
-  shell->viewer->requests.emplace_back(Reopen{std::nullopt, true});
-  shell->viewer->go_out = Go::home();
+  shell->viewer->requests.emplace_back(services::Reopen{std::nullopt, true});
+  shell->viewer->go_out = services::Go::home();
   frame();
   ASSERT_EQ(shell->screen, Screen::Job);
   ASSERT_NE(shell->viewer, nullptr);
@@ -260,9 +260,9 @@ TEST_F(ShellTest, AFailingOpenOrReopenLeavesTheHomeScreenSayingWhy) {
     ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
     if (reopen) {
       shell->viewer->top.path = gone_job;
-      shell->viewer->requests.emplace_back(Reopen{});
+      shell->viewer->requests.emplace_back(services::Reopen{});
     } else {
-      shell->viewer->go_out = Go::open(gone_job);
+      shell->viewer->go_out = services::Go::open(gone_job);
     }
     frame();
     EXPECT_EQ(shell->screen, Screen::Home);
@@ -294,7 +294,7 @@ TEST_F(ShellTest, TheLibraryPageOpensOnTheTabTheJobWindowPoints) {
     v.picker_tab = c.picker;
     v.editor->job.layout.emplace().carpet = c.carpet_on;
     if (!c.editable) v.editor.reset();
-    v.requests.emplace_back(LibraryAsk{});
+    v.requests.emplace_back(services::LibraryAsk{});
     frame();
     ASSERT_EQ(shell->screen, Screen::Library);
     EXPECT_EQ(shell->library_page.hard_surface, c.hard);
@@ -322,7 +322,7 @@ TEST_F(ShellTest, TheGuidesSampleWaitsForADirtyJobsAnswer) {
   EXPECT_TRUE(app::shop::load_guide_seen(own() / "settings.json"));
   ASSERT_EQ(shell->screen, Screen::Job);
   EXPECT_EQ(shell->viewer->top.path, a_job());
-  EXPECT_EQ(shell->viewer->pending_go, Go::open(sample));
+  EXPECT_EQ(shell->viewer->pending_go, services::Go::open(sample));
   click("Don't save");
   ASSERT_EQ(shell->screen, Screen::Job);
   EXPECT_EQ(shell->viewer->top.path, sample);
@@ -357,8 +357,8 @@ TEST_F(ShellTest, TheJobWindowsValuesAndOneShotsAreTakenAfterItsFrame) {
   v.quoting_program = "Quotes";
   v.updates_allowed = false;
   v.products = {job::Product{}};
-  v.requests.emplace_back(AboutAsk{});
-  v.requests.emplace_back(GuideAsk{});  // the guide wins over the About box
+  v.requests.emplace_back(services::AboutAsk{});
+  v.requests.emplace_back(services::GuideAsk{});  // the guide wins over the About box
   frame();
   EXPECT_EQ(shell->quoting_program, "Quotes");
   EXPECT_FALSE(shell->updates_allowed);
@@ -406,7 +406,7 @@ TEST_F(ShellTest, TheJobWindowAndTheShellReadOneRecordOfTheShopsData) {
   // A product saved in the job window is on the library page with no frame in between, and one
   // added on the page is the parked job's.
   v.products = {job::Product{}};
-  v.requests.emplace_back(LibraryAsk{});
+  v.requests.emplace_back(services::LibraryAsk{});
   frame();
   ASSERT_EQ(shell->screen, Screen::Library);
   EXPECT_EQ(shell->products.size(), 1u);
@@ -416,7 +416,7 @@ TEST_F(ShellTest, TheJobWindowAndTheShellReadOneRecordOfTheShopsData) {
   ASSERT_TRUE(shell->back_to_job());
   EXPECT_EQ(shell->viewer->products.size(), 2u);
   // The next job opened shares the same record.
-  shell->go(Go::open(a_job()));
+  shell->go(services::Go::open(a_job()));
   ASSERT_TRUE(shell->viewer);
   EXPECT_EQ(shell->viewer->shop_data, shell->shop_data);
   EXPECT_EQ(shell->viewer->products.size(), 2u);
@@ -431,10 +431,10 @@ TEST_F(ShellTest, TheJobWindowsRequestsOfAFrameAreEachCarriedOutOnce) {
   int started = 0;
   shell->folders.picker = [&] {
     ++started;
-    return Pending([] { return std::optional<std::optional<fs::path>>(); });
+    return services::Pending([] { return std::optional<std::optional<fs::path>>(); });
   };
-  v.requests = {FolderAsk{FolderAsk::Which::Shared}, AboutAsk{}, FolderAsk{FolderAsk::Which::Jobs},
-                AboutAsk{}};
+  v.requests = {services::FolderAsk{services::FolderAsk::Which::Shared}, services::AboutAsk{},
+                services::FolderAsk{services::FolderAsk::Which::Jobs}, services::AboutAsk{}};
   frame();
   EXPECT_TRUE(v.requests.empty());
   EXPECT_TRUE(shell->about_open);
@@ -446,17 +446,17 @@ TEST_F(ShellTest, TheJobWindowsRequestsOfAFrameAreEachCarriedOutOnce) {
 TEST_F(ShellTest, EachGoRequestOfTheJobWindowIsCarriedOut) {
   struct Case {
     const char* name;
-    Go request;
+    services::Go request;
     Screen screen;
     bool closed;
   };
   launch();
   const fs::path other = put_job(jobs(), "2026-11-03_jones");
   const Case cases[] = {
-      {"quit", Go::quit(), Screen::Job, true},
-      {"home", Go::home(), Screen::Home, false},
-      {"open another job", Go::open(other), Screen::Job, false},
-      {"new job", Go::new_job(), Screen::Home, false},
+      {"quit", services::Go::quit(), Screen::Job, true},
+      {"home", services::Go::home(), Screen::Home, false},
+      {"open another job", services::Go::open(other), Screen::Job, false},
+      {"new job", services::Go::new_job(), Screen::Home, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -467,7 +467,7 @@ TEST_F(ShellTest, EachGoRequestOfTheJobWindowIsCarriedOut) {
     EXPECT_EQ(shell->screen, c.screen);
     EXPECT_EQ(shell->viewer != nullptr, c.screen == Screen::Job);
     EXPECT_EQ(count(Command::Close), c.closed ? 1u : 0u);
-    if (c.request.kind == Go::Kind::Open) {
+    if (c.request.kind == services::Go::Kind::Open) {
       EXPECT_EQ(shell->viewer->top.path, other);
     }
   }
@@ -478,7 +478,7 @@ TEST_F(ShellTest, AHomeRequestWithFindFocusesTheSearch) {
   for (const bool find : {false, true}) {
     ASSERT_TRUE(shell->open_as(a_job(), std::nullopt, false));
     shell->focus_search = false;
-    shell->viewer->go_out = Go::home();
+    shell->viewer->go_out = services::Go::home();
     shell->viewer->find_after = find;
     frame();
     EXPECT_EQ(shell->screen, Screen::Home);
@@ -507,7 +507,7 @@ TEST_F(ShellTest, TheUpdateAnswerIsTakenWithoutWaiting) {
 
 TEST_F(ShellTest, TheLibraryPageSetsItsTitleOnceAndTheHomeScreenDropsNothingOfItsOwn) {
   launch();
-  shell->deleting = Deleting{a_job()};
+  shell->deleting = home::Deleting{a_job()};
   frame();
   EXPECT_TRUE(shell->deleting);  // still on the home screen
   shell->open_library();
@@ -675,7 +675,7 @@ TEST_F(ShellTest, TheRecoveryPromptAsksBeforeAHeldRequestAndItsAnswerIsCarriedOu
     Viewer* const opened = shell->viewer.get();
     ASSERT_TRUE(opened->autosave.offer);
     opened->extra_change = true;
-    opened->pending_go = Go::home();
+    opened->pending_go = services::Go::home();
 
     frame();
     EXPECT_TRUE(find("Restore it"));

@@ -6,7 +6,7 @@
 #include <cfloat>
 #include <utility>
 
-namespace grimsell::openings {
+namespace grimsell::controls {
 
 namespace {
 
@@ -91,4 +91,4 @@ bool ChipLine::chip(bool picked, std::string_view text, std::string_view tip) {
   return r.clicked;
 }
 
-}  // namespace grimsell::openings
+}  // namespace grimsell::controls

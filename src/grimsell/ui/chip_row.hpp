@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace grimsell::openings {
+namespace grimsell::controls {
 
 // One chip, in display order: its words, the value it stands for, whether that value is in
 // force, and its tip.
@@ -65,4 +65,4 @@ std::optional<T> chip_row(const controls::Kit& kit, std::string_view label,
   return out;
 }
 
-}  // namespace grimsell::openings
+}  // namespace grimsell::controls

@@ -112,8 +112,8 @@ TEST(FactSizes, ALongTextIsCutWithFewMeasurements) {
 }
 
 TEST(FactSizes, TheGridTakesTwoColumnsOnlyWhenEveryChipFitsOne) {
-  EXPECT_EQ(subfloor::grid_column(206), 100);
-  EXPECT_EQ(subfloor::grid_column(207), 100);
+  EXPECT_EQ(ui::grid_column(206), 100);
+  EXPECT_EQ(ui::grid_column(207), 100);
   struct Case {
     float width;
     std::vector<float> needs;
@@ -125,8 +125,7 @@ TEST(FactSizes, TheGridTakesTwoColumnsOnlyWhenEveryChipFitsOne) {
       {206, {40, 100.5f, 40}, 1},
       {100, {50}, 1},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(subfloor::grid_columns(c.width, c.needs), c.columns) << c.width;
+  for (const Case& c : cases) EXPECT_EQ(ui::grid_columns(c.width, c.needs), c.columns) << c.width;
 }
 
 // ---- Drawn ----

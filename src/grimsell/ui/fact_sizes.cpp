@@ -46,7 +46,7 @@ std::string cut_short(std::string_view text, float most,
 
 }  // namespace grimsell
 
-namespace grimsell::subfloor {
+namespace grimsell::ui {
 
 float grid_column(float width) { return std::floor((width - grid_gap) / 2.0f); }
 
@@ -55,4 +55,4 @@ std::size_t grid_columns(float width, std::span<const float> needs) {
   return std::all_of(needs.begin(), needs.end(), [column](float n) { return n <= column; }) ? 2 : 1;
 }
 
-}  // namespace grimsell::subfloor
+}  // namespace grimsell::ui

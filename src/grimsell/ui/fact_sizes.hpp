@@ -40,7 +40,7 @@ std::string cut_short(std::string_view text, float most,
 
 }  // namespace grimsell
 
-namespace grimsell::subfloor {
+namespace grimsell::ui {
 
 // The gap between chips, across.
 inline constexpr float grid_gap = 6.0f;
@@ -50,4 +50,4 @@ float grid_column(float width);
 // fits a column (also with none), else one.
 std::size_t grid_columns(float width, std::span<const float> needs);
 
-}  // namespace grimsell::subfloor
+}  // namespace grimsell::ui

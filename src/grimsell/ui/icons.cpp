@@ -6,7 +6,7 @@
 #include <numbers>
 #include <utility>
 
-namespace grimsell::chrome {
+namespace grimsell::ui {
 
 namespace {
 
@@ -205,17 +205,17 @@ Icon photo() {
 
 }  // namespace icons
 
-}  // namespace grimsell::chrome
+}  // namespace grimsell::ui
 
 namespace grimsell {
 
-using chrome::Icon;
-using chrome::IconStroke;
+using ui::Icon;
+using ui::IconStroke;
 
-chrome::Icon icon(std::uint8_t tool) {
-  using chrome::icons_closed;
-  using chrome::icons_line;
-  using chrome::icons_open;
+ui::Icon icon(std::uint8_t tool) {
+  using ui::icons_closed;
+  using ui::icons_line;
+  using ui::icons_open;
   switch (tool) {
   case 0:  // Select: a pointer arrow
     return {icons_closed(
@@ -230,11 +230,11 @@ chrome::Icon icon(std::uint8_t tool) {
   case 4:  // By wall: an L-shaped room with its start
     return {icons_closed(
                 {{3.5f, 16.5f}, {3.5f, 3.5f}, {12, 3.5f}, {12, 9}, {16.5f, 9}, {16.5f, 16.5f}}),
-            chrome::ring({3.5f, 16.5f}, 1.8f, 24)};
+            ui::ring({3.5f, 16.5f}, 1.8f, 24)};
   case 6: {  // Door: a leaf with its swing, between two wall stubs
     IconStroke swing{{}, false};
     for (int k = 0; k <= 12; ++k)
-      swing.points.push_back(chrome::icons_on_circle({6, 16}, 8, -90.0 + 7.5 * k));
+      swing.points.push_back(ui::icons_on_circle({6, 16}, 8, -90.0 + 7.5 * k));
     return {icons_line({2, 16}, {6, 16}), icons_line({14, 16}, {18, 16}),
             icons_line({6, 16}, {6, 8}), swing};
   }
@@ -270,13 +270,13 @@ std::vector<std::size_t> moon_run(const std::vector<bool>& kept) {
   return out;
 }
 
-chrome::Icon moon() {
+ui::Icon moon() {
   constexpr ui::Vec a_centre{10, 10.5f}, b_centre{13.8f, 6.8f};
   constexpr float a_radius = 7, b_radius = 6;
   std::vector<ui::Vec> a, b;
   for (int k = 0; k < 120; ++k) {
-    a.push_back(chrome::icons_on_circle(a_centre, a_radius, 3.0 * k));
-    b.push_back(chrome::icons_on_circle(b_centre, b_radius, 3.0 * k));
+    a.push_back(ui::icons_on_circle(a_centre, a_radius, 3.0 * k));
+    b.push_back(ui::icons_on_circle(b_centre, b_radius, 3.0 * k));
   }
   const auto distance = [](ui::Vec p, ui::Vec q) { return std::hypot(p.x - q.x, p.y - q.y); };
   std::vector<bool> a_kept, b_kept;

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace grimsell::chrome {
+namespace grimsell::ui {
 
 // One line of an icon: its points in order; a closed one runs back from its last to its first.
 struct IconStroke {
@@ -68,18 +68,18 @@ Icon sheet_choose();
 Icon photo();
 }  // namespace icons
 
-}  // namespace grimsell::chrome
+}  // namespace grimsell::ui
 
 namespace grimsell {
 
 // The plan tool's line drawing (0 Select, 1 Measure, 2 Box select, 3 Box, 4 By wall, 5 Split,
 // 6 Door, 7 Doorwall, 8 Window, 9 Stairs, 10 Furniture); Box select, Split and any number past
 // Furniture have none here.
-chrome::Icon icon(std::uint8_t tool);
+ui::Icon icon(std::uint8_t tool);
 
 // The crescent of the Dark mode button: one closed outline, the part of a circle left outside a
 // second one joined to the part of the second inside the first.
-chrome::Icon moon();
+ui::Icon moon();
 
 // The crescent's run over a ring of points, by whether each is kept: from the first kept point
 // whose predecessor (round the ring) is not kept, or from the first point when there is none,

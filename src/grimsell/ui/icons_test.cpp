@@ -26,41 +26,41 @@ namespace {
 TEST(RibbonIcons, HaveTheirStrokesInTheBoxAndRingsStartRightOfTheirCentres) {
   struct Case {
     const char* name;
-    Icon icon;
+    ui::Icon icon;
     std::size_t strokes, closed;
   };
   const Case cases[] = {
-      {"add_carpet", icons::add_carpet(), 4, 2},
-      {"add_hard", icons::add_hard(), 5, 1},
-      {"add_point", icons::add_point(), 5, 1},
-      {"delete_point", icons::delete_point(), 4, 1},
-      {"start_corner", icons::start_corner(), 5, 1},
-      {"joists", icons::joists(), 6, 0},
-      {"seams", icons::seams(), 5, 1},
-      {"cuts", icons::cuts(), 4, 1},
-      {"pattern", icons::pattern(), 5, 1},
-      {"roll", icons::roll(), 3, 2},
-      {"rules", icons::rules(), 4, 1},
-      {"library", icons::library(), 3, 3},
-      {"pencil", icons::pencil(), 2, 1},
-      {"printer", icons::printer(), 3, 2},
-      {"pdf", icons::pdf(), 3, 1},
-      {"pages", icons::pages(), 2, 1},
-      {"page", icons::page(), 3, 1},
-      {"check", icons::check(), 2, 1},
-      {"handed", icons::handed(), 3, 0},
-      {"left_panel", icons::left_panel(), 2, 1},
-      {"right_panel", icons::right_panel(), 2, 1},
-      {"text", icons::text(), 2, 0},
-      {"compass", icons::compass(), 3, 2},
-      {"sheet_choose", icons::sheet_choose(), 6, 0},
-      {"photo", icons::photo(), 4, 1},
+      {"add_carpet", ui::icons::add_carpet(), 4, 2},
+      {"add_hard", ui::icons::add_hard(), 5, 1},
+      {"add_point", ui::icons::add_point(), 5, 1},
+      {"delete_point", ui::icons::delete_point(), 4, 1},
+      {"start_corner", ui::icons::start_corner(), 5, 1},
+      {"joists", ui::icons::joists(), 6, 0},
+      {"seams", ui::icons::seams(), 5, 1},
+      {"cuts", ui::icons::cuts(), 4, 1},
+      {"pattern", ui::icons::pattern(), 5, 1},
+      {"roll", ui::icons::roll(), 3, 2},
+      {"rules", ui::icons::rules(), 4, 1},
+      {"library", ui::icons::library(), 3, 3},
+      {"pencil", ui::icons::pencil(), 2, 1},
+      {"printer", ui::icons::printer(), 3, 2},
+      {"pdf", ui::icons::pdf(), 3, 1},
+      {"pages", ui::icons::pages(), 2, 1},
+      {"page", ui::icons::page(), 3, 1},
+      {"check", ui::icons::check(), 2, 1},
+      {"handed", ui::icons::handed(), 3, 0},
+      {"left_panel", ui::icons::left_panel(), 2, 1},
+      {"right_panel", ui::icons::right_panel(), 2, 1},
+      {"text", ui::icons::text(), 2, 0},
+      {"compass", ui::icons::compass(), 3, 2},
+      {"sheet_choose", ui::icons::sheet_choose(), 6, 0},
+      {"photo", ui::icons::photo(), 4, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.icon.size(), c.strokes);
     std::size_t closed = 0;
-    for (const IconStroke& s : c.icon) {
+    for (const ui::IconStroke& s : c.icon) {
       closed += s.closed ? 1 : 0;
       EXPECT_GE(s.points.size(), 2u);
       for (const ui::Vec p : s.points) {
@@ -71,21 +71,21 @@ TEST(RibbonIcons, HaveTheirStrokesInTheBoxAndRingsStartRightOfTheirCentres) {
     EXPECT_EQ(closed, c.closed);
   }
   // The roll's end without its sheet, then a plus.
-  const Icon roll = icons::roll(), add = icons::add_carpet();
+  const ui::Icon roll = ui::icons::roll(), add = ui::icons::add_carpet();
   EXPECT_EQ(add[0], roll[0]);
   EXPECT_EQ(add[1], roll[1]);
   EXPECT_EQ(roll[0].points.size(), 24u);
-  EXPECT_TRUE(icons_near(icons::compass()[0].points.front(), {17.5f, 10}));
-  EXPECT_TRUE(icons_near(icons::start_corner()[0].points.front(), {8.5f, 5.5f}));
-  EXPECT_EQ(icons::start_corner()[0].points.size(), 16u);
+  EXPECT_TRUE(icons_near(ui::icons::compass()[0].points.front(), {17.5f, 10}));
+  EXPECT_TRUE(icons_near(ui::icons::start_corner()[0].points.front(), {8.5f, 5.5f}));
+  EXPECT_EQ(ui::icons::start_corner()[0].points.size(), 16u);
   // Clockwise on screen: the second point of a ring lies below the first.
-  EXPECT_GT(icons::compass()[0].points[1].y, 10.0f);
+  EXPECT_GT(ui::icons::compass()[0].points[1].y, 10.0f);
 }
 
 TEST(ToolIcons, DrawTheDoorsSwingTheByWallStartAndLeaveTwoToTheRibbon) {
-  const Icon door = icon(6);
+  const ui::Icon door = icon(6);
   ASSERT_EQ(door.size(), 4u);
-  const IconStroke& swing = door[3];
+  const ui::IconStroke& swing = door[3];
   EXPECT_FALSE(swing.closed);
   ASSERT_EQ(swing.points.size(), 13u);
   EXPECT_TRUE(icons_near(swing.points.front(), {6, 8}));
@@ -93,7 +93,7 @@ TEST(ToolIcons, DrawTheDoorsSwingTheByWallStartAndLeaveTwoToTheRibbon) {
   EXPECT_TRUE(icons_near(swing.points[6],
                          {6 + 8 * std::cos(0.785398163f), 16 - 8 * std::sin(0.785398163f)}));
 
-  const Icon by_wall = icon(4);
+  const ui::Icon by_wall = icon(4);
   ASSERT_EQ(by_wall.size(), 2u);
   EXPECT_TRUE(by_wall[1].closed);
   ASSERT_EQ(by_wall[1].points.size(), 24u);
@@ -106,11 +106,11 @@ TEST(ToolIcons, DrawTheDoorsSwingTheByWallStartAndLeaveTwoToTheRibbon) {
 
   // The ribbon draws Split itself, a box cut by a line overshooting it by 2; the others are the
   // plan's.
-  const Icon split = tool_icon(5);
+  const ui::Icon split = ui::tool_icon(5);
   ASSERT_EQ(split.size(), 2u);
   EXPECT_TRUE(split[0].closed);
-  EXPECT_EQ(split[1], (IconStroke{{{10, 2}, {10, 18}}, false}));
-  for (const std::uint8_t tool : {0, 1, 2, 4, 6, 10}) EXPECT_EQ(tool_icon(tool), icon(tool));
+  EXPECT_EQ(split[1], (ui::IconStroke{{{10, 2}, {10, 18}}, false}));
+  for (const std::uint8_t tool : {0, 1, 2, 4, 6, 10}) EXPECT_EQ(ui::tool_icon(tool), icon(tool));
 }
 
 TEST(Moon, TakesItsRunFromTheFirstKeptPointAfterADroppedOne) {
@@ -127,7 +127,7 @@ TEST(Moon, TakesItsRunFromTheFirstKeptPointAfterADroppedOne) {
   };
   for (const Case& c : cases) EXPECT_EQ(moon_run(c.kept), c.run);
 
-  const Icon crescent = moon();
+  const ui::Icon crescent = moon();
   ASSERT_EQ(crescent.size(), 1u);
   EXPECT_TRUE(crescent[0].closed);
   const std::vector<ui::Vec>& points = crescent[0].points;
@@ -166,8 +166,8 @@ struct PaintedIcon : ::testing::Test, ui::testing::Harness {
 TEST_F(PaintedIcon, PlacesScaledPointsWithLinesOneAndAHalfWideAndNothingWhenTransparent) {
   // The roll's sheet at scale 0.8 from (100, 200): (104.8, 204.4) to (114, 211.6), its line
   // 1.5 wide about it.
-  const Icon sheet = {icons::roll()[2]};
-  paint([&](ImDrawList& l) { paint_icon(l, sheet, IM_COL32_WHITE, {100, 200}, 0.8f); });
+  const ui::Icon sheet = {ui::icons::roll()[2]};
+  paint([&](ImDrawList& l) { ui::paint_icon(l, sheet, IM_COL32_WHITE, {100, 200}, 0.8f); });
   ASSERT_FALSE(vertices.empty());
   float min_x = 1e9f, max_x = -1e9f, min_y = 1e9f, max_y = -1e9f;
   for (const ImDrawVert& v : vertices) {
@@ -183,18 +183,18 @@ TEST_F(PaintedIcon, PlacesScaledPointsWithLinesOneAndAHalfWideAndNothingWhenTran
 
   // Two corners open are one segment; four closed, the whole outline.
   paint([&](ImDrawList& l) {
-    paint_icon(l, {IconStroke{{{2, 2}, {18, 2}}, false}}, IM_COL32_WHITE, {0, 0}, 1);
+    ui::paint_icon(l, {ui::IconStroke{{{2, 2}, {18, 2}}, false}}, IM_COL32_WHITE, {0, 0}, 1);
   });
   const std::size_t segment = vertices.size();
   paint([&](ImDrawList& l) {
-    paint_icon(l, {IconStroke{{{2, 2}, {18, 2}, {18, 18}, {2, 18}}, true}}, IM_COL32_WHITE, {0, 0},
-               1);
+    ui::paint_icon(l, {ui::IconStroke{{{2, 2}, {18, 2}, {18, 18}, {2, 18}}, true}}, IM_COL32_WHITE,
+                   {0, 0}, 1);
   });
   EXPECT_EQ(vertices.size(), 4 * segment);
 
   paint([&](ImDrawList& l) {
-    paint_icon(l, icons::compass(), IM_COL32(255, 255, 255, 0), {0, 0}, 1);
-    paint_icon(l, {IconStroke{}}, IM_COL32_WHITE, {0, 0}, 1);
+    ui::paint_icon(l, ui::icons::compass(), IM_COL32(255, 255, 255, 0), {0, 0}, 1);
+    ui::paint_icon(l, {ui::IconStroke{}}, IM_COL32_WHITE, {0, 0}, 1);
   });
   EXPECT_TRUE(vertices.empty());
 }

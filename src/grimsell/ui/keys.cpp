@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace grimsell::keys {
+namespace grimsell::ui {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::string shown(const ui::Shortcut& shortcut) {
   return out;
 }
 
-}  // namespace grimsell::keys
+}  // namespace grimsell::ui

@@ -7,11 +7,11 @@
 
 #include <string>
 
-namespace grimsell::keys {
+namespace grimsell::ui {
 
 // The shortcut's text. A key by character is written as the character, a letter in capitals; a
 // key by place as its English name ("Esc", "Delete", "Left", ...). Super is never written: it is
 // never a modifier of the program's shortcuts.
 std::string shown(const ui::Shortcut& shortcut);
 
-}  // namespace grimsell::keys
+}  // namespace grimsell::ui

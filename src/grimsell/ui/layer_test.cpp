@@ -218,7 +218,7 @@ TEST(KeysShown, ModifiersInOneOrderThenTheKey) {
       {key(Key::Up, shift), "Shift+Up"},
       {key(Key::D3), "3"},
   };
-  for (const auto& c : cases) EXPECT_EQ(keys::shown(c.shortcut), c.shown);
+  for (const auto& c : cases) EXPECT_EQ(ui::shown(c.shortcut), c.shown);
 }
 
 // ---- Per-id memory ------------------------------------------------------------------------

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cfloat>
 
-namespace grimsell::subfloor {
+namespace grimsell::ui {
 
 namespace {
 
@@ -116,4 +116,4 @@ std::optional<std::size_t> grid_clicked(const controls::Kit& kit, const GridHead
 
 }  // namespace detail
 
-}  // namespace grimsell::subfloor
+}  // namespace grimsell::ui

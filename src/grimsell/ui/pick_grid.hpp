@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace grimsell::subfloor {
+namespace grimsell::ui {
 
 // One chip, in the order shown: its words, the value it stands for, whether that value is the
 // one stored, and its tip.
@@ -60,4 +60,4 @@ std::optional<T> pick_grid(const controls::Kit& kit, const GridHead& head,
   return std::nullopt;
 }
 
-}  // namespace grimsell::subfloor
+}  // namespace grimsell::ui

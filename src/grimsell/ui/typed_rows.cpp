@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cfloat>
 
-namespace grimsell::openings {
+namespace grimsell::controls {
 
 namespace {
 
@@ -143,4 +143,4 @@ void group_header(const controls::Kit& kit, std::string_view text) {
   typed_rows_down(kit, kit.look.space_1);
 }
 
-}  // namespace grimsell::openings
+}  // namespace grimsell::controls

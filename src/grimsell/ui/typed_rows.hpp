@@ -29,7 +29,7 @@ ui::Response fact_row(const controls::Kit& kit, std::string_view label, std::str
 
 }  // namespace grimsell
 
-namespace grimsell::openings {
+namespace grimsell::controls {
 
 // Widths of a row's label and field boxes, in points.
 struct RowWidths {
@@ -132,4 +132,4 @@ std::optional<field::ReadValue<ReadFn>> field_typed_or(
 // width.
 void group_header(const controls::Kit& kit, std::string_view text);
 
-}  // namespace grimsell::openings
+}  // namespace grimsell::controls

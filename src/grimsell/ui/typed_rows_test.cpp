@@ -211,7 +211,7 @@ TEST_F(Rows, ASegmentedRowStandsBesideItsLabelWhenBothFitElseUnderItAcrossTheWid
 TEST(RowWidths, TheFieldTakesItsShareOfThePanelWithinItsBoundsAndTheLabelTheRest) {
   struct Case {
     float panel;
-    openings::RowWidths said, grid;
+    controls::RowWidths said, grid;
   };
   const Case cases[] = {
       {200, {72, 120}, {82, 110}},
@@ -221,8 +221,8 @@ TEST(RowWidths, TheFieldTakesItsShareOfThePanelWithinItsBoundsAndTheLabelTheRest
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.panel);
-    const openings::RowWidths said = openings::said_widths(c.panel, 8);
-    const openings::RowWidths grid = openings::grid_widths(c.panel, 8);
+    const controls::RowWidths said = controls::said_widths(c.panel, 8);
+    const controls::RowWidths grid = controls::grid_widths(c.panel, 8);
     EXPECT_FLOAT_EQ(said.field, c.said.field);
     EXPECT_FLOAT_EQ(said.label, c.said.label);
     EXPECT_FLOAT_EQ(grid.field, c.grid.field);
@@ -233,9 +233,9 @@ TEST(RowWidths, TheFieldTakesItsShareOfThePanelWithinItsBoundsAndTheLabelTheRest
 TEST_F(Rows, TheDrawnFieldsTakeTheirWidthsAtTwoPanelWidths) {
   std::string thick, words;
   body = [&] {
-    openings::typed_row(kit, field::FieldId::of("product-thickness", "pad"), "Thickness", thick,
+    controls::typed_row(kit, field::FieldId::of("product-thickness", "pad"), "Thickness", thick,
                         "The pad's thickness", openings::thickness);
-    openings::field_typed_or(kit, field::FieldId::of("door-field", "leads"), "Leads to",
+    controls::field_typed_or(kit, field::FieldId::of("door-field", "leads"), "Leads to",
                              "NOT MEASURED", std::nullopt, words, "Where the door goes",
                              openings::words);
   };
@@ -266,15 +266,15 @@ struct TypedRows : Rows {
 
   TypedRows() {
     body = [this] {
-      openings::group_header(kit, "Piece");
-      if (auto got = openings::field_typed_or(kit, field::FieldId::of("furniture-field", "name"),
+      controls::group_header(kit, "Piece");
+      if (auto got = controls::field_typed_or(kit, field::FieldId::of("furniture-field", "name"),
                                               "Name", "Not named", locked, name,
                                               "What the piece is", furnish::name)) {
         ++name_commits;
         name = *got;
       }
       if (auto got =
-              openings::typed_row(kit, field::FieldId::of("product-thickness", "own"), "Thickness",
+              controls::typed_row(kit, field::FieldId::of("product-thickness", "own"), "Thickness",
                                   thick, "How thick it is", openings::thickness)) {
         thick_answer = got;
         thick = *got ? (*got)->text : "";
@@ -395,20 +395,20 @@ TEST_F(Rows, EveryRowOfThePanelsShowsItsEmptyWordsAndCommitsWhatItsReaderTakes) 
   const Case cases[] = {
       {"Subfloor is", "Not noted", " Plywood ", "Plywood",
        [&](const controls::Kit& k) {
-         return map(openings::typed_row_or(k, id("subfloor"), "Subfloor is", "Not noted", "", "",
+         return map(controls::typed_row_or(k, id("subfloor"), "Subfloor is", "Not noted", "", "",
                                            field::plain_words),
                     same);
        }},
       {"Problem 1, where", "Not noted", "By the door", "By the door",
        [&](const controls::Kit& k) {
          return map(
-             openings::typed_row_said(k, id("where"), {"Where", "Problem 1, where", "Not noted"},
+             controls::typed_row_said(k, id("where"), {"Where", "Problem 1, where", "Not noted"},
                                       "", "", openings::words),
              said);
        }},
       {"Degrees, clockwise from up", "NOT MEASURED", "370", "10",
        [&](const controls::Kit& k) {
-         return map(openings::typed_row_said(k, id("north"),
+         return map(controls::typed_row_said(k, id("north"),
                                              {"Degrees, clockwise from up",
                                               "Degrees, clockwise from up", "NOT MEASURED"},
                                              "", "", openings::degrees),
@@ -417,48 +417,48 @@ TEST_F(Rows, EveryRowOfThePanelsShowsItsEmptyWordsAndCommitsWhatItsReaderTakes) 
       {"Thickness", "NOT MEASURED", "1/2", "1/2",
        [&](const controls::Kit& k) {
          return map(
-             openings::typed_row(k, id("thickness"), "Thickness", "", "", openings::thickness),
+             controls::typed_row(k, id("thickness"), "Thickness", "", "", openings::thickness),
              thick);
        }},
       {"Rise off subfloor", "NOT MEASURED", "3/8", "3/8",
        [&](const controls::Kit& k) {
-         return map(openings::field_typed_or(k, id("rise"), "Rise off subfloor", "NOT MEASURED",
+         return map(controls::field_typed_or(k, id("rise"), "Rise off subfloor", "NOT MEASURED",
                                              open, "", "", openings::thickness),
                     thick);
        }},
       {"Molding", "Not picked", "Quarter round", "Quarter round",
        [&](const controls::Kit& k) {
-         return map(openings::field_typed_or(k, id("molding"), "Molding", "Not picked", open, "",
+         return map(controls::field_typed_or(k, id("molding"), "Molding", "Not picked", open, "",
                                              "", openings::words),
                     said);
        }},
       {"Sill is", "NOT MEASURED", " Marble ", "Marble",
        [&](const controls::Kit& k) {
-         return map(openings::field_typed_or(k, id("sill"), "Sill is", "NOT MEASURED", open, "", "",
+         return map(controls::field_typed_or(k, id("sill"), "Sill is", "NOT MEASURED", open, "", "",
                                              field::plain_words),
                     same);
        }},
       {"From corner", "NOT MEASURED", "3", "3'0",
        [&](const controls::Kit& k) {
-         return map(openings::field_typed_or(k, id("corner"), "From corner", "NOT MEASURED", open,
+         return map(controls::field_typed_or(k, id("corner"), "From corner", "NOT MEASURED", open,
                                              "", "", openings::window_length),
                     sheet);
        }},
       {"From left wall", "NOT MEASURED", "2'6", "2'6",
        [&](const controls::Kit& k) {
-         return map(openings::field_typed_or(k, id("left wall"), "From left wall", "NOT MEASURED",
+         return map(controls::field_typed_or(k, id("left wall"), "From left wall", "NOT MEASURED",
                                              open, "", "", furnish::from_wall),
                     sheet);
        }},
       {"Name", "Not named", "Piano", "Piano",
        [&](const controls::Kit& k) {
-         return map(openings::field_typed_or(k, id("name"), "Name", "Not named", open, "", "",
+         return map(controls::field_typed_or(k, id("name"), "Name", "Not named", open, "", "",
                                              furnish::name),
                     same);
        }},
       {"Depth", "NOT MEASURED", "3", "3'0",
        [&](const controls::Kit& k) {
-         return map(openings::field_typed_or(k, id("depth"), "Depth", "NOT MEASURED", open, "", "",
+         return map(controls::field_typed_or(k, id("depth"), "Depth", "NOT MEASURED", open, "", "",
                                              furnish::size),
                     [](const job::furniture::Size& s) { return s.length.fmt_sheet(); });
        }},

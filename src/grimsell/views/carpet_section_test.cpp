@@ -241,7 +241,7 @@ TEST_F(CarpetSection, OneRollShowsItsLineAndTheSeamsViewLeavesItToProperties) {
   click(line.length);
   EXPECT_EQ(v->message, "Copied " + line.length);
 
-  v->view.plan = views::PlanView::Seams;  // nothing picked: Properties lists the cuts
+  v->view.plan = window::PlanView::Seams;  // nothing picked: Properties lists the cuts
   frame();
   EXPECT_FALSE(find(ui::Role::Button, line.length));
   EXPECT_TRUE(find(ui::Role::Text, "Carpet to order"));
@@ -251,7 +251,7 @@ TEST_F(CarpetSection, OneRollShowsItsLineAndTheSeamsViewLeavesItToProperties) {
   frame();
   EXPECT_TRUE(find(ui::Role::Text, "Cuts off the roll"));
   EXPECT_FALSE(find(ui::Role::Text, "Carpet: off for this job"));
-  v->view.plan = views::PlanView::Plan;
+  v->view.plan = window::PlanView::Plan;
   frame();
   EXPECT_FALSE(find(ui::Role::Text, "Cuts off the roll"));
 }
@@ -309,7 +309,7 @@ TEST_F(SeamsProperties, TheCutsStayWhileTheNextLayoutIsWorkedOut) {
   open_job(carpet_section_house(), "/jobs/carpet.json");
   ASSERT_TRUE(v && v->editor);
   hold_runs();
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   frame();
   ASSERT_TRUE(finish(0));
   frame();

@@ -139,7 +139,7 @@ struct PlanLightsShown : ::testing::Test, test_samples::WindowFrames {
     v->layout = std::make_unique<layout::Layout>(rolls.merged);
     v->layout_at = v->editor->revision;
     v->rolls_shown = strip::rolls_shown(rolls);
-    v->view.plan = views::PlanView::Seams;
+    v->view.plan = window::PlanView::Seams;
   }
 };
 
@@ -171,7 +171,7 @@ TEST_F(PlanLightsShown, TheHoveredCutsPiecesTakeTheirRoomsPlace) {
   whole.insert(whole.end(), {pieced, *other});
   for (const bool stale : {false, true}) {
     SCOPED_TRACE(stale);
-    v->view.plan = stale ? views::PlanView::Seams : views::PlanView::Plan;
+    v->view.plan = stale ? window::PlanView::Seams : window::PlanView::Plan;
     v->layout_at = v->editor->revision + (stale ? 1 : 0);
     lit = v->plan_lights();
     EXPECT_TRUE(lit.shapes.empty());
@@ -179,7 +179,7 @@ TEST_F(PlanLightsShown, TheHoveredCutsPiecesTakeTheirRoomsPlace) {
   }
 
   // The strip's hovered cut comes before the list's.
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   v->layout_at = v->editor->revision;
   v->strip_hover.cut = 0;
   std::vector<std::vector<plan::View>> first;

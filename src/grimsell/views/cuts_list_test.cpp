@@ -124,7 +124,7 @@ struct CutsList : ::testing::Test, test_views::HeldRunsWindow {
     open_job(std::move(job), "/jobs/cuts.json");
     ASSERT_TRUE(v && v->editor);
     hold_runs();
-    v->view.plan = views::PlanView::Seams;
+    v->view.plan = window::PlanView::Seams;
     draw = [this] {
       begin_corner_panel("column", column, 1700);
       v->hovered_cut.reset();

@@ -88,7 +88,7 @@ void flight_facts_pieces(const controls::Kit& kit, const layout::RoomLay& room,
   const std::size_t count = lay.splits.size() + 1;
   fact_row(kit, "Cut in", cut_in_words(count, lay.held)).tip(flight_facts_cut_in_tip);
   {
-    openings::ChipLine line(kit, "Pieces");
+    controls::ChipLine line(kit, "Pieces");
     for (std::uint64_t n = 1; n <= lay.most; ++n)
       if (line.chip(n == count, std::to_string(n), chip_tip(n)) && !(lay.held && n == count))
         asked = FlightAsk{FlightAsk::CutIn{n}};

@@ -64,7 +64,7 @@ void quote_screen_rows(const controls::Kit& kit, const app::quote::Quote& quote,
   if (ui::button(back)) press = quoting::Act{quoting::Act::BackToPlan{}};
   ImGui::PopStyleColor();
   if (body.font != nullptr) ImGui::PopFont();
-  hover::tip_key("Go back to the plan", keys::shown(ui::key(ui::Key::Escape)));
+  hover::tip_key("Go back to the plan", ui::shown(ui::key(ui::Key::Escape)));
   if (ImGui::IsItemHovered()) ui::set_cursor(ui::Cursor::PointingHand);
   bottom = std::max(bottom, ImGui::GetItemRectMax().y);
   ImGui::SetCursorScreenPos({origin.x + margin, bottom + z.px(4.0f)});
@@ -178,7 +178,7 @@ std::optional<Act> quote_screen(const controls::Kit& kit, const QuoteSeen& seen)
     if (seen.updating) {
       const ImVec2 at = ImGui::GetCursorScreenPos();
       const float w = ImGui::GetContentRegionAvail().x;
-      ImGui::PushFont(keys::Styles{kit.installed}.font(look.type_ramp.body));
+      ImGui::PushFont(shared::Styles{kit.installed}.font(look.type_ramp.body));
       const float words_w = ImGui::CalcTextSize("Updating").x;
       ImGui::SetCursorScreenPos({at.x + w - words_w - zoom.px(20.0f), at.y + zoom.px(18.0f)});
       ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(palette.muted));

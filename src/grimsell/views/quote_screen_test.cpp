@@ -160,7 +160,7 @@ TEST_F(QuoteView, GoToPressesOpenTheProductEditorAtTheirProduct) {
 
 TEST_F(QuoteView, BackToThePlanShowsThePlanSideViewShownBefore) {
   open_sample("2026-06-22_whole-house");
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   v->open_quote();
   frame();
   EXPECT_TRUE(v->quote_view());
@@ -260,7 +260,7 @@ TEST_F(QuoteView, OpeningItDropsThePicksButALeftoverWall) {
   frame();
   const std::string room = v->editor->plan.groups.at(0).rooms.at(0).id;
   const std::string ids[] = {room};
-  v->view.screen = views::JobView::WorkOrder;
+  v->view.screen = window::JobView::WorkOrder;
   v->selection.set(ids);
   v->flight_pick = "stairs";
   v->editing = Editing{room, 0, "12", true};

@@ -113,7 +113,7 @@ void side_cards_customer(const controls::Kit& kit, const QuoteCards& given,
 }
 
 void side_cards_plan(const controls::Kit& kit, const QuoteCards& given, std::optional<Act>& press) {
-  shell::plan_thumb(kit, std::span(given.floors), given.fill, 190.0f);
+  shared::plan_thumb(kit, std::span(given.floors), given.fill, 190.0f);
   controls::words(kit, kit.look.type_ramp.body, kit.palette.muted,
                   "Attach it to the quote if your program takes a PDF.", false);
   const bool pressed = side_cards_button(kit, "Save as PDF", true);
@@ -216,7 +216,7 @@ OrderAsks order_cards(const controls::Kit& kit, const OrderCards& given) {
                            side_cards_not_open);
     controls::words(kit, look.type_ramp.small, palette.muted,
                     fmt::format("Print is the button at the top right ({}).",
-                                keys::shown(ui::typed('p', ui::ctrl))),
+                                ui::shown(ui::typed('p', ui::ctrl))),
                     false);
   });
   if (given.titles) {

@@ -271,7 +271,7 @@ struct StripOnShow : ::testing::Test, test_samples::WindowFrames {
     v->layout_at = e.revision;
     v->rolls_shown = strip::rolls_shown(rolls);
     v->first_strip = std::make_unique<report::strip::Strip>(v->rolls_shown.front().strip);
-    v->view.plan = views::PlanView::Seams;
+    v->view.plan = window::PlanView::Seams;
   }
 };
 
@@ -525,7 +525,7 @@ TEST_F(StripOnShow, AStaleLayoutStaysOnShowWithUpdating) {
 TEST_F(StripOnShow, CarpetOffSaysSoAndOffersToTurnItOn) {
   ASSERT_TRUE(v && v->editor);
   (void)v->editor->set_carpet(false);
-  v->view.plan = views::PlanView::Plan;
+  v->view.plan = window::PlanView::Plan;
   frame();
   EXPECT_TRUE(find(ui::Role::Text, "No carpet on this job: nothing to cut."));
   ASSERT_TRUE(find(ui::Role::Button, "Turn carpet on"));

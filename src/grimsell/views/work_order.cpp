@@ -124,7 +124,7 @@ void forget_sheet_texture() { forget_sheet_textures(); }
 
 std::optional<report::Pages> print_pages_control(const controls::Kit& kit, bool opened,
                                                  report::Pages pages, float width) {
-  const keys::Styles styles{kit.installed};
+  const shared::Styles styles{kit.installed};
   const char* const words[] = {"All pages", "Room plan only"};
   const report::Pages values[] = {report::Pages::All, report::Pages::RoomPlanOnly};
   const char* shown = pages == report::Pages::RoomPlanOnly ? words[1] : words[0];
@@ -172,7 +172,7 @@ namespace {
 
 // A line of words in the style and colour; wrapping at `wrap` (window pixels from its left) when
 // that is above 0.
-void work_order_words(const keys::Styles& styles, const app::theme::Font& style,
+void work_order_words(const shared::Styles& styles, const app::theme::Font& style,
                       app::theme::Rgba colour, std::string_view words, float wrap) {
   ImGui::PushFont(styles.font(style));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(colour));
@@ -210,7 +210,7 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
   const app::theme::Look& look = kit.look;
   const app::theme::Palette& palette = kit.palette;
   const ui::Installed* const installed = kit.installed;
-  const keys::Styles styles{installed};
+  const shared::Styles styles{installed};
   const plan::Editor* const editor = seen.editor;
   WorkOrderAsked asked;
   // 1-2. The zoom keys, and the sheet's key dropped when the window has just gained the focus.
@@ -356,7 +356,7 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
     ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(palette.accent));
     if (ui::button("Back to the plan")) asked.back = true;
     ImGui::PopStyleColor();
-    hover::tip_key("Go back to the plan", keys::shown(ui::key(ui::Key::Escape)));
+    hover::tip_key("Go back to the plan", ui::shown(ui::key(ui::Key::Escape)));
     const struct {
       const char* label;
       float w;
@@ -382,7 +382,7 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
       const bool pressed = ImGui::Button(z.label, {z.w, std::max(square, 0.0f)});
       ui::note(ui::Role::Button, z.label);
       ImGui::EndDisabled();
-      ui::last_item().tip_or(fmt::format("{} ({})", z.tip, keys::shown(z.key)), z.off);
+      ui::last_item().tip_or(fmt::format("{} ({})", z.tip, ui::shown(z.key)), z.off);
       if (pressed && z.on) asked.zoom_to = z.to;
       x -= four;
     }

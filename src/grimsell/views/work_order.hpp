@@ -185,4 +185,7 @@ struct WorkOrderAsked {
 WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& seen,
                                  WorkOrderUi& ui, const PrintSetMaker& maker);
 
+// Lets go of the work-order preview's picture of the measure sheet.
+void forget_sheet_texture();
+
 }  // namespace grimsell::views

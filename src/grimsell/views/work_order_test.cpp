@@ -225,7 +225,7 @@ struct WorkOrder : ::testing::Test, test_samples::WindowFrames {
   void open(std::string_view stem = "2026-10-02_main-floor") {
     open_sample(stem);
     ASSERT_TRUE(v);
-    v->view.screen = views::JobView::WorkOrder;
+    v->view.screen = window::JobView::WorkOrder;
     for (int i = 0; i < 3; ++i) frame();
   }
   const ui::Drawn& drawn(ui::Role role, std::string_view name) {
@@ -387,7 +387,7 @@ TEST_F(WorkOrder, NothingToPrintWithoutAnEditor) {
   v = Viewer::new_in(w, look, std::move(top),
                      std::unexpected(std::vector<std::string>{"The file isn't a job."}),
                      std::nullopt, job::Turn{});
-  v->view.screen = views::JobView::WorkOrder;
+  v->view.screen = window::JobView::WorkOrder;
   for (int i = 0; i < 3; ++i) frame();
   drawn(ui::Role::Text, "Nothing to print yet: the job doesn't solve, so there's no plan.");
   drawn(ui::Role::Heading, "What prints");
@@ -600,7 +600,7 @@ TEST_F(WorkOrder, AnIdleScreenAsksForNoFrames) {
 // starts is never made, and a set asked for a key the pages shown fit again is dropped.
 TEST_F(WorkOrder, TheLastPagesStayUnderUpdatingUntilTheNewestSetIsMade) {
   open_sample("2026-10-02_main-floor");
-  v->view.screen = views::JobView::WorkOrder;
+  v->view.screen = window::JobView::WorkOrder;
   v->work_order_ui.making = std::make_unique<Newest<PrintSaid>>(WorkRuns::Held);
   Newest<PrintSaid>& making = *v->work_order_ui.making;
   frame();
@@ -644,7 +644,7 @@ TEST_F(WorkOrder, TheLastPagesStayUnderUpdatingUntilTheNewestSetIsMade) {
 // The job closed while its set is being made: the worker reads only the copy it was given.
 TEST_F(WorkOrder, ClosingTheJobWhileItsSetIsMadeIsSafe) {
   open_sample("2026-10-02_main-floor");
-  v->view.screen = views::JobView::WorkOrder;
+  v->view.screen = window::JobView::WorkOrder;
   v->work_order_ui.making = std::make_unique<Newest<PrintSaid>>(WorkRuns::Held);
   frame();
   const std::unique_ptr<Newest<PrintSaid>> making = std::move(v->work_order_ui.making);

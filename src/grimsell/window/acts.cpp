@@ -15,7 +15,7 @@ namespace grimsell {
 
 namespace {
 
-using chrome::Act;
+using shared::Act;
 
 constexpr std::uint16_t acts_rooms_layer = 1u << 0;
 
@@ -43,38 +43,38 @@ void Viewer::unpick() { drop_picks(); }
 void Viewer::to_plan() {
   if (!quote_view() && !order_view()) return;
   commit_rename();
-  view.screen = views::JobView::Plan;
+  view.screen = window::JobView::Plan;
 }
 
-void Viewer::show_tab(chrome::Tab tab) {
+void Viewer::show_tab(shared::Tab tab) {
   if (!switch_settling) switch_waits.reset();
   switch (tab) {
-  case chrome::Tab::Plan:
+  case shared::Tab::Plan:
     commit_rename();
     view = {};
     return;
-  case chrome::Tab::Seams:
-  case chrome::Tab::Cuts:
+  case shared::Tab::Seams:
+  case shared::Tab::Cuts:
     if (editor && !has_carpet()) {
-      message = std::string(chrome::no_carpet);
+      message = std::string(shared::no_carpet);
       return;
     }
-    if (wait_for_opening(tab == chrome::Tab::Cuts, [this, tab] { show_tab(tab); })) return;
+    if (wait_for_opening(tab == shared::Tab::Cuts, [this, tab] { show_tab(tab); })) return;
     commit_rename();
-    view = {views::JobView::Plan,
-            tab == chrome::Tab::Cuts ? views::PlanView::Cuts : views::PlanView::Seams};
+    view = {window::JobView::Plan,
+            tab == shared::Tab::Cuts ? window::PlanView::Cuts : window::PlanView::Seams};
     // The carpet view opens fitted, unless the user is in the middle of moving the plan.
     if (!drag && !press) camera.fitted = false;
     return;
-  case chrome::Tab::Quote:
+  case shared::Tab::Quote:
     commit_rename();
     open_quote();
     return;
-  case chrome::Tab::WorkOrder: show_view(views::JobView::WorkOrder); return;
+  case shared::Tab::WorkOrder: show_view(window::JobView::WorkOrder); return;
   }
 }
 
-void Viewer::act(ui::Window& window, chrome::Act act) {
+void Viewer::act(ui::Window& window, shared::Act act) {
   if (acts_plan_only(act.kind()) && (quote_view() || order_view())) return;
   switch (act.kind()) {
   case Act::AddPoint: chrome::waiting::add_point(*this); return;
@@ -82,13 +82,13 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
   case Act::StartCorner: next_start_corner(); return;
   case Act::SetNorth: open_north(); return;
   case Act::Joists: joists_act(); return;
-  case Act::NewJob: leave(window, shell::Go::new_job()); return;
-  case Act::Jobs: leave(window, shell::Go::home()); return;
+  case Act::NewJob: leave(window, services::Go::new_job()); return;
+  case Act::Jobs: leave(window, services::Go::home()); return;
   case Act::Save: save_how(SaveHow::Save); return;
   case Act::Customer: chrome::waiting::edit_customer(*this); return;
   case Act::Library:
     commit_notes();
-    requests.emplace_back(shell::LibraryAsk{});
+    requests.emplace_back(services::LibraryAsk{});
     return;
   case Act::Settings: toggle_settings(); return;
   case Act::Undo: undo(); return;
@@ -120,14 +120,14 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
   case Act::View: show_tab(act.tab()); return;
   case Act::NeedsLook:
     commit_rename();
-    view.screen = views::JobView::Plan;
+    view.screen = window::JobView::Plan;
     unpick();
     chrome::waiting::needs_look(*this);
     return;
   case Act::Numbers:
     to_plan();
     wall_lengths = act.numbers_shown() == job::Numbers::walls;
-    view.plan = views::PlanView::Plan;
+    view.plan = window::PlanView::Plan;
     view_numbers();
     return;
   case Act::FitPlan:
@@ -153,10 +153,10 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
     return;
   case Act::Sheet: toggle_sheet(); return;
   case Act::ChooseSheet:
-    requests.emplace_back(shell::SheetAsk{shell::SheetAsk::Which::Choose});
+    requests.emplace_back(services::SheetAsk{services::SheetAsk::Which::Choose});
     return;
   case Act::RemoveSheet:
-    requests.emplace_back(shell::SheetAsk{shell::SheetAsk::Which::Remove});
+    requests.emplace_back(services::SheetAsk{services::SheetAsk::Which::Remove});
     return;
   case Act::Tool:
     to_plan();
@@ -191,7 +191,7 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
   case Act::MarkHandedOff: mark(MarkOffer::Kind::HandedOff, act.on()); return;
   case Act::FromLibrary:
     commit_rename();
-    view.screen = views::JobView::Plan;
+    view.screen = window::JobView::Plan;
     // A job with products to replace gets the picker ready to replace its first; any other
     // job's pick becomes its carpet.
     if (editor && editor->job.layout && !editor->job.layout->products.empty()) {
@@ -204,15 +204,15 @@ void Viewer::act(ui::Window& window, chrome::Act act) {
   case Act::AddCarpet:
   case Act::AddHardSurface:
     commit_rename();
-    view.screen = views::JobView::Plan;
+    view.screen = window::JobView::Plan;
     unpick();
     add_product(act.kind() == Act::AddHardSurface);
     return;
   case Act::CarpetOnJob: chrome::waiting::carpet_on_job(*this, act.on()); return;
   case Act::KeyboardSheet: keys_open = true; return;
-  case Act::Guide: requests.emplace_back(shell::GuideAsk{}); return;
-  case Act::About: requests.emplace_back(shell::AboutAsk{}); return;
-  case Act::Quit: leave(window, shell::Go::quit()); return;
+  case Act::Guide: requests.emplace_back(services::GuideAsk{}); return;
+  case Act::About: requests.emplace_back(services::AboutAsk{}); return;
+  case Act::Quit: leave(window, services::Go::quit()); return;
   }
 }
 

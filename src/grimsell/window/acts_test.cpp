@@ -34,7 +34,7 @@
 namespace grimsell {
 namespace {
 
-using ChromeAct = chrome::Act;
+using ChromeAct = shared::Act;
 
 job::Job acts_sample(std::string_view stem) {
   std::ifstream in(std::string(GRIMSELL_SAMPLES) + "/" + std::string(stem) + ".json",
@@ -141,7 +141,7 @@ TEST_F(Acts, CommandsOnThePlanDoNothingOffThePlanScreenAndActOnIt) {
     for (const bool quote : {true, false}) {
       open(acts_basement());
       pick(c.pick);
-      v->view.screen = quote ? views::JobView::Quote : views::JobView::Plan;
+      v->view.screen = quote ? window::JobView::Quote : window::JobView::Plan;
       v->message = "as it was";
       act(c.act);
       const bool acted = !editor().undo_steps.empty() || v->selection.ids() != c.pick;
@@ -154,11 +154,11 @@ TEST_F(Acts, CommandsOnThePlanDoNothingOffThePlanScreenAndActOnIt) {
   // The Work order screen holds them back the same way; the Seams view lets them through.
   open(acts_basement());
   pick({"X3"});
-  v->view.screen = views::JobView::WorkOrder;
+  v->view.screen = window::JobView::WorkOrder;
   act(ChromeAct::Delete);
   EXPECT_TRUE(editor().undo_steps.empty());
-  v->view.screen = views::JobView::Plan;
-  v->view.plan = views::PlanView::Seams;
+  v->view.screen = window::JobView::Plan;
+  v->view.plan = window::PlanView::Seams;
   act(ChromeAct::Delete);
   EXPECT_EQ(editor().undo_steps.size(), 1u);
   // Align without a side does nothing anywhere.
@@ -245,10 +245,10 @@ TEST_F(Acts, TheRollStripFoldsEverywhereButOnTheCutsTab) {
   };
   for (const auto& c : cases) {
     open(test_samples::carpet_switched(acts_basement(), true));
-    v->view = {c.quote ? views::JobView::Quote : views::JobView::Plan,
-               c.cuts    ? views::PlanView::Cuts
-               : c.seams ? views::PlanView::Seams
-                         : views::PlanView::Plan};
+    v->view = {c.quote ? window::JobView::Quote : window::JobView::Plan,
+               c.cuts    ? window::PlanView::Cuts
+               : c.seams ? window::PlanView::Seams
+                         : window::PlanView::Plan};
     const bool was = v->strip_shut;
     act(ChromeAct::RollStrip);
     EXPECT_EQ(v->strip_shut != was, c.folds) << c.name;
@@ -258,36 +258,36 @@ TEST_F(Acts, TheRollStripFoldsEverywhereButOnTheCutsTab) {
 TEST_F(Acts, TheCarpetTabsNeedCarpetOnAJobThatOpened) {
   // No carpet: nothing switches and the line says why.
   open(test_samples::carpet_switched(acts_basement(), false));
-  act(ChromeAct::view(chrome::Tab::Seams));
+  act(ChromeAct::view(shared::Tab::Seams));
   EXPECT_FALSE(v->seams_view());
-  EXPECT_EQ(v->message, std::string(chrome::no_carpet));
+  EXPECT_EQ(v->message, std::string(shared::no_carpet));
   // With carpet, from the Quote screen: back on the plan, in the Cuts tab, fitted afresh.
   open(test_samples::carpet_switched(acts_basement(), true));
-  v->view.screen = views::JobView::Quote;
+  v->view.screen = window::JobView::Quote;
   v->camera.fitted = true;
-  act(ChromeAct::view(chrome::Tab::Cuts));
+  act(ChromeAct::view(shared::Tab::Cuts));
   EXPECT_FALSE(v->quote_view());
   EXPECT_TRUE(v->seams_view() && v->cuts_view());
   EXPECT_FALSE(v->camera.fitted);
-  act(ChromeAct::view(chrome::Tab::Plan));
+  act(ChromeAct::view(shared::Tab::Plan));
   EXPECT_FALSE(v->seams_view() || v->cuts_view());
   // A job whose file didn't open switches: there is nothing to say no with.
   v->editor.reset();
-  act(ChromeAct::view(chrome::Tab::Seams));
+  act(ChromeAct::view(shared::Tab::Seams));
   EXPECT_TRUE(v->seams_view());
   EXPECT_FALSE(v->cuts_view());
 }
 
 TEST_F(Acts, ViewCommandsComeBackToThePlanAndSelectAllWaitsForTheRooms) {
   open(acts_basement());
-  v->view.screen = views::JobView::Quote;
+  v->view.screen = window::JobView::Quote;
   act(ChromeAct::numbers(job::Numbers::walls));
   EXPECT_FALSE(v->quote_view());
   EXPECT_TRUE(v->wall_lengths);
   EXPECT_EQ(editor().job.numbers, job::Numbers::walls);
 
-  v->view.screen = views::JobView::WorkOrder;
-  act(ChromeAct::tool(chrome::Tool::Stairs));
+  v->view.screen = window::JobView::WorkOrder;
+  act(ChromeAct::tool(shared::Tool::Stairs));
   EXPECT_FALSE(v->order_view());
   EXPECT_EQ(v->tool, Tool::Stairs);
 
@@ -326,8 +326,8 @@ TEST_F(Acts, UnpickDropsEveryPickButNotWhatIsTyped) {
 // ---- Availability ------------------------------------------------------------------------------
 
 TEST_F(Acts, EditNowSaysWhatToPickFirst) {
-  const std::string plan_first(chrome::plan_first);
-  const std::string pick_room(chrome::pick_a_room);
+  const std::string plan_first(shared::plan_first);
+  const std::string pick_room(shared::pick_a_room);
   const std::string cut_out =
       "Pick just two rooms, one over the other, first. Hold Alt as you drag to place a room over "
       "another.";
@@ -406,8 +406,8 @@ TEST_F(Acts, EditNowSaysWhatToPickFirst) {
     pick(c.pick);
     v->furniture_pick.reset();
     if (c.furniture) v->furniture_pick = plan::furniture::FurnitureRef{"X3", 0, true};
-    v->view.screen = c.quote ? views::JobView::Quote : views::JobView::Plan;
-    const chrome::EditNow now = v->edit_now();
+    v->view.screen = c.quote ? window::JobView::Quote : window::JobView::Plan;
+    const shared::EditNow now = v->edit_now();
     EXPECT_EQ(now.delete_off, c.delete_off);
     EXPECT_EQ(now.merge_off, c.merge_off);
     EXPECT_EQ(now.split_off, c.split_off);
@@ -482,9 +482,9 @@ TEST_F(Acts, ShapeNowByTheRoomPickedAndItsWall) {
        {"X1"},
        1,
        true,
-       std::string(chrome::plan_first),
-       std::string(chrome::plan_first),
-       std::string(chrome::plan_first)},
+       std::string(shared::plan_first),
+       std::string(shared::plan_first),
+       std::string(shared::plan_first)},
       {"merged",
        {"M1"},
        0,
@@ -513,10 +513,10 @@ TEST_F(Acts, ShapeNowByTheRoomPickedAndItsWall) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     pick(c.pick);
-    v->view.plan = c.seams ? views::PlanView::Seams : views::PlanView::Plan;
+    v->view.plan = c.seams ? window::PlanView::Seams : window::PlanView::Plan;
     v->editing.reset();
     if (!c.pick.empty()) v->editing = Editing{c.pick.front(), c.wall, "", false};
-    const chrome::ShapeNow now = v->shape_now();
+    const shared::ShapeNow now = v->shape_now();
     EXPECT_EQ(now.add_off, c.add);
     EXPECT_EQ(now.delete_off, c.del);
     EXPECT_EQ(now.start_off, c.start);
@@ -526,24 +526,24 @@ TEST_F(Acts, ShapeNowByTheRoomPickedAndItsWall) {
   ASSERT_FALSE(flight.empty());
   pick({flight});
   const std::string stairs = "Not on stairs: their size is typed in Properties.";
-  EXPECT_EQ(v->shape_now(), (chrome::ShapeNow{stairs, stairs, "Stairs have no start corner."}));
+  EXPECT_EQ(v->shape_now(), (shared::ShapeNow{stairs, stairs, "Stairs have no start corner."}));
   v->editor.reset();
-  const std::string gone(chrome::file_didnt_open);
-  EXPECT_EQ(v->shape_now(), (chrome::ShapeNow{gone, gone, gone}));
+  const std::string gone(shared::file_didnt_open);
+  EXPECT_EQ(v->shape_now(), (shared::ShapeNow{gone, gone, gone}));
 }
 
 TEST_F(Acts, LayNowAsksForTheSeamsViewThenARoom) {
   open(test_samples::carpet_switched(acts_basement(), true));
   const std::string seams_first = "Go to Seams, then pick a room.";
-  EXPECT_EQ(v->layout_now(), (chrome::LayNow{seams_first, seams_first}));
-  v->view.plan = views::PlanView::Seams;
-  v->view.screen = views::JobView::Quote;
-  EXPECT_EQ(v->layout_now(), (chrome::LayNow{seams_first, seams_first}));
-  v->view.screen = views::JobView::Plan;
+  EXPECT_EQ(v->layout_now(), (shared::LayNow{seams_first, seams_first}));
+  v->view.plan = window::PlanView::Seams;
+  v->view.screen = window::JobView::Quote;
+  EXPECT_EQ(v->layout_now(), (shared::LayNow{seams_first, seams_first}));
+  v->view.screen = window::JobView::Plan;
   // Nothing laid for the pick: the fallback.
   pick({"FAM"});
-  const std::string pick_room(chrome::pick_a_room);
-  EXPECT_EQ(v->layout_now(), (chrome::LayNow{pick_room, pick_room}));
+  const std::string pick_room(shared::pick_a_room);
+  EXPECT_EQ(v->layout_now(), (shared::LayNow{pick_room, pick_room}));
   EXPECT_EQ(v->picked_lay(), std::nullopt);
 }
 
@@ -566,30 +566,30 @@ TEST(NudgeSays, TheUnitTheDirectionAndTheKey) {
       {job::Axis::y, std::numeric_limits<std::int64_t>::min(),
        "Move every seam in this room an inch left (Alt+Left)"},
   };
-  for (const auto& c : cases) EXPECT_EQ(chrome::nudge_says(c.way, c.amount), c.words) << c.amount;
+  for (const auto& c : cases) EXPECT_EQ(shared::nudge_says(c.way, c.amount), c.words) << c.amount;
 }
 
 TEST(TabsAndTools, TipsEndWithTheirKeys) {
-  EXPECT_EQ(chrome::tab_says(chrome::Tab::Plan), "See the rooms and their numbers (Ctrl+1)");
-  EXPECT_EQ(chrome::tab_says(chrome::Tab::Seams),
+  EXPECT_EQ(shared::tab_says(shared::Tab::Plan), "See the rooms and their numbers (Ctrl+1)");
+  EXPECT_EQ(shared::tab_says(shared::Tab::Seams),
             "See the carpet laid out and where the seams go (3)");
-  EXPECT_EQ(chrome::tab_says(chrome::Tab::Cuts),
+  EXPECT_EQ(shared::tab_says(shared::Tab::Cuts),
             "See each cut off the roll, in a table under the plan");
-  EXPECT_EQ(chrome::tab_key(chrome::Tab::WorkOrder), "Ctrl+3");
-  EXPECT_EQ(chrome::tool_name(chrome::Tool::BoxSelect), "Box select");
-  EXPECT_EQ(chrome::tool_key(chrome::Tool::Window), "");
-  EXPECT_EQ(chrome::tool_tip(chrome::Tool::Furniture),
+  EXPECT_EQ(shared::tab_key(shared::Tab::WorkOrder), "Ctrl+3");
+  EXPECT_EQ(shared::tool_name(shared::Tool::BoxSelect), "Box select");
+  EXPECT_EQ(shared::tool_key(shared::Tool::Window), "");
+  EXPECT_EQ(shared::tool_tip(shared::Tool::Furniture),
             "Add furniture: click in a room, then pick a size");
 }
 
 // ---- The job menus ----------------------------------------------------------------------------
 
 // The entry of that label in the menu of that title; a failure when there is none.
-const chrome::Entry<>* menus_entry(const std::vector<chrome::Menu<>>& menus, std::string_view title,
+const shared::Entry<>* menus_entry(const std::vector<shared::Menu<>>& menus, std::string_view title,
                                    std::string_view label) {
-  for (const chrome::Menu<>& m : menus)
+  for (const shared::Menu<>& m : menus)
     if (m.title == title)
-      for (const chrome::Entry<>& e : m.entries)
+      for (const shared::Entry<>& e : m.entries)
         if (e.label == label) return &e;
   ADD_FAILURE() << title << " > " << label << " isn't there";
   return nullptr;
@@ -598,8 +598,8 @@ const chrome::Entry<>* menus_entry(const std::vector<chrome::Menu<>>& menus, std
 TEST_F(Acts, AJobThatDidntOpenGreysWhatNeedsItsFile) {
   open(acts_basement());
   v->editor.reset();
-  const std::vector<chrome::Menu<>> menus = v->job_menus();
-  const std::string gone(chrome::file_didnt_open);
+  const std::vector<shared::Menu<>> menus = v->job_menus();
+  const std::string gone(shared::file_didnt_open);
   const struct {
     const char* title;
     const char* label;
@@ -622,7 +622,7 @@ TEST_F(Acts, AJobThatDidntOpenGreysWhatNeedsItsFile) {
       {"View", "Quote", false},
   };
   for (const auto& c : cases) {
-    const chrome::Entry<>* e = menus_entry(menus, c.title, c.label);
+    const shared::Entry<>* e = menus_entry(menus, c.title, c.label);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->off_text, c.greyed ? std::optional(gone) : std::nullopt)
         << c.title << " > " << c.label;
@@ -633,9 +633,9 @@ TEST_F(Acts, MenusOffThePlanUndoWhileDrawingAndTicks) {
   open(test_samples::carpet_switched(acts_basement(), true));
   ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);
   pick({"X1"});
-  v->view.screen = views::JobView::Quote;
-  std::vector<chrome::Menu<>> menus = v->job_menus();
-  const std::string plan_first(chrome::plan_first);
+  v->view.screen = window::JobView::Quote;
+  std::vector<shared::Menu<>> menus = v->job_menus();
+  const std::string plan_first(shared::plan_first);
   for (const char* label : {"Duplicate", "Align left", "Cut out", "Cut hole", "Flip side to side",
                             "Lock or unlock", "Select every room", "Delete", "Turn"})
     EXPECT_EQ(menus_entry(menus, "Edit", label)->off_text, plan_first) << label;
@@ -644,10 +644,10 @@ TEST_F(Acts, MenusOffThePlanUndoWhileDrawingAndTicks) {
   EXPECT_EQ(menus_entry(menus, "View", "Running")->tick, false);
 
   // Drawing walls on the plan: Undo takes back a wall, so it is on even with no step; Redo isn't.
-  v->view.screen = views::JobView::Plan;
+  v->view.screen = window::JobView::Plan;
   editor().undo();
   ASSERT_FALSE(editor().redo_steps.empty());
-  v->walls = walls::WallDraw{};
+  v->walls = shared::WallDraw{};
   v->walls->walls = plan::walls_::Walls{};
   v->walls->walls->corners.resize(1);
   menus = v->job_menus();
@@ -669,19 +669,19 @@ TEST_F(Acts, MenusOffThePlanUndoWhileDrawingAndTicks) {
   EXPECT_EQ(menus_entry(menus, "Draw", "Select")->hover(), "Select rooms and move them (Esc)");
 
   // In the Seams view L turns the carpet: Lock shows no key, and the numbers no tick.
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   pick({});
   menus = v->job_menus();
   EXPECT_EQ(menus_entry(menus, "Edit", "Lock or unlock")->keys_text, std::nullopt);
   EXPECT_EQ(menus_entry(menus, "View", "Running")->tick, false);
   EXPECT_EQ(menus_entry(menus, "Layout", "Seams")->tick, true);
-  const chrome::Entry<>* foot = menus_entry(menus, "Layout", "+1'");
-  EXPECT_EQ(foot->off_text, std::string(chrome::pick_a_room));
+  const shared::Entry<>* foot = menus_entry(menus, "Layout", "+1'");
+  EXPECT_EQ(foot->off_text, std::string(shared::pick_a_room));
   EXPECT_EQ(foot->tip_text,
             "Move every seam in the picked room a foot, across the way its carpet runs "
             "(Alt+arrows)");
   EXPECT_EQ(menus_entry(menus, "Layout", "Carpet on this job")->act,
-            chrome::Act::carpet_on_job(false));
+            shared::Act::carpet_on_job(false));
 }
 
 TEST_F(Acts, TheNeedsALookEntrySaysHowManyThingsNeedALook) {
@@ -696,8 +696,8 @@ TEST_F(Acts, TheNeedsALookEntrySaysHowManyThingsNeedALook) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sample);
     open(acts_sample(c.sample));
-    const std::vector<chrome::Menu<>> menus = v->job_menus();
-    const chrome::Entry<>* e = menus_entry(menus, "View", "Show what needs a look");
+    const std::vector<shared::Menu<>> menus = v->job_menus();
+    const shared::Entry<>* e = menus_entry(menus, "View", "Show what needs a look");
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->tip_text, c.tip);
     EXPECT_EQ(e->off_text, c.off);
@@ -750,7 +750,7 @@ TEST_F(Acts, EscapeShutsAnOpenMenuAndCancelsNothingElse) {
 
 // ---- The menu model ----------------------------------------------------------------------------
 
-using Entry = chrome::Entry<>;
+using Entry = shared::Entry<>;
 
 TEST(MenuEntry, HoverWordsAddTheKeysOnce) {
   const struct {
@@ -788,7 +788,7 @@ TEST(MenuEntry, BuildersSetOffAndTicksOnActionEntriesOnly) {
 struct MenuBar : ::testing::Test, ui::testing::Harness {
   app::theme::Look look;
   app::theme::Palette palette;
-  std::vector<chrome::Menu<>> menus;
+  std::vector<shared::Menu<>> menus;
   std::optional<ChromeAct> picked;
   std::optional<std::size_t> keyed;  // the menu the keyboard opens in the next frame
   MenuBar() {
@@ -799,7 +799,7 @@ struct MenuBar : ::testing::Test, ui::testing::Harness {
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({800, 600});
       ImGui::Begin("bar", nullptr, ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoSavedSettings);
-      if (const auto a = chrome::menu_bar<ChromeAct>(look, palette, nullptr, 1.0f, menus, nullptr,
+      if (const auto a = shared::menu_bar<ChromeAct>(look, palette, nullptr, 1.0f, menus, nullptr,
                                                      false, std::exchange(keyed, std::nullopt)))
         picked = a;
       ImGui::End();
@@ -917,12 +917,12 @@ TEST(ViewTabs, TabMarksFollowTheFacts) {
       {tabs_facts(0, 0, false, true, true, true), {}, {MarkKind::Tick}, {MarkKind::Tick}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(chrome::tab_mark(chrome::Tab::Plan, c.facts), c.plan);
-    EXPECT_EQ(chrome::tab_mark(chrome::Tab::Quote, c.facts), c.quote);
-    EXPECT_EQ(chrome::tab_mark(chrome::Tab::WorkOrder, c.facts), c.order);
+    EXPECT_EQ(chrome::tab_mark(shared::Tab::Plan, c.facts), c.plan);
+    EXPECT_EQ(chrome::tab_mark(shared::Tab::Quote, c.facts), c.quote);
+    EXPECT_EQ(chrome::tab_mark(shared::Tab::WorkOrder, c.facts), c.order);
     // Seams and Cuts never take a mark, whatever the job holds.
-    EXPECT_EQ(chrome::tab_mark(chrome::Tab::Seams, c.facts), chrome::TabMark{});
-    EXPECT_EQ(chrome::tab_mark(chrome::Tab::Cuts, c.facts), chrome::TabMark{});
+    EXPECT_EQ(chrome::tab_mark(shared::Tab::Seams, c.facts), chrome::TabMark{});
+    EXPECT_EQ(chrome::tab_mark(shared::Tab::Cuts, c.facts), chrome::TabMark{});
   }
 }
 
@@ -1022,7 +1022,7 @@ TEST(ViewTabs, TipsSayWhereTheJobStands) {
       {2, tabs_facts(0, 0, true, true, true, true),
        "See the pages as they print, then print them (Ctrl+3)\nHanded off 11-20-2026."},
   };
-  for (const Case& c : cases) EXPECT_EQ(views::hover_of(c.which, c.facts), c.tip);
+  for (const Case& c : cases) EXPECT_EQ(window::hover_of(c.which, c.facts), c.tip);
 }
 
 TEST(ViewTabs, CountSays) {
@@ -1043,7 +1043,7 @@ TEST(ViewTabs, CountSays) {
        "The 12 beside Plan: 12 things need a look. Needs a look, at the plan's right, lists "
        "them."},
   };
-  for (const Case& c : cases) EXPECT_EQ(views::count_says(c.n, c.problems), c.says);
+  for (const Case& c : cases) EXPECT_EQ(window::count_says(c.n, c.problems), c.says);
 }
 
 TEST(ViewTabs, SqueezeOrder) {
@@ -1077,7 +1077,7 @@ TEST(ViewTabs, SqueezeOrder) {
 // One tab drawn alone at (100, 30), and what it drew.
 struct OneTab : ::testing::Test, ui::testing::Harness {
   app::theme::Look look = app::theme::Look::load().value();
-  chrome::Tab tab = chrome::Tab::Plan;
+  shared::Tab tab = shared::Tab::Plan;
   chrome::TabMark mark{};
   app::progress::Facts facts{};
   bool selected = false;
@@ -1114,20 +1114,20 @@ TEST_F(OneTab, ACountOf1234Adds48Points) {
   EXPECT_FLOAT_EQ(plan->rect.size.y, 34.0f);
   press_at({plan->rect.min.x + 5, plan->rect.min.y + 17});
   EXPECT_TRUE(clicked);
-  EXPECT_EQ(tip_of("Plan"), hover::glued(views::hover_of(0, facts)));
+  EXPECT_EQ(tip_of("Plan"), hover::glued(window::hover_of(0, facts)));
 }
 
 TEST_F(OneTab, ADisabledTabSaysWhyAndTakesNoClick) {
   struct Case {
-    chrome::Tab tab;
+    shared::Tab tab;
     std::string_view label;
   };
-  const Case cases[] = {{chrome::Tab::Seams, "Seams"}, {chrome::Tab::Cuts, "Cuts"}};
+  const Case cases[] = {{shared::Tab::Seams, "Seams"}, {shared::Tab::Cuts, "Cuts"}};
   for (const Case& c : cases) {
     tab = c.tab;
     enabled = true;
     frame();
-    EXPECT_EQ(tip_of(c.label), hover::glued(chrome::tab_says(c.tab)));
+    EXPECT_EQ(tip_of(c.label), hover::glued(shared::tab_says(c.tab)));
     enabled = false;
     frame();
     const ui::Drawn* d = find(ui::Role::Tab, c.label);

@@ -20,8 +20,8 @@ void reset_carpet(Viewer& v) { v.seams_act(SeamsAsk{SeamsAsk::Reset{}}); }
 void carpet_on_job(Viewer& v, bool on) { v.carpet_ask(CarpetAsk{CarpetAsk::Job{on}}); }
 
 HoleSays hole_says(const Viewer& v) {
-  if (!v.editor) return {std::string(file_didnt_open)};
-  if (v.quote_view() || v.order_view()) return {std::string(plan_first)};
+  if (!v.editor) return {std::string(shared::file_didnt_open)};
+  if (v.quote_view() || v.order_view()) return {std::string(shared::plan_first)};
   const HoleNow now = v.hole_now();
   if (const auto* off = std::get_if<hole::Off>(&now)) return {off->why};
   return {std::nullopt, std::holds_alternative<hole::Cut>(now)};

@@ -60,7 +60,7 @@ void Viewer::apply(const Edit& edit) {
   if (const auto* click = std::get_if<edit::WallsClick>(&edit)) {
     // The click takes over from a start corner chosen with the keys.
     if (walls) {
-      walls->pointer = walls::Pointer{{click->x, click->y}, click->shift};
+      walls->pointer = shared::Pointer{{click->x, click->y}, click->shift};
       walls->corner.reset();
     }
     const std::optional<walls::Aim> aim = walls_aim();

@@ -252,11 +252,11 @@ TEST_F(ShownLayout, AnEditedRoomShowsNoCarpetUntilItsLayoutComesAndTheOthersKeep
   // Current: the layout itself in the Seams view, none in the plan view; the drag's mark ends.
   std::unique_ptr<layout::Layout> stale;
   v->seam_mark = mark;
-  v->view.plan = views::PlanView::Plan;
+  v->view.plan = window::PlanView::Plan;
   EXPECT_EQ(v->layout_to_paint(stale), nullptr);
   EXPECT_FALSE(v->seam_mark);
   v->seam_mark = mark;
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   EXPECT_EQ(v->layout_to_paint(stale), v->layout.get());
   EXPECT_FALSE(stale);
   EXPECT_FALSE(v->seam_mark);
@@ -291,21 +291,21 @@ TEST_F(ShownLayout, AnEditedRoomShowsNoCarpetUntilItsLayoutComesAndTheOthersKeep
   EXPECT_EQ(again, stale.get()) << "made again each frame";
 
   // Out of the Seams view nothing is painted and the mark waits.
-  v->view.plan = views::PlanView::Plan;
+  v->view.plan = window::PlanView::Plan;
   EXPECT_EQ(v->layout_to_paint(stale), nullptr);
   EXPECT_EQ(v->seam_mark, mark);
 
   // The layout made again for the plan as it is now is shown as it is.
   v->layout_at = ed().revision;
   v->laid_groups = ed().plan.groups;
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   EXPECT_EQ(v->layout_to_paint(stale), v->layout.get());
   EXPECT_FALSE(v->seam_mark);
 }
 
 TEST_F(ShownLayout, ALayoutOutOfDateWithEveryRoomInPlaceIsShownAsItIs) {
   ASSERT_TRUE(v->layout_current());
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   const layout::Layout held = *v->layout;
   ed().shift_seams("Dining", units::Length{16}, std::nullopt, false, false);
   ASSERT_FALSE(v->layout_current());

@@ -33,10 +33,10 @@ const plan::RoomShape& avail_room(const plan::Plan& plan, plan::pick::RoomRef at
 
 }  // namespace
 
-chrome::EditNow Viewer::edit_now() const {
-  chrome::EditNow now;
+shared::EditNow Viewer::edit_now() const {
+  shared::EditNow now;
   const std::optional<std::string> plan_off =
-      quote_view() || order_view() ? std::optional(std::string(chrome::plan_first)) : std::nullopt;
+      quote_view() || order_view() ? std::optional(std::string(shared::plan_first)) : std::nullopt;
   const std::vector<plan::pick::RoomRef> rooms =
       editor ? selection.rooms(editor->plan) : std::vector<plan::pick::RoomRef>{};
   const std::size_t n = rooms.size();
@@ -73,7 +73,7 @@ chrome::EditNow Viewer::edit_now() const {
     now.turn_off = plan_off;
   } else if (furniture_pick) {
   } else if (n == 0) {
-    now.turn_off = std::string(chrome::pick_a_room);
+    now.turn_off = std::string(shared::pick_a_room);
   } else if (selection.groups(editor->plan).size() >= 2) {
     // A merged room counts the groups of its parts too.
     now.turn_off = "Turn works on one room at a time: select one.";
@@ -90,7 +90,7 @@ chrome::EditNow Viewer::edit_now() const {
   if (plan_off) {
     now.room_off = plan_off;
   } else if (n == 0) {
-    now.room_off = std::string(chrome::pick_a_room);
+    now.room_off = std::string(shared::pick_a_room);
   }
 
   const chrome::waiting::HoleSays hole = chrome::waiting::hole_says(*this);
@@ -103,19 +103,19 @@ chrome::EditNow Viewer::edit_now() const {
   return now;
 }
 
-chrome::ShapeNow Viewer::shape_now() const {
+shared::ShapeNow Viewer::shape_now() const {
   const auto all = [](std::string_view why) {
-    return chrome::ShapeNow{std::string(why), std::string(why), std::string(why)};
+    return shared::ShapeNow{std::string(why), std::string(why), std::string(why)};
   };
-  if (!editor) return all(chrome::file_didnt_open);
-  if (quote_view() || order_view() || seams_view()) return all(chrome::plan_first);
+  if (!editor) return all(shared::file_didnt_open);
+  if (quote_view() || order_view() || seams_view()) return all(shared::plan_first);
   const std::optional<plan::pick::RoomRef> one = selection.one(editor->plan);
   if (!one) return all("Pick one room first.");
   const plan::RoomShape& room = avail_room(editor->plan, *one);
   if (room.flight)
     return {"Not on stairs: their size is typed in Properties.",
             "Not on stairs: their size is typed in Properties.", "Stairs have no start corner."};
-  chrome::ShapeNow now;
+  shared::ShapeNow now;
   std::optional<std::string> corner_off;
   if (room.merged) {
     corner_off = "It's a merged room: Unmerge it, or Edit parts, first.";
@@ -133,12 +133,12 @@ chrome::ShapeNow Viewer::shape_now() const {
   return now;
 }
 
-chrome::LayNow Viewer::layout_now() const {
+shared::LayNow Viewer::layout_now() const {
   if (!seams_view() || quote_view() || order_view())
     return {"Go to Seams, then pick a room.", "Go to Seams, then pick a room."};
   const std::vector<context::CtxItem> items = context_items_for(true);
-  return {item_off(items, context::CtxAct::TurnCarpet, chrome::pick_a_room),
-          item_off(items, context::CtxAct::ResetLay, chrome::pick_a_room)};
+  return {item_off(items, context::CtxAct::TurnCarpet, shared::pick_a_room),
+          item_off(items, context::CtxAct::ResetLay, shared::pick_a_room)};
 }
 
 std::optional<job::Axis> Viewer::picked_lay() const {
@@ -151,6 +151,6 @@ std::optional<job::Axis> Viewer::picked_lay() const {
   return layout::edits_for(editor->job.layout, lay->room).first.value_or(lay->way);
 }
 
-chrome::Now Viewer::now() const { return {edit_now(), shape_now(), layout_now(), picked_lay()}; }
+shared::Now Viewer::now() const { return {edit_now(), shape_now(), layout_now(), picked_lay()}; }
 
 }  // namespace grimsell

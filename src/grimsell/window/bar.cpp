@@ -63,7 +63,7 @@ ui::Response Primary::show_in(const controls::Kit& kit, const ui::Rect& rect) co
   ImGui::PopStyleColor();
   ImGui::PopStyleVar(2);
   ImGui::PopFont();
-  r.tip_or(tip, chrome::file_didnt_open);
+  r.tip_or(tip, shared::file_didnt_open);
   ImGui::EndChild();
   return r;
 }
@@ -121,7 +121,7 @@ ui::Response settings_button(const controls::Kit& kit, bool open) {
   list.AddText(body.font, body.size, {at.x + z.px(32.0f), middle - body.size / 2.0f}, ink,
                words.data(), words.data() + words.size());
   r.tip_key(open ? "Close the settings" : "Change this job's and the shop's settings",
-            keys::shown(ui::typed(',', ui::ctrl)));
+            ui::shown(ui::typed(',', ui::ctrl)));
   return r;
 }
 

@@ -47,14 +47,14 @@ void begin_child_at(const char* id, const ui::Rect& r) {
 }  // namespace
 
 void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
-  const std::string k = keys::shown(ui::typed('z', ui::ctrl));
+  const std::string k = ui::shown(ui::typed('z', ui::ctrl));
   const bool job_dirty = editor && editor->dirty();
   const std::string t = job_dirty ? fmt::format("{} \u2022", top.title) : top.title;
-  const std::vector<chrome::Menu<>> menu_list = job_menus();
+  const std::vector<shared::Menu<>> menu_list = job_menus();
   // Each title with its 8-point margins, and the bar's own inset at both ends.
   const ImGuiStyle& look_now = ImGui::GetStyle();
   float menus = 2.0f * zoom.pt(std::max(look_now.WindowPadding.x, look_now.ItemSpacing.x));
-  for (const chrome::Menu<>& m : menu_list) menus += width_of(m.title, zoom) + 16.0f;
+  for (const shared::Menu<>& m : menu_list) menus += width_of(m.title, zoom) + 16.0f;
   const controls::Kit kit{look, palette, zoom, installed};
   const float wordmark = chrome::wordmark_w(kit);
   std::string s = job_dirty ? "Unsaved changes" : "Saved";
@@ -101,7 +101,7 @@ void Viewer::title_row(const app::theme::Palette& palette, ui::Zoom zoom) {
                     ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoScrollbar |
                         ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings);
   menu_open = false;
-  menu_pick = chrome::menu_bar<chrome::Act>(look, palette, installed, zoom.factor, menu_list,
+  menu_pick = shared::menu_bar<shared::Act>(look, palette, installed, zoom.factor, menu_list,
                                             &menu_open, std::exchange(menu_escape, false),
                                             std::exchange(menu_keyed, std::nullopt));
   ImGui::EndChild();

@@ -22,7 +22,7 @@ struct Bars : ::testing::Test, test_samples::WindowFrames {};
 TEST_F(Bars, ClickingTheTitleOpensTheCustomerFormOnThePlan) {
   open_job(app::jobs::blank_job("2026-11-13_brown", "Brown"), "/jobs/2026-11-13_brown.json");
   v->properties_shut = true;
-  v->view.screen = views::JobView::Quote;
+  v->view.screen = window::JobView::Quote;
   frame();
   const ui::Drawn* title = find(ui::Role::Button, v->top.title);
   ASSERT_TRUE(title);
@@ -44,7 +44,7 @@ TEST_F(Bars, LeavingTheQuoteByATabDrawsNoWorkOrderOnTheWay) {
   for (const std::string_view tab : {"Plan", "Seams", "Cuts"}) {
     SCOPED_TRACE(tab);
     open_sample("2026-11-09_two-floors");
-    v->view.screen = views::JobView::Quote;
+    v->view.screen = window::JobView::Quote;
     frame();
     frame();
     const ui::Drawn* d = find(ui::Role::Tab, tab);

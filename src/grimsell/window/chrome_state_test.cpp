@@ -35,8 +35,8 @@ struct ChromeState : ::testing::Test, test_samples::WindowFrames {
     return nullptr;
   }
   std::optional<std::string> menu_off(std::string_view label) const {
-    for (const chrome::Menu<>& m : v->job_menus())
-      for (const chrome::Entry<>& e : m.entries)
+    for (const shared::Menu<>& m : v->job_menus())
+      for (const shared::Entry<>& e : m.entries)
         if (m.title == "Edit" && e.label == label) return e.off_text;
     ADD_FAILURE() << "no entry " << label;
     return std::nullopt;
@@ -87,7 +87,7 @@ TEST_F(ChromeState, ThePromptsOverTheWindowPaintInTheThemeShown) {
     const char* primary;
     std::function<void(Viewer&)> open;
   } prompts[] = {
-      {"unsaved", "Save", [](Viewer& v) { v.pending_go = shell::Go::quit(); }},
+      {"unsaved", "Save", [](Viewer& v) { v.pending_go = services::Go::quit(); }},
       {"differs", "Save mine as a copy", [](Viewer& v) { v.differs = Differs{}; }},
       {"recover", "Restore it",
        [&](Viewer& v) {

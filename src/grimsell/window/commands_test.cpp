@@ -371,9 +371,9 @@ TEST_F(JobKeys, EachShortcutActsOnTheWindowOnlyUnderItsConditions) {
   const job::Job job = sample("2026-10-02_main-floor");
   using Setup = std::function<void(JobKeys&)>;
   const Setup free = [](JobKeys&) {};
-  const Setup modal = [](JobKeys& t) { t.v->pending_go = shell::Go::quit(); };
+  const Setup modal = [](JobKeys& t) { t.v->pending_go = services::Go::quit(); };
   const Setup focused = [](JobKeys& t) { t.type_in_a_field(); };
-  const Setup quote = [](JobKeys& t) { t.v->view.screen = views::JobView::Quote; };
+  const Setup quote = [](JobKeys& t) { t.v->view.screen = window::JobView::Quote; };
   const Setup sheet = [](JobKeys& t) { t.v->keys_open = true; };
   const Setup picker = [](JobKeys& t) { t.v->picker_tab = job::ProductKind{}; };
   const Setup under[] = {free, modal, focused, quote, sheet, picker};
@@ -399,7 +399,7 @@ TEST_F(JobKeys, EachShortcutActsOnTheWindowOnlyUnderItsConditions) {
        [](JobKeys& t) { return t.editor().undo_steps.size() == 2; },
        "ynnnnn"},
       {"Ctrl+F", Key::F, ctrl,
-       [](JobKeys& t) { return t.v->find_after && t.v->pending_go == shell::Go::home(); },
+       [](JobKeys& t) { return t.v->find_after && t.v->pending_go == services::Go::home(); },
        "ynyynn"},
   };
   for (const auto& c : cases) {
@@ -464,7 +464,7 @@ TEST_F(JobKeys, UndoAndRedoGoToTheWallsBeingDrawnFirstOutsideTheQuote) {
   ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);
   v->walls->walls.emplace();
   v->walls->walls->corners = {{0, 0}, {192, 0}};
-  v->view.screen = views::JobView::Quote;
+  v->view.screen = window::JobView::Quote;
   key(Key::Z, ctrl);
   EXPECT_TRUE(editor().undo_steps.empty());
   EXPECT_EQ(v->walls->walls->corners.size(), 2u);
@@ -544,7 +544,7 @@ TEST_F(JobKeys, LLocksEveryPickedRoomUnlessAllAreLocked) {
   key(Key::L);
   for (const char* id : {"Living", "Dining", "Den"}) EXPECT_FALSE(editor().job.is_locked(id)) << id;
   // In the Seams view L is the carpet's, and nothing locks.
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   key(Key::L);
   EXPECT_FALSE(editor().job.is_locked("Den"));
 }
@@ -583,7 +583,7 @@ TEST_F(JobKeys, ThreeWithoutCarpetSaysSoAndTheNumbersKeysSetTheJob) {
 TEST_F(JobKeys, AltWithAnArrowInTheSeamsViewNudgesNoRoom) {
   open(test_samples::carpet_switched(sample("2026-10-02_main-floor"), true));
   pick({"Coat"});
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   key(Key::Right, ui::alt);
   EXPECT_TRUE(left.empty()) << "the seams took it";
   EXPECT_TRUE(editor().undo_steps.empty());
@@ -612,7 +612,7 @@ TEST_F(JobKeys, EscapeClimbsOneRungAPress) {
   EXPECT_EQ(v->tool, Tool::Select);
   // The Measure tool drops the point in hand first, then itself.
   v->tool = Tool::Measure;
-  v->tape.start = walls::TapeAim{};
+  v->tape.start = TapeAim{};
   key(Key::Escape);
   EXPECT_FALSE(v->tape.start);
   EXPECT_EQ(v->tool, Tool::Measure);
@@ -627,12 +627,12 @@ TEST_F(JobKeys, EscapeClimbsOneRungAPress) {
   EXPECT_EQ(v->tool, Tool::Select);
   EXPECT_EQ(v->selection.ids().size(), 1u);
   // The Quote view goes back to the plan, the picks kept.
-  v->view.screen = views::JobView::Quote;
+  v->view.screen = window::JobView::Quote;
   key(Key::Escape);
   EXPECT_FALSE(v->quote_view());
   EXPECT_EQ(v->selection.ids().size(), 1u);
   // The folded ribbon's drop closes, and nothing else happens.
-  v->ribbon_drop = chrome::RibbonTab::Layout;
+  v->ribbon_drop = shared::RibbonTab::Layout;
   key(Key::Escape);
   EXPECT_FALSE(v->ribbon_drop);
   EXPECT_EQ(v->selection.ids().size(), 1u);
@@ -795,7 +795,7 @@ TEST_F(JobKeys, CtrlFsWishGoesWithItsDroppedRequest) {
   open(sample("2026-10-02_main-floor"));
   ASSERT_EQ(editor().move_groups({0}, 16, 0), std::nullopt);  // unsaved: leaving asks first
   key(Key::F, ctrl);
-  EXPECT_EQ(v->pending_go, shell::Go::home());
+  EXPECT_EQ(v->pending_go, services::Go::home());
   EXPECT_TRUE(v->find_after);
   key(Key::Escape);  // the prompt's Cancel
   EXPECT_FALSE(v->pending_go);
@@ -803,7 +803,7 @@ TEST_F(JobKeys, CtrlFsWishGoesWithItsDroppedRequest) {
   // A clean job leaves at once, the wish going with the request for the shell.
   editor().undo();
   key(Key::F, ctrl);
-  EXPECT_EQ(v->go_out, shell::Go::home());
+  EXPECT_EQ(v->go_out, services::Go::home());
   EXPECT_TRUE(v->find_after);
 }
 
@@ -862,9 +862,9 @@ TEST_F(JobKeys, AlignSaysWhyItCantRunInItsOrder) {
   open(basement);
   pick({"X1"});
   EXPECT_EQ(v->align_off(), "Pick two or more rooms first (Shift+click).");
-  v->view.screen = views::JobView::Quote;
+  v->view.screen = window::JobView::Quote;
   EXPECT_EQ(v->align_off(), "Go to the Plan first: this works on the plan.");
-  v->view.screen = views::JobView::Plan;
+  v->view.screen = window::JobView::Plan;
   pick({"X1", "X2"});
   EXPECT_EQ(v->align_off(), std::nullopt);
   v->align(plan::pick::AlignTo::Top);

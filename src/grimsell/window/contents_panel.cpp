@@ -65,13 +65,13 @@ void contents_panel_header(const controls::Kit& kit, const chrome::Columns& colu
 
 }  // namespace
 
-void Viewer::flip_layer(chrome::Layer layer) {
-  const std::uint16_t bit = chrome::bit_of(layer);
+void Viewer::flip_layer(Layer layer) {
+  const std::uint16_t bit = bit_of(layer);
   const bool hiding = (layers & bit) == 0;
   layers ^= bit;
   if (!hiding) return;
   switch (layer) {
-  case chrome::Layer::Rooms:
+  case Layer::Rooms:
     // The name being typed goes in before the room it names stops being picked; the other
     // entries on the plan are closed unapplied, as nothing they work on shows.
     commit_rename();
@@ -81,12 +81,12 @@ void Viewer::flip_layer(chrome::Layer layer) {
     door_typed.reset();
     flight_field.reset();
     break;
-  case chrome::Layer::Doors:
+  case Layer::Doors:
     door_pick.reset();
     door_typed.reset();
     break;
-  case chrome::Layer::Windows: window_pick.reset(); break;
-  case chrome::Layer::Furniture:
+  case Layer::Windows: window_pick.reset(); break;
+  case Layer::Furniture:
     furniture_pick.reset();
     furnish_at.reset();
     break;
@@ -157,12 +157,12 @@ void Viewer::left_panel(const app::theme::Palette& palette) {
   // 3-4. The layer switches, in a scroll area of their own when the panel is short. The panel's
   // areas are one to the keyboard: the arrows go on from the layers to the rooms and totals.
   const float avail = z.pt(ImGui::GetContentRegionAvail().y);
-  const float list_h = std::min(contents_panel_layer * chrome::layer_count,
-                                std::max(avail - (totals_h + 66.0f), 28.0f));
-  std::optional<chrome::Layer> flipped;
+  const float list_h =
+      std::min(contents_panel_layer * layer_count, std::max(avail - (totals_h + 66.0f), 28.0f));
+  std::optional<Layer> flipped;
   ImGui::BeginChild("contents layers", {0.0f, z.px(list_h)}, false, ImGuiWindowFlags_NavFlattened);
-  for (const chrome::Layer layer : chrome::layer_order)
-    if (chrome::layer_row(kit, layer, (layers & chrome::bit_of(layer)) == 0)) flipped = layer;
+  for (const Layer layer : chrome::layer_order)
+    if (chrome::layer_row(kit, layer, (layers & bit_of(layer)) == 0)) flipped = layer;
   ImGui::EndChild();
   if (flipped) flip_layer(*flipped);
 

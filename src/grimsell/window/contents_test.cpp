@@ -25,8 +25,6 @@
 namespace grimsell {
 namespace {
 
-using chrome::Layer;
-
 // ---- Words ----
 
 TEST(ContentsWords, FloorWordsByLayoutHardSurfaceAndCarpet) {
@@ -249,7 +247,7 @@ TEST(ContentsFlip, HidingALayerDropsWhatItShowsAndShowingItDropsNothing) {
     set_all();
     v->layers = 0;
     v->flip_layer(c.layer);
-    EXPECT_EQ(v->layers, chrome::bit_of(c.layer));
+    EXPECT_EQ(v->layers, bit_of(c.layer));
     EXPECT_EQ(v->door_pick.has_value(), c.door);
     EXPECT_EQ(v->window_pick.has_value(), c.window);
     EXPECT_EQ(v->furniture_pick.has_value(), c.piece);
@@ -374,7 +372,7 @@ TEST_F(Contents, AJobThatDidNotOpenShowsTheSwitchesAndNoPlanYet) {
   v->installed = &installed;
   frame();
   frame();
-  EXPECT_EQ(all(ui::Role::Check).size(), std::size_t{chrome::layer_count});
+  EXPECT_EQ(all(ui::Role::Check).size(), std::size_t{layer_count});
   EXPECT_TRUE(find(ui::Role::Text, "No plan yet."));
   EXPECT_FALSE(find(ui::Role::Text, "Floor")) << "no header";
   EXPECT_FALSE(find(ui::Role::Text, "Total")) << "no totals";

@@ -52,9 +52,9 @@ const CtxItem* find(const std::vector<CtxItem>& items, CtxAct act);
 
 namespace icons {
 
-// In the one icon form every icon takes, painted by `chrome::paint_icon`.
-using Stroke = chrome::IconStroke;
-using Icon = chrome::Icon;
+// In the one icon form every icon takes, painted by `ui::paint_icon`.
+using Stroke = ui::IconStroke;
+using Icon = ui::Icon;
 
 // The 17 points of an arc about `centre` from `start` to `end` degrees; with y down, growing
 // angles turn clockwise on screen.

@@ -24,7 +24,7 @@ namespace {
 
 // The whole house on two carpets in a window 1600 by 1000, laid out on the tab given.
 struct CutPicks : ::testing::Test, test_views::HeldRunsWindow {
-  void open(chrome::Tab tab) {
+  void open(shared::Tab tab) {
     display_width = 1600;
     display_height = 1000;
     open_job(test_views::two_carpets(), "/jobs/two-carpets.json");
@@ -77,7 +77,7 @@ struct CutPicks : ::testing::Test, test_views::HeldRunsWindow {
 };
 
 TEST_F(CutPicks, ARowOfTheDockPicksTheCutAndTheColumnIsNamedAfterIt) {
-  open(chrome::Tab::Cuts);
+  open(shared::Tab::Cuts);
   EXPECT_EQ(head(), "Properties \u2013 Job");
   pick_first_in_dock();
   EXPECT_EQ(head(), title_of(0));
@@ -95,7 +95,7 @@ TEST_F(CutPicks, ARowOfTheDockPicksTheCutAndTheColumnIsNamedAfterIt) {
 }
 
 TEST_F(CutPicks, ACutOnTheRollStripIsPickedAndAPieceClickedPicksItsRoomAlone) {
-  open(chrome::Tab::Seams);
+  open(shared::Tab::Seams);
   // The second roll's first cut, clicked on its head strip above the pieces.
   const std::size_t index = v->rolls_shown.at(0).strip.cuts.size();
   const ui::Drawn* box = find(ui::Role::Button, fmt::format("{} cut 1", roll_name(1)));
@@ -119,14 +119,14 @@ TEST_F(CutPicks, ACutOnTheRollStripIsPickedAndAPieceClickedPicksItsRoomAlone) {
 }
 
 TEST_F(CutPicks, AnotherPickLetsTheCutGoAndTheRoomsNameThemselves) {
-  open(chrome::Tab::Cuts);
+  open(shared::Tab::Cuts);
   const struct {
     const char* what;
     std::function<void()> then;
     bool kept;
   } cases[] = {
       {"nothing else", [] {}, true},
-      {"the Plan tab: the rooms stay picked", [&] { v->show_tab(chrome::Tab::Plan); }, true},
+      {"the Plan tab: the rooms stay picked", [&] { v->show_tab(shared::Tab::Plan); }, true},
       {"a room picked in Contents", [&] { click(fmt::format("Room {}", rooms_of(0).back())); },
        false},
       {"the cut's room clicked on the plan",
@@ -142,7 +142,7 @@ TEST_F(CutPicks, AnotherPickLetsTheCutGoAndTheRoomsNameThemselves) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    v->show_tab(chrome::Tab::Cuts);
+    v->show_tab(shared::Tab::Cuts);
     v->drop_picks();
     frame();
     pick_first_in_dock();

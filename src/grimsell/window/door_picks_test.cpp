@@ -91,7 +91,7 @@ TEST_F(DoorPicks, EditDeleteTakesTheUsersOwnDoorOnAMeasuredRoomAndKeepsTheMeasur
   v->door_pick = door("FAM", "FAM", 0);
   ASSERT_TRUE(v->door_pick);
   EXPECT_EQ(v->edit_now().delete_off, refused);
-  v->act(w, chrome::Act::Delete);
+  v->act(w, shared::Act::Delete);
   EXPECT_EQ(v->message, refused);
   EXPECT_TRUE(v->door_pick);
   EXPECT_EQ(family_openings(), measured + 1);
@@ -100,7 +100,7 @@ TEST_F(DoorPicks, EditDeleteTakesTheUsersOwnDoorOnAMeasuredRoomAndKeepsTheMeasur
   v->door_pick = door("FAM", "FAM", *added);
   ASSERT_TRUE(v->door_pick);
   EXPECT_EQ(v->edit_now().delete_off, std::nullopt);
-  v->act(w, chrome::Act::Delete);
+  v->act(w, shared::Act::Delete);
   EXPECT_NE(v->message, refused);
   EXPECT_FALSE(v->door_pick);
   EXPECT_EQ(family_openings(), measured);

@@ -160,7 +160,7 @@ void Viewer::show(ui::Window& window) {
   // 9. A close asked for while there are unsaved changes waits behind the prompt.
   if (window.frame().close_requested && dirty() && !closing) {
     window.cancel_close();
-    pending_go = shell::Go::quit();
+    pending_go = services::Go::quit();
   }
   // 10. One prompt a frame, the first that applies.
   if (autosave.offer) {
@@ -196,17 +196,17 @@ void Viewer::show(ui::Window& window) {
   print_pages = ui::memory().get_or(ui::Memory::key(remembered::print_pages, top.path.string()),
                                     report::Pages::All);
   // 20. Without carpet there is no Seams view.
-  if (editor && !has_carpet()) view.plan = views::PlanView::Plan;
+  if (editor && !has_carpet()) view.plan = window::PlanView::Plan;
   // 21. The ribbon's tab follows the view, unless the change came by hand.
-  const chrome::Tab kind = current_tab();
+  const shared::Tab kind = current_tab();
   if (kind != view_kind) {
     if (!tab_by_hand) {
       switch (kind) {
-      case chrome::Tab::Plan: ribbon_tab = chrome::RibbonTab::Draw; break;
-      case chrome::Tab::Seams:
-      case chrome::Tab::Cuts: ribbon_tab = chrome::RibbonTab::Layout; break;
-      case chrome::Tab::Quote:
-      case chrome::Tab::WorkOrder: ribbon_tab = chrome::RibbonTab::Print; break;
+      case shared::Tab::Plan: ribbon_tab = shared::RibbonTab::Draw; break;
+      case shared::Tab::Seams:
+      case shared::Tab::Cuts: ribbon_tab = shared::RibbonTab::Layout; break;
+      case shared::Tab::Quote:
+      case shared::Tab::WorkOrder: ribbon_tab = shared::RibbonTab::Print; break;
       }
       ribbon_drop.reset();
     }
@@ -227,7 +227,7 @@ void Viewer::show(ui::Window& window) {
       ui::Panel::exactly("title", ui::Side::Top, 32).filled(palette.panel).inside({12, 0}), zoom);
   title_row(palette, zoom);
   ui::end_panel();
-  if (const std::optional<chrome::Act> picked = std::exchange(menu_pick, std::nullopt))
+  if (const std::optional<shared::Act> picked = std::exchange(menu_pick, std::nullopt))
     act(window, *picked);
   // 24-26. The ribbon's height; the strip's and Contents' states as last left.
   const bool folded = ribbon_folded.value_or(area.y < 900.0f);

@@ -229,11 +229,11 @@ TEST_F(Frame, TheStripKeepsAFoldPerViewAndTheShutPanelsAreRemembered) {
   v->toggle_strip();
   frame();
   EXPECT_FALSE(v->strip_shut);
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   frame();
   EXPECT_FALSE(v->strip_shut) << "the Seams view's strip is open until folded there";
   v->toggle_strip();
-  v->view.plan = views::PlanView::Plan;
+  v->view.plan = window::PlanView::Plan;
   frame();
   EXPECT_FALSE(v->strip_shut) << "folding it in Seams left the Plan view's as it was";
 
@@ -263,42 +263,42 @@ TEST_F(Frame, AFormAskedForOpensThePropertiesPanelInTheSameFrame) {
 
 TEST_F(Frame, ScreensComeBackToTheTabLastShown) {
   open();
-  v->view.plan = views::PlanView::Cuts;
-  v->show_view(views::JobView::Quote);
+  v->view.plan = window::PlanView::Cuts;
+  v->show_view(window::JobView::Quote);
   EXPECT_TRUE(v->quote_view());
-  EXPECT_EQ(v->job_view(), views::JobView::Quote);
-  v->show_view(views::JobView::WorkOrder);
+  EXPECT_EQ(v->job_view(), window::JobView::Quote);
+  v->show_view(window::JobView::WorkOrder);
   EXPECT_FALSE(v->quote_view());
   EXPECT_TRUE(v->order_view());
-  v->show_view(views::JobView::Plan);
-  EXPECT_EQ(v->job_view(), views::JobView::Plan);
+  v->show_view(window::JobView::Plan);
+  EXPECT_EQ(v->job_view(), window::JobView::Plan);
   EXPECT_TRUE(v->seams_view() && v->cuts_view());
 }
 
 // The view shown is one value: its tab counts as the ribbon's view kind does (0 Plan to 4 Work
 // order) and brings its ribbon tab; the screens in front hide the plan's own view.
 TEST_F(Frame, EachViewShownIsOneTabWithItsNumberAndItsRibbonTab) {
-  using J = views::JobView;
-  using P = views::PlanView;
+  using J = window::JobView;
+  using P = window::PlanView;
   const struct {
-    views::Shown view;
-    chrome::Tab tab;
+    window::Shown view;
+    shared::Tab tab;
     int number;
-    chrome::RibbonTab ribbon;
+    shared::RibbonTab ribbon;
   } cases[] = {
-      {{J::Plan, P::Plan}, chrome::Tab::Plan, 0, chrome::RibbonTab::Draw},
-      {{J::Plan, P::Seams}, chrome::Tab::Seams, 1, chrome::RibbonTab::Layout},
-      {{J::Plan, P::Cuts}, chrome::Tab::Cuts, 2, chrome::RibbonTab::Layout},
-      {{J::Quote, P::Cuts}, chrome::Tab::Quote, 3, chrome::RibbonTab::Print},
-      {{J::WorkOrder, P::Seams}, chrome::Tab::WorkOrder, 4, chrome::RibbonTab::Print},
+      {{J::Plan, P::Plan}, shared::Tab::Plan, 0, shared::RibbonTab::Draw},
+      {{J::Plan, P::Seams}, shared::Tab::Seams, 1, shared::RibbonTab::Layout},
+      {{J::Plan, P::Cuts}, shared::Tab::Cuts, 2, shared::RibbonTab::Layout},
+      {{J::Quote, P::Cuts}, shared::Tab::Quote, 3, shared::RibbonTab::Print},
+      {{J::WorkOrder, P::Seams}, shared::Tab::WorkOrder, 4, shared::RibbonTab::Print},
   };
   open();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);
     v->view = c.view;
-    v->ribbon_tab = chrome::RibbonTab::Products;
-    v->view_kind = chrome::Tab::Plan;
-    if (c.tab == chrome::Tab::Plan) v->view_kind = chrome::Tab::Seams;
+    v->ribbon_tab = shared::RibbonTab::Products;
+    v->view_kind = shared::Tab::Plan;
+    if (c.tab == shared::Tab::Plan) v->view_kind = shared::Tab::Seams;
     frame();
     EXPECT_EQ(v->current_tab(), c.tab);
     EXPECT_EQ(static_cast<int>(v->view_kind), c.number);
@@ -317,24 +317,24 @@ TEST_F(Frame, ARememberedSnapStepIsUsedOnlyWhenTheToolOffersIt) {
 
 TEST_F(Frame, TheRibbonTabFollowsTheViewUnlessChangedByHand) {
   open();
-  v->ribbon_tab = chrome::RibbonTab::Products;
-  v->view.screen = views::JobView::Quote;
+  v->ribbon_tab = shared::RibbonTab::Products;
+  v->view.screen = window::JobView::Quote;
   frame();
-  EXPECT_EQ(v->ribbon_tab, chrome::RibbonTab::Print);
-  EXPECT_EQ(v->view_kind, chrome::Tab::Quote);
-  v->ribbon_tab = chrome::RibbonTab::Products;
-  v->view.screen = views::JobView::Plan;
+  EXPECT_EQ(v->ribbon_tab, shared::RibbonTab::Print);
+  EXPECT_EQ(v->view_kind, shared::Tab::Quote);
+  v->ribbon_tab = shared::RibbonTab::Products;
+  v->view.screen = window::JobView::Plan;
   v->tab_by_hand = true;
   frame();
-  EXPECT_EQ(v->ribbon_tab, chrome::RibbonTab::Products);
-  EXPECT_EQ(v->view_kind, chrome::Tab::Plan);
+  EXPECT_EQ(v->ribbon_tab, shared::RibbonTab::Products);
+  EXPECT_EQ(v->view_kind, shared::Tab::Plan);
   EXPECT_FALSE(v->tab_by_hand);
 }
 
 TEST_F(Frame, AltArrowsInTheSeamsViewAreTakenEvenWhenTheSeamsAreHidden) {
   open();
   frame();
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   v->layers |= 1u << 2;
   ui::events().begin_frame();
   feed_key(ui::Key::Left, ui::alt);
@@ -369,7 +369,7 @@ TEST_F(Frame, TheSeamKeysWaitBehindTheNorthDialogAndTheKindQuestion) {
       SCOPED_TRACE(testing::Message() << box.what << ", key " << static_cast<int>(key));
       open();
       frame();
-      v->view.plan = views::PlanView::Seams;
+      v->view.plan = window::PlanView::Seams;
       v->layers |= 1u << 2;  // the seams hidden: a nudge only says so
       box.open(*v);
       ui::events().begin_frame();
@@ -395,10 +395,10 @@ TEST_F(Frame, TheTextSizeKeysStepAndSayTheSize) {
   v->message.reset();
   press(ui::Key::Equal, ui::ctrl);
   EXPECT_EQ(v->message, std::nullopt) << "Ctrl+= at Larger asks for the size in use";
-  v->view.screen = views::JobView::WorkOrder;
+  v->view.screen = window::JobView::WorkOrder;
   press(ui::Key::Minus, ui::ctrl);
   EXPECT_EQ(v->text_size, app::shop::TextSize::Larger) << "not in the Work order view";
-  v->view.screen = views::JobView::Plan;
+  v->view.screen = window::JobView::Plan;
   press(ui::Key::Minus, ui::ctrl);
   press(ui::Key::Minus, ui::ctrl);
   press(ui::Key::Minus, ui::ctrl);
@@ -503,7 +503,7 @@ TEST_F(Frame, EveryCloseIsCancelledWhileTheJobHasUnsavedChanges) {
   v->extra_change = true;
   w.now.close_requested = true;
   frame();
-  EXPECT_EQ(v->pending_go, shell::Go::quit());
+  EXPECT_EQ(v->pending_go, services::Go::quit());
   // Closing again while the prompt asks must not close the window either.
   w.commands.clear();
   frame();
@@ -680,7 +680,7 @@ TEST_F(PlanPane, ARoomDrawnOrCopiedInTheWindowStartsWithNoFloorProduct) {
 TEST_F(PlanPane, ATapeBeingLaidIsLetGoOnlyWhenAnotherToolIsChosen) {
   open_sample("2026-10-02_main-floor");
   v->tool = Tool::Measure;  // Measure
-  v->tape.start = walls::TapeAim{};
+  v->tape.start = TapeAim{};
   frame();
   EXPECT_TRUE(v->tape.start);
   v->tool = Tool::Select;
@@ -912,7 +912,7 @@ TEST_F(PlanPane, TheToolRowSaysWhatThePickedToolDoesAndAFurnitureClickOpensTheLi
   open_sample("2026-10-02_main-floor");
   frame();
   EXPECT_FALSE(v->tool_row) << "Select has no row";
-  v->act(w, chrome::Act::tool(chrome::Tool::Furniture));
+  v->act(w, shared::Act::tool(shared::Tool::Furniture));
   frame();
   ASSERT_TRUE(v->tool_row);
   const ui::Rect pane = *v->pane_rect, row = *v->tool_row;
@@ -1067,12 +1067,12 @@ TEST_F(TabRow, TheTabsCarryTheJobsMarksAndShowTheScreenShown) {
       {false, true, false, false, "Work order"},
   };
   for (const auto& c : screens) {
-    v->view = {c.quote   ? views::JobView::Quote
-               : c.order ? views::JobView::WorkOrder
-                         : views::JobView::Plan,
-               c.cuts    ? views::PlanView::Cuts
-               : c.seams ? views::PlanView::Seams
-                         : views::PlanView::Plan};
+    v->view = {c.quote   ? window::JobView::Quote
+               : c.order ? window::JobView::WorkOrder
+                         : window::JobView::Plan,
+               c.cuts    ? window::PlanView::Cuts
+               : c.seams ? window::PlanView::Seams
+                         : window::PlanView::Plan};
     frame();
     EXPECT_EQ(selected_tabs(), std::vector<std::string>{c.shown});
   }
@@ -1096,9 +1096,9 @@ TEST_F(TabRow, TheNextStepButtonFollowsTheScreenAndTheJob) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.sample << " " << c.label);
     open_sample(c.sample);
-    v->view.screen = c.quote   ? views::JobView::Quote
-                     : c.order ? views::JobView::WorkOrder
-                               : views::JobView::Plan;
+    v->view.screen = c.quote   ? window::JobView::Quote
+                     : c.order ? window::JobView::WorkOrder
+                               : window::JobView::Plan;
     if (c.quoted) v->mark_quoted(true);
     frame();
     const chrome::NextButton next = chrome::next_now(*v);
@@ -1115,7 +1115,7 @@ TEST_F(TabRow, TheNextStepButtonFollowsTheScreenAndTheJob) {
 // "Mark quoted" stays quiet until every row to type into the quote was copied.
 TEST_F(TabRow, MarkQuotedIsQuietUntilTheQuoteRowsAreCopied) {
   open_sample("2026-06-22_whole-house");
-  v->view.screen = views::JobView::Quote;
+  v->view.screen = window::JobView::Quote;
   frame();
   const std::shared_ptr<const app::quote::Quote> rows = v->quote_rows();
   ASSERT_TRUE(rows);
@@ -1166,7 +1166,7 @@ TEST_F(TabRow, TheButtonCarriesOutItsStep) {
   ASSERT_TRUE(check);
   press(*check);
   EXPECT_EQ(v->selection.ids(), std::vector<std::string>{*open_ones[0].target});
-  EXPECT_EQ(v->message, jobpanel::check_says(open_ones[0].text));
+  EXPECT_EQ(v->message, window::check_says(open_ones[0].text));
   EXPECT_FALSE(v->properties_shut);
   // Quote it opens the quote.
   open_sample("2026-06-22_whole-house");
@@ -1220,12 +1220,12 @@ TEST_F(TabRow, TheCheckStepSaysWhereTheFirstOpenIssueIs) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.issues.back().text);
-    v->show_tab(chrome::Tab::Plan);
+    v->show_tab(shared::Tab::Plan);
     v->selection.set(std::vector<std::string>{"someone else"});
     v->message.reset();
     v->issues_kept = Viewer::IssuesKept{v->editor->revision, std::nullopt, c.issues};
     v->layout.reset();
-    v->view.screen = views::JobView::Quote;
+    v->view.screen = window::JobView::Quote;
     v->primary_act(chrome::NextStep::Check);
     EXPECT_FALSE(v->quote_view()) << "back to the plan";
     EXPECT_EQ(v->message, c.says);
@@ -1254,7 +1254,7 @@ TEST_F(TabRow, ATabClickedShowsItsViewAndSeamsAndCutsWaitForCarpet) {
     EXPECT_EQ(v->seams_view(), c.seams);
     EXPECT_EQ(v->cuts_view(), c.cuts);
   }
-  v->show_tab(chrome::Tab::Plan);
+  v->show_tab(shared::Tab::Plan);
   if (!v->editor->job.layout) v->editor->job.layout.emplace();
   v->editor->job.layout->carpet = false;
   frame();
@@ -1322,7 +1322,7 @@ TEST_F(TabRow, ANarrowRowLetsTheToolsGoThenTheButton) {
   display_width = 600;
   frame();
   ASSERT_TRUE(v->tools_squeezed);
-  v->view.screen = views::JobView::Quote;
+  v->view.screen = window::JobView::Quote;
   w.repaints.clear();
   frame();
   EXPECT_FALSE(v->tools_squeezed);
@@ -1355,7 +1355,7 @@ TEST_F(TabRow, TheNumbersSwitchAndFitPlanAct) {
   EXPECT_FLOAT_EQ(v->camera.scale, fitted);
   EXPECT_EQ(tip_of("Fit plan"), hover::glued("Fit every room in view (Ctrl+0)"));
   // On the Seams tab neither number mode is shown as picked.
-  v->show_tab(chrome::Tab::Seams);
+  v->show_tab(shared::Tab::Seams);
   frame();
   ASSERT_TRUE(button("Running") && button("Wall lengths"));
   EXPECT_FALSE(button("Running")->state.selected);
@@ -1374,7 +1374,7 @@ TEST(CheckSays, TheHeadingEndsInOneFullStopBeforeTheRoomsWords) {
       {"", ". Its room is picked on the plan."},
       {"  ", ". Its room is picked on the plan."},
   };
-  for (const auto& c : cases) EXPECT_EQ(jobpanel::check_says(c.heading), c.says) << c.heading;
+  for (const auto& c : cases) EXPECT_EQ(window::check_says(c.heading), c.says) << c.heading;
 }
 
 TEST_F(TabRow, LookingAtAnIssuePicksWhatItPointsAt) {
@@ -1394,7 +1394,7 @@ TEST_F(TabRow, LookingAtAnIssuePicksWhatItPointsAt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target.value_or("none"));
-    v->show_tab(chrome::Tab::Plan);
+    v->show_tab(shared::Tab::Plan);
     v->unpick();
     v->into_view.reset();
     v->set_shut(true);
@@ -1409,7 +1409,7 @@ TEST_F(TabRow, LookingAtAnIssuePicksWhatItPointsAt) {
     EXPECT_EQ(v->properties_shut, !c.opened);
   }
   // A layout issue keeps to the plan while the job has no carpet.
-  v->show_tab(chrome::Tab::Plan);
+  v->show_tab(shared::Tab::Plan);
   if (!v->editor->job.layout) v->editor->job.layout.emplace();
   v->editor->job.layout->carpet = false;
   app::progress::Issue seams;

@@ -1,5 +1,6 @@
 // The furniture list: shown beside a Furniture tool click while the request waits, it adds the
 // starter piece chosen at the clicked point as one step and picks it.
+#include "grimsell/panels/furnish_rules.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/look.hpp"
@@ -24,7 +25,7 @@ constexpr float furnish_list_inside = 8.0f;     // points kept from the area's e
 
 }  // namespace
 
-ui::Vec furnish::list_corner(ui::Vec at, const ui::Rect& area) {
+ui::Vec window::list_corner(ui::Vec at, const ui::Rect& area) {
   // The far bounds first, then the near ones: in an area too small for the list it starts 8
   // points in from the left and the top and runs over the far edges.
   const auto along = [](float v, float start, float size, float list) {
@@ -37,9 +38,9 @@ ui::Vec furnish::list_corner(ui::Vec at, const ui::Rect& area) {
 
 // The list's content: its title, a button a starter piece ("Other" for the general piece), a
 // rule and Cancel. The starters' words are our constants, so they serve as the buttons' labels.
-std::optional<furnish::ListAnswer> Viewer::furnish_list(const app::theme::Palette& palette, float,
-                                                        const app::theme::Look& look,
-                                                        ui::Zoom zoom) {
+std::optional<window::ListAnswer> Viewer::furnish_list(const app::theme::Palette& palette, float,
+                                                       const app::theme::Look& look,
+                                                       ui::Zoom zoom) {
   const controls::Kit kit{look, palette, zoom, installed};
   // The rows are spaced by hand: 4 points under the title and over the rule, none between.
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0f));
@@ -48,12 +49,12 @@ std::optional<furnish::ListAnswer> Viewer::furnish_list(const app::theme::Palett
   ui::text("Add furniture", false);
   ImGui::PopFont();
   ImGui::Dummy(ImVec2(0.0f, zoom.px(4.0f)));
-  std::optional<furnish::ListAnswer> answer;
+  std::optional<window::ListAnswer> answer;
   const ImVec2 size(-FLT_MIN, zoom.px(28.0f));
   for (std::size_t i = 0; i < job::furniture::starters.size(); ++i) {
     const std::string words = job::furniture::starter_words(job::furniture::starters[i]);
     ImGui::PushID(static_cast<int>(i));
-    if (ImGui::Button(words.c_str(), size)) answer = furnish::ListAnswer{i};
+    if (ImGui::Button(words.c_str(), size)) answer = window::ListAnswer{i};
     ImGui::PopID();
     ui::note(ui::Role::Button, words);
     hover::tip(i + 1 < job::furniture::starters.size()
@@ -70,7 +71,7 @@ std::optional<furnish::ListAnswer> Viewer::furnish_list(const app::theme::Palett
                                       ui::colour_u32(palette.row_border), rule);
   ImGui::Dummy(ImVec2(across, rule));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(palette.muted));
-  if (ImGui::Button("Cancel", size)) answer = furnish::ListAnswer{};
+  if (ImGui::Button("Cancel", size)) answer = window::ListAnswer{};
   ImGui::PopStyleColor();
   ui::note(ui::Role::Button, "Cancel");
   hover::tip_key("Put nothing in", "Esc");
@@ -83,7 +84,7 @@ void Viewer::furnish_ui(const app::theme::Palette& palette, ui::Zoom zoom) {
   const ui::Rect area{{zoom.pt(pane_rect->min.x), zoom.pt(pane_rect->min.y)},
                       {zoom.pt(pane_rect->size.x), zoom.pt(pane_rect->size.y)}};
   const ui::Vec corner =
-      furnish::list_corner({zoom.pt(furnish_at->screen.x), zoom.pt(furnish_at->screen.y)}, area);
+      window::list_corner({zoom.pt(furnish_at->screen.x), zoom.pt(furnish_at->screen.y)}, area);
   const float stroke = static_cast<float>(palette.stroke_rule);
   const float margin = std::clamp(8.0f - std::max(stroke - 1.0f, 0.0f), 0.0f, 8.0f);
   ImGui::SetNextWindowPos(ImVec2(zoom.px(corner.x), zoom.px(corner.y)), ImGuiCond_Always);
@@ -97,7 +98,7 @@ void Viewer::furnish_ui(const app::theme::Palette& palette, ui::Zoom zoom) {
                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
                    ImGuiWindowFlags_NoNav);
-  const std::optional<furnish::ListAnswer> answer =
+  const std::optional<window::ListAnswer> answer =
       furnish_list(palette, furnish_list_w, look, zoom);
   ImGui::End();
   ImGui::PopStyleColor(2);

@@ -42,7 +42,7 @@ app::progress::Facts Viewer::facts() const {
   return f;
 }
 
-std::string openings::north_value(job::North north) {
+std::string window::north_value(job::North north) {
   if (north.degrees == 0) return "up";
   if (north.degrees == 180) return "down";
   if (north.degrees > 0) return fmt::format("{} deg right of up", north.degrees);

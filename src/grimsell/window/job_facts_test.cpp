@@ -76,7 +76,7 @@ TEST(JobFacts, NorthWords) {
       {90, "90 deg right of up"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(openings::north_value(job::North::of(c.degrees)), c.words) << c.degrees;
+    EXPECT_EQ(window::north_value(job::North::of(c.degrees)), c.words) << c.degrees;
 }
 
 }  // namespace

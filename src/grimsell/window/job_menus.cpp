@@ -16,16 +16,16 @@ namespace grimsell {
 
 namespace {
 
-using chrome::Act;
-using chrome::Tab;
-using chrome::Tool;
-using E = chrome::Entry<>;
+using shared::Act;
+using shared::Tab;
+using shared::Tool;
+using E = shared::Entry<>;
 using Off = std::optional<std::string>;
 
 constexpr std::uint16_t menus_rooms_layer = 1u << 0;
 
-std::string menus_key(char32_t c, ui::Mods mods = {}) { return keys::shown(ui::typed(c, mods)); }
-std::string menus_key(ui::Key k, ui::Mods mods = {}) { return keys::shown(ui::key(k, mods)); }
+std::string menus_key(char32_t c, ui::Mods mods = {}) { return ui::shown(ui::typed(c, mods)); }
+std::string menus_key(ui::Key k, ui::Mods mods = {}) { return ui::shown(ui::key(k, mods)); }
 
 // The first sentence that is set.
 Off first_of(std::initializer_list<const Off*> offs) {
@@ -50,8 +50,8 @@ struct MenuOffs {
 // A view tab's entry, ticked while its view shows.
 E menus_tab_entry(const char* label, Tab t, const Off& off, Tab shown) {
   return E::item(label, Act::view(t))
-      .tip(chrome::tab_words(t))
-      .keys(chrome::tab_key(t))
+      .tip(shared::tab_words(t))
+      .keys(shared::tab_key(t))
       .off(off)
       .ticked(shown == t);
 }
@@ -70,7 +70,7 @@ E menus_save_pdf(const MenuOffs& off) {
 }
 
 // The File menu.
-chrome::Menu<> menus_file(const MenuOffs& off) {
+shared::Menu<> menus_file(const MenuOffs& off) {
   return {
       Viewer::job_menu_titles[0],
       "New job, the list of jobs, save, print, the customer, settings",
@@ -100,7 +100,7 @@ chrome::Menu<> menus_file(const MenuOffs& off) {
 }
 
 // The Edit menu.
-chrome::Menu<> menus_edit(const Viewer& v, const chrome::Now& now, const MenuOffs& off) {
+shared::Menu<> menus_edit(const Viewer& v, const shared::Now& now, const MenuOffs& off) {
   const std::string undo_key = menus_key('z', ui::ctrl);
   const Off align_says = v.align_off();
   std::vector<E> edit{
@@ -179,7 +179,7 @@ chrome::Menu<> menus_edit(const Viewer& v, const chrome::Now& now, const MenuOff
 }
 
 // The View menu.
-chrome::Menu<> menus_view(const Viewer& v, const MenuOffs& off) {
+shared::Menu<> menus_view(const Viewer& v, const MenuOffs& off) {
   const bool walls_shown =
       v.editor && v.editor->job.numbers.value_or(job::Numbers::running) == job::Numbers::walls;
   const bool dark = v.installed != nullptr && !ui::light_shown(*v.installed);
@@ -260,11 +260,11 @@ chrome::Menu<> menus_view(const Viewer& v, const MenuOffs& off) {
 }
 
 // The Draw menu.
-chrome::Menu<> menus_draw(const Viewer& v, const chrome::Now& now, const MenuOffs& off) {
+shared::Menu<> menus_draw(const Viewer& v, const shared::Now& now, const MenuOffs& off) {
   const auto tool_entry = [&](Tool t, const Off& off, bool ticked) {
-    return E::item(chrome::tool_name(t), Act::tool(t))
-        .tip(chrome::tool_tip(t))
-        .keys(chrome::tool_key(t))
+    return E::item(shared::tool_name(t), Act::tool(t))
+        .tip(shared::tool_tip(t))
+        .keys(shared::tool_key(t))
         .off(off)
         .ticked(ticked);
   };
@@ -303,7 +303,7 @@ chrome::Menu<> menus_draw(const Viewer& v, const chrome::Now& now, const MenuOff
 }
 
 // The Layout menu.
-chrome::Menu<> menus_layout(const Viewer& v, const chrome::Now& now, const MenuOffs& off) {
+shared::Menu<> menus_layout(const Viewer& v, const shared::Now& now, const MenuOffs& off) {
   const bool carpet_on = v.editor && v.has_carpet();
   const bool patterned = chrome::waiting::pattern_has_rooms(v);
   std::vector<E> lay{
@@ -326,7 +326,7 @@ chrome::Menu<> menus_layout(const Viewer& v, const chrome::Now& now, const MenuO
   } moves[] = {{"-1'", -192}, {"-1\"", -16}, {"+1\"", 16}, {"+1'", 192}};
   for (const auto& m : moves)
     lay.push_back(E::item(m.label, Act::move_seams(m.amount))
-                      .tip(chrome::nudge_says(now.way, m.amount))
+                      .tip(shared::nudge_says(now.way, m.amount))
                       .off(now.lay.turn_off));
   lay.push_back(E::separator());
   lay.push_back(E::item("Pattern", Act::Pattern)
@@ -360,7 +360,7 @@ chrome::Menu<> menus_layout(const Viewer& v, const chrome::Now& now, const MenuO
 }
 
 // The Print menu.
-chrome::Menu<> menus_print(const Viewer& v, const MenuOffs& off) {
+shared::Menu<> menus_print(const Viewer& v, const MenuOffs& off) {
   const app::progress::Facts marks =
       v.editor ? app::progress::Facts::of_job(v.editor->job) : app::progress::Facts{};
   const bool quoted = marks.quoted.has_value();
@@ -390,7 +390,7 @@ chrome::Menu<> menus_print(const Viewer& v, const MenuOffs& off) {
 }
 
 // The Help menu.
-chrome::Menu<> menus_help() {
+shared::Menu<> menus_help() {
   return {Viewer::job_menu_titles[6],
           "Help, every keyboard shortcut, About",
           {E::item("Show the getting-started guide", Act::Guide)
@@ -406,15 +406,15 @@ chrome::Menu<> menus_help() {
 
 }  // namespace
 
-std::vector<chrome::Menu<>> Viewer::job_menus() const {
-  const chrome::Now now = this->now();
+std::vector<shared::Menu<>> Viewer::job_menus() const {
+  const shared::Now now = this->now();
   MenuOffs off;
-  if (!editor) off.not_open = std::string(chrome::file_didnt_open);
-  if (editor && !has_carpet()) off.no_carpet = std::string(chrome::no_carpet);
-  if (quote_view() || order_view()) off.off_plan = std::string(chrome::plan_first);
+  if (!editor) off.not_open = std::string(shared::file_didnt_open);
+  if (editor && !has_carpet()) off.no_carpet = std::string(shared::no_carpet);
+  if (quote_view() || order_view()) off.off_plan = std::string(shared::plan_first);
   if (!editor || selection.rooms(editor->plan).empty())
-    off.no_room = std::string(chrome::pick_a_room);
-  if (layers & menus_rooms_layer) off.rooms_hidden = std::string(chrome::rooms_hidden);
+    off.no_room = std::string(shared::pick_a_room);
+  if (layers & menus_rooms_layer) off.rooms_hidden = std::string(shared::rooms_hidden);
   off.room_on_plan = first_of({&off.off_plan, &off.no_room});
   off.select_all = first_of({&off.off_plan, &off.not_open, &off.rooms_hidden});
   off.tab = current_tab();

@@ -15,7 +15,7 @@
 namespace grimsell {
 
 std::optional<std::string> Viewer::joists_off() const {
-  if (!editor) return std::string(chrome::file_didnt_open);
+  if (!editor) return std::string(shared::file_didnt_open);
   if (const auto off = joists::command_off(editor->plan, editor->job)) return std::string(*off);
   return std::nullopt;
 }
@@ -28,7 +28,7 @@ void Viewer::joists_act() {
   const std::optional<std::string> room =
       joists::next_waiting(editor->plan, editor->job, selection.ids());
   if (!room) return;
-  show_tab(chrome::Tab::Plan);
+  show_tab(shared::Tab::Plan);
   unpick();
   selection.set(std::array{*room});
   into_view = *room;

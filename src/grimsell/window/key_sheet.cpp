@@ -1,4 +1,4 @@
-// The keyboard sheet's lines and its dialog. Every key text goes through `keys::shown`, so the
+// The keyboard sheet's lines and its dialog. Every key text goes through `ui::shown`, so the
 // sheet spells a shortcut exactly as the menus and tips do; only what no single shortcut names
 // ("Wheel", "Arrows") is fixed text.
 #include "grimsell/window/key_sheet.hpp"
@@ -130,7 +130,7 @@ float sheet_width(float content_width) {
   return std::clamp(content_width - 80.0f, 560.0f, 1040.0f);
 }
 
-void key_group(const app::theme::Look& look, const Styles& styles,
+void key_group(const app::theme::Look& look, const shared::Styles& styles,
                const app::theme::Palette& palette, std::string_view title,
                const std::vector<Line>& lines, ui::Zoom zoom) {
   // The rows are placed by hand, so the list's spacing is ours: 2 points between rows, 12 between
@@ -184,7 +184,7 @@ constexpr const char* key_sheet_held_id = "groups held";
 void Viewer::key_sheet(ui::Window& window, const app::theme::Palette& palette) {
   if (!keys_open) return;
   const ui::Zoom zoom = window.zoom();
-  const keys::Styles styles{installed};
+  const shared::Styles styles{installed};
   const ImGuiViewport* screen = ImGui::GetMainViewport();
   const float content_w = zoom.pt(screen->WorkSize.x);
   const float content_h = zoom.pt(screen->WorkSize.y);
@@ -244,7 +244,7 @@ void Viewer::key_sheet(ui::Window& window, const app::theme::Palette& palette) {
   hover::tip(fmt::format("Learn the basics in {} short steps", keys::key_sheet_guide_steps));
   ImGui::SetCursorPos(ImVec2(left + width - close_w, top));
   const bool close = ui::button(close_label);
-  hover::tip_key("Close this list", keys::shown(ui::key(ui::Key::Escape)));
+  hover::tip_key("Close this list", ui::shown(ui::key(ui::Key::Escape)));
   ImGui::SetCursorPos(ImVec2(left, std::max(top + row_h, ImGui::GetCursorPosY())));
 
   ImGui::Dummy(ImVec2(0.0f, zoom.px(ui::gap(look.space_2))));
@@ -315,7 +315,7 @@ void Viewer::key_sheet(ui::Window& window, const app::theme::Palette& palette) {
 
   ImGui::PopStyleVar();
   if (close || guide || ui::box_dismissed()) keys_open = false;
-  if (guide) requests.emplace_back(shell::GuideAsk{});
+  if (guide) requests.emplace_back(services::GuideAsk{});
   ui::end_box(!keys_open);
 }
 

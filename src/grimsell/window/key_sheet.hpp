@@ -1,6 +1,6 @@
 // The keyboard sheet: every shortcut of the job window in six groups, one line per key, with the
 // legend of the plan's number colours below them. The lines are data (`sheet`), written with the
-// same `keys::shown` the menus, tips and toasts use, so a key reads the same everywhere; the
+// same `ui::shown` the menus, tips and toasts use, so a key reads the same everywhere; the
 // dialog that shows them is `Viewer::key_sheet` (key_sheet.cpp). Each key is written the way this
 // desktop names it: Ctrl is the command key, Alt the option key.
 #pragma once
@@ -51,7 +51,7 @@ inline bool wide(float sheet_w) { return sheet_w >= 900.0f; }
 
 // Draws one group in the current column: its title, then a row per line with the keys in a cell
 // as wide as the group's widest keys and the words wrapping in the rest of the row.
-void key_group(const app::theme::Look& look, const Styles& styles,
+void key_group(const app::theme::Look& look, const shared::Styles& styles,
                const app::theme::Palette& palette, std::string_view title,
                const std::vector<Line>& lines, ui::Zoom zoom);
 
@@ -61,7 +61,7 @@ namespace grimsell {
 
 // The marks legend: one sample line for each kind of number the plan colours, top to bottom,
 // each written as the plan writes such a number. The caller sets the list's item spacing.
-void legend(const app::theme::Look& look, const keys::Styles& styles,
+void legend(const app::theme::Look& look, const shared::Styles& styles,
             const app::theme::Palette& palette, ui::Zoom zoom);
 
 }  // namespace grimsell

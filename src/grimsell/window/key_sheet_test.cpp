@@ -109,8 +109,8 @@ TEST(KeySheetLines, EveryShortcutOfTheJobWindowIsOnTheSheet) {
     std::string keys_of;
     for (const shortcuts::Binding& b : shortcuts::table())
       if (b.act == act) {
-        keys_of += keys::shown(b.shortcut) + " ";
-        found = found || on_sheet(keys::shown(b.shortcut));
+        keys_of += ui::shown(b.shortcut) + " ";
+        found = found || on_sheet(ui::shown(b.shortcut));
       }
     EXPECT_TRUE(found) << "no line for " << keys_of;
   }
@@ -292,7 +292,7 @@ TEST_F(KeySheet, ALongLineWrapsInItsWordsCellAndTheKeyCellsLineUp) {
     ImGui::SetNextWindowSize({320, 600});
     ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
     right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
-    keys::key_group(look, keys::Styles{&installed}, look.light, "Tools", lines, ui::Zoom{});
+    keys::key_group(look, shared::Styles{&installed}, look.light, "Tools", lines, ui::Zoom{});
     ImGui::End();
   };
   frame();
@@ -338,7 +338,7 @@ TEST_F(KeySheet, TheButtonsEscapeAndTheBackdropCloseIt) {
     v->tool = Tool::Box;  // the Box tool in hand
     c.act(*this);
     EXPECT_FALSE(v->keys_open);
-    EXPECT_EQ(shell::asked<shell::GuideAsk>(v->requests).has_value(), c.guide);
+    EXPECT_EQ(services::asked<services::GuideAsk>(v->requests).has_value(), c.guide);
     EXPECT_EQ(v->tool, Tool::Box) << "the window's own Escape doesn't run behind the sheet";
     frame();
     EXPECT_FALSE(find(ui::Role::Box, "key-sheet"));
@@ -376,7 +376,7 @@ TEST_F(KeySheet, TheFirstCtrlOAfterTheSheetClosesShowsTheClosePrompt) {
     EXPECT_FALSE(shown("key-sheet"));
     press(ui::Key::O, ui::ctrl);
     ASSERT_TRUE(v->pending_go.has_value()) << "the first Ctrl+O after the sheet asks";
-    EXPECT_EQ(v->pending_go->kind, shell::Go::Kind::Home);
+    EXPECT_EQ(v->pending_go->kind, services::Go::Kind::Home);
     settle();
     EXPECT_TRUE(shown("unsaved"));
     EXPECT_EQ(backdrop(), 1.0f) << "the backdrop fully darkened";

@@ -52,7 +52,9 @@ shortcuts::Conditions conditions_of(const Viewer& v) {
   };
 }
 
-bool home(const std::optional<shell::Go>& go) { return go && go->kind == shell::Go::Kind::Home; }
+bool home(const std::optional<services::Go>& go) {
+  return go && go->kind == services::Go::Kind::Home;
+}
 
 }  // namespace
 
@@ -75,7 +77,7 @@ void Viewer::keys(ui::Window& window) {
   // The door-between choices keep the arrows while one of them holds the keyboard.
   doormenu::choice_arrows();
   // F10 and Alt with a menu's letter, before the letters' own shortcuts see the press.
-  menu_keyed = modal_open() ? std::nullopt : chrome::menu_keyed(job_menu_titles);
+  menu_keyed = modal_open() ? std::nullopt : shared::menu_keyed(job_menu_titles);
   const shortcuts::Pressed pressed = shortcuts::read(ui::events(), conditions_of(*this));
   for (const ShortcutAct act : pressed.acts) {
     switch (act) {
@@ -85,30 +87,30 @@ void Viewer::keys(ui::Window& window) {
       commit_rename();
       view = {};
       break;
-    case ShortcutAct::QuoteView: show_view(views::JobView::Quote); break;
-    case ShortcutAct::OrderView: show_view(views::JobView::WorkOrder); break;
+    case ShortcutAct::QuoteView: show_view(window::JobView::Quote); break;
+    case ShortcutAct::OrderView: show_view(window::JobView::WorkOrder); break;
     case ShortcutAct::Settings: toggle_settings(); break;
     case ShortcutAct::Find:
       find_after = true;
-      leave(window, shell::Go::home());
+      leave(window, services::Go::home());
       break;
     case ShortcutAct::Fit: camera.fitted = false; break;
     case ShortcutAct::KeySheet: keys_open = !keys_open; break;
     case ShortcutAct::Running:
       switch_waits.reset();
       wall_lengths = false;
-      view.plan = views::PlanView::Plan;
+      view.plan = window::PlanView::Plan;
       if (editor && editor->job.numbers == job::Numbers::walls) editor->set_numbers(false);
       break;
     case ShortcutAct::Lengths:
       switch_waits.reset();
       wall_lengths = true;
-      view.plan = views::PlanView::Plan;
+      view.plan = window::PlanView::Plan;
       if (editor && editor->job.numbers != job::Numbers::walls) editor->set_numbers(true);
       break;
     case ShortcutAct::Seams:
       if (!editor || has_carpet()) {
-        open_when_made(false, [this] { view.plan = views::PlanView::Seams; });
+        open_when_made(false, [this] { view.plan = window::PlanView::Seams; });
       } else {
         message =
             "This job has no carpet. Turn on Carpet on this job, in the panel at the right, "
@@ -127,11 +129,11 @@ void Viewer::keys(ui::Window& window) {
   }
   // Leaving the program, else for the jobs list, else for a new job.
   if (pressed.has(ShortcutAct::Quit)) {
-    leave(window, shell::Go::quit());
+    leave(window, services::Go::quit());
   } else if (pressed.has(ShortcutAct::Open)) {
-    leave(window, shell::Go::home());
+    leave(window, services::Go::home());
   } else if (pressed.has(ShortcutAct::New)) {
-    leave(window, shell::Go::new_job());
+    leave(window, services::Go::new_job());
   }
 
   // The rest waits while the pointer presses or drags on the plan; their keys are taken all the
@@ -200,7 +202,7 @@ void Viewer::escape() {
   drag.reset();
   if (quote_view() || order_view()) {
     commit_rename();
-    view.screen = views::JobView::Plan;
+    view.screen = window::JobView::Plan;
   } else if (tool == Tool::Split) {
     split.reset();
     tool = Tool::Select;

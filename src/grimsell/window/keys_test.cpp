@@ -62,7 +62,7 @@ struct Plan {
   std::optional<Sizing> sizing;
   std::optional<Editing> editing;
   bool quote = false, order = false, seams = false, settings = false, lengths = false;
-  std::optional<shell::Go> go_out;
+  std::optional<services::Go> go_out;
   std::optional<std::string> message;
   friend bool operator==(const Plan&, const Plan&) = default;
 };
@@ -88,7 +88,7 @@ const struct {
   const char* name;
   std::function<void(Viewer&)> open;
 } modals[] = {
-    {"Save your changes?", [](Viewer& v) { v.pending_go = shell::Go::quit(); }},
+    {"Save your changes?", [](Viewer& v) { v.pending_go = services::Go::quit(); }},
     {"saved somewhere else", [](Viewer& v) { v.differs = Differs{}; }},
     {"the recovery offer",
      [](Viewer& v) {
@@ -125,7 +125,7 @@ const struct {
     {"the Box tool", [](Viewer& v) { v.tool = Tool::Box; }},
     {"the Seams view, a room picked",
      [](Viewer& v) {
-       v.view.plan = views::PlanView::Seams;
+       v.view.plan = window::PlanView::Seams;
        v.selection.set(std::vector<std::string>{"Dining"});
      }},
 };

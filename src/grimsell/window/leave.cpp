@@ -19,14 +19,14 @@
 
 namespace grimsell {
 
-std::string leave_words(const shell::Go& request) {
+std::string leave_words(const services::Go& request) {
   switch (request.kind) {
-  case shell::Go::Kind::Quit: return "Save them before the window closes?";
-  case shell::Go::Kind::Home: return "Save them before going back to Jobs?";
-  case shell::Go::Kind::Open:
+  case services::Go::Kind::Quit: return "Save them before the window closes?";
+  case services::Go::Kind::Home: return "Save them before going back to Jobs?";
+  case services::Go::Kind::Open:
     if (!request.path.has_filename()) return {};
     return fmt::format("Save them before opening {}?", app::paths::name_of(request.path));
-  case shell::Go::Kind::NewJob: return "Save them before starting a new job?";
+  case services::Go::Kind::NewJob: return "Save them before starting a new job?";
   }
   return {};
 }
@@ -39,9 +39,9 @@ bool Viewer::dirty() const {
          (customer_form.touched && customer_form.changed) || (editor && editor->dirty());
 }
 
-void Viewer::gone(ui::Window& window, const shell::Go& request) {
+void Viewer::gone(ui::Window& window, const services::Go& request) {
   autosave_done();
-  if (request.kind == shell::Go::Kind::Quit) {
+  if (request.kind == services::Go::Kind::Quit) {
     closing = true;
     window.close();
   } else {
@@ -49,7 +49,7 @@ void Viewer::gone(ui::Window& window, const shell::Go& request) {
   }
 }
 
-void Viewer::leave(ui::Window& window, const shell::Go& request) {
+void Viewer::leave(ui::Window& window, const services::Go& request) {
   if (dirty()) {
     pending_go = request;
     return;
@@ -59,7 +59,7 @@ void Viewer::leave(ui::Window& window, const shell::Go& request) {
 
 void Viewer::answer_close(ui::Window& window, CloseAnswer answer) {
   if (!pending_go) return;
-  const shell::Go request = *std::exchange(pending_go, std::nullopt);
+  const services::Go request = *std::exchange(pending_go, std::nullopt);
   switch (answer) {
   case CloseAnswer::Cancel: return;
   case CloseAnswer::DontSave:
@@ -80,7 +80,7 @@ void Viewer::answer_close(ui::Window& window, CloseAnswer answer) {
 
 void Viewer::answer_differs(ui::Window& window, DiffersAnswer answer) {
   if (!differs) return;
-  const std::optional<shell::Go> waiting = std::exchange(differs, std::nullopt)->then;
+  const std::optional<services::Go> waiting = std::exchange(differs, std::nullopt)->then;
   if (answer == DiffersAnswer::Cancel) return;
   save_how(answer == DiffersAnswer::Over ? SaveHow::Over : SaveHow::Copy);
   if (differs) {

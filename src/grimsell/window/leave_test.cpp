@@ -16,7 +16,7 @@
 namespace grimsell {
 namespace {
 
-using Go = shell::Go;
+using Go = services::Go;
 
 struct Leaving : ::testing::Test, test_samples::WindowFrames {
   Leaving() {

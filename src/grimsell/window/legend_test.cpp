@@ -201,7 +201,7 @@ TEST(FurnishList, KeptEightPointsInsideThePane) {
       {"in a pane too small: from its left and top", small, {150, 100}, {108, 58}},
       {"too small, clicked at its far corner", small, {295, 345}, {108, 58}},
   };
-  for (const auto& c : cases) EXPECT_EQ(furnish::list_corner(c.click, c.area), c.corner) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(window::list_corner(c.click, c.area), c.corner) << c.what;
 }
 
 // ---- Over the plan pane ----

@@ -29,7 +29,7 @@ public:
     v_.asked_rooms.clear();
     v_.show_product_fields(index);
   }
-  void library() override { v_.requests.emplace_back(shell::LibraryAsk{}); }
+  void library() override { v_.requests.emplace_back(services::LibraryAsk{}); }
   void close() override {
     v_.picker_tab.reset();
     v_.asked_rooms.clear();

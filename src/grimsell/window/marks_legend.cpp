@@ -34,7 +34,7 @@ constexpr std::array<MarksLegendRow, 7> marks_legend_rows{{
 
 }  // namespace
 
-void legend(const app::theme::Look& look, const keys::Styles& styles,
+void legend(const app::theme::Look& look, const shared::Styles& styles,
             const app::theme::Palette& palette, ui::Zoom zoom) {
   const bool fonts = styles.installed != nullptr && !styles.installed->fonts.baked.empty();
   for (const MarksLegendRow& row : marks_legend_rows) {

@@ -25,7 +25,7 @@ std::string_view next_step_trim_end(std::string_view words) {
 
 }  // namespace
 
-std::string jobpanel::check_says(std::string_view heading) {
+std::string window::check_says(std::string_view heading) {
   const std::string_view trimmed = next_step_trim_end(heading);
   const bool stop = !trimmed.empty() && trimmed.back() == '.';
   return fmt::format("{}{} {}", trimmed, stop ? "" : ".", "Its room is picked on the plan.");
@@ -35,12 +35,12 @@ void Viewer::primary_act(chrome::NextStep step) {
   switch (step) {
   case chrome::NextStep::Draw:
     commit_rename();
-    view.screen = views::JobView::Plan;
+    view.screen = window::JobView::Plan;
     pick_draw();
     return;
   case chrome::NextStep::Check: {
     commit_rename();
-    view.screen = views::JobView::Plan;
+    view.screen = window::JobView::Plan;
     unpick();
     drop_typed_entries();
     const std::vector<app::progress::Issue> waiting = app::progress::open(all_issues());
@@ -48,7 +48,7 @@ void Viewer::primary_act(chrome::NextStep step) {
     const app::progress::Issue& first = waiting.front();
     look_at(first);
     if (first.target) {
-      message = jobpanel::check_says(first.text);
+      message = window::check_says(first.text);
     } else if (!first.on_layout && first.photo_marks.empty()) {
       // Nothing on the plan to show it by: the card at the right lists it.
       message = fmt::format("Needs a look, at the right: {}", next_step_trim_end(first.text));
@@ -56,7 +56,7 @@ void Viewer::primary_act(chrome::NextStep step) {
     return;
   }
   case chrome::NextStep::LayOut:
-  case chrome::NextStep::Quote: show_view(views::JobView::Quote); return;
+  case chrome::NextStep::Quote: show_view(window::JobView::Quote); return;
   case chrome::NextStep::WorkOrder:
   case chrome::NextStep::HandedOff: print(); return;
   default: return;
@@ -71,17 +71,17 @@ void Viewer::drop_typed_entries() {
 
 void Viewer::look_at(const app::progress::Issue& issue, bool leave_quote) {
   if (!editor) {
-    if (leave_quote) view.screen = views::JobView::Plan;
+    if (leave_quote) view.screen = window::JobView::Plan;
     return;
   }
   const auto seams = [this, leave_quote] {
-    if (leave_quote) view.screen = views::JobView::Plan;
-    view.plan = views::PlanView::Seams;
+    if (leave_quote) view.screen = window::JobView::Plan;
+    view.plan = window::PlanView::Seams;
   };
   if (issue.on_layout && has_carpet()) {
     open_when_made(false, seams);
   } else if (leave_quote) {
-    view.screen = views::JobView::Plan;
+    view.screen = window::JobView::Plan;
   }
   if (!issue.photo_lit.empty()) show_on_photo(issue.photo_lit);
   if (!issue.target) return;

@@ -87,11 +87,11 @@ TEST_F(PaneInputs, PatternDrawsTheCarpetsRepeatLinesOnThePlanUntilItIsTurnedOff)
     return std::count(painted.begin(), painted.end(), "pattern lines") > 0;
   };
   EXPECT_FALSE(lines_drawn()) << "the pattern starts hidden";
-  v->act(w, chrome::Act::Pattern);
+  v->act(w, shared::Act::Pattern);
   EXPECT_EQ(v->message, "Pattern shown on the plan");
   EXPECT_TRUE(lines_drawn());
   EXPECT_TRUE(lines_drawn()) << "every frame while shown";
-  v->act(w, chrome::Act::Pattern);
+  v->act(w, shared::Act::Pattern);
   EXPECT_FALSE(lines_drawn());
   overlay_trace = nullptr;
 }
@@ -110,8 +110,8 @@ TEST_F(PaneInputs, TheTapesChipKeepsClearOfTheToolRow) {
     return plan::walls_::to_frame(
         plan, plan_from_screen(v->camera, v->pane_rect->min, {x, row.min.y - 4}));
   };
-  v->tape.start = walls::TapeAim{{}, std::nullopt, point(row.min.x + 20)};
-  v->tape.end = walls::TapeAim{{}, std::nullopt, point(row.min.x + row.size.x / 2)};
+  v->tape.start = TapeAim{{}, std::nullopt, point(row.min.x + 20)};
+  v->tape.end = TapeAim{{}, std::nullopt, point(row.min.x + row.size.x / 2)};
   frame();
   const auto words = measure::tape_words(v->tape.start->point, v->tape.end->point);
   ASSERT_TRUE(words);

@@ -443,8 +443,8 @@ TEST_F(RightColumn, JobGoesBackToTheJobAndHideShutsTheColumn) {
 }
 
 TEST_F(RightColumn, TheCutsDockTakesItsShareUnderThePlanAndSaysWhatItWillShow) {
-  v->view.plan = views::PlanView::Seams;
-  v->view.plan = views::PlanView::Cuts;
+  v->view.plan = window::PlanView::Seams;
+  v->view.plan = window::PlanView::Cuts;
   frame();
   const ui::Drawn* central = find(ui::Role::Panel, "plan central");
   ASSERT_TRUE(central);

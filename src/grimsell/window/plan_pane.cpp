@@ -244,7 +244,7 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
   std::shared_ptr<const layout::Layout> laid;
   for (std::size_t view = 0; view < openings.size(); ++view) {
     // The view showing opened already.
-    if (current_tab() == (view == 0 ? chrome::Tab::Seams : chrome::Tab::Cuts)) continue;
+    if (current_tab() == (view == 0 ? shared::Tab::Seams : shared::Tab::Cuts)) continue;
     OpeningSlot& slot = openings[view];
     if (!slot.making)
       slot.making =
@@ -308,8 +308,8 @@ void Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
 bool Viewer::wait_for_opening(bool cuts, std::function<void()> open) {
   if (switch_settling) return false;
   switch_waits.reset();
-  const chrome::Tab from = current_tab();
-  if (!editor || from == (cuts ? chrome::Tab::Cuts : chrome::Tab::Seams)) return false;
+  const shared::Tab from = current_tab();
+  if (!editor || from == (cuts ? shared::Tab::Cuts : shared::Tab::Seams)) return false;
   OpeningSlot& slot = openings[cuts ? 1 : 0];
   if (!slot.making || slot.making->runs() == WorkRuns::Inline || !opening_on_its_way(slot))
     return false;

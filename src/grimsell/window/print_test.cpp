@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 struct FakeLauncher final : launch::Launcher {
   std::vector<fs::path> opened, shown;
   bool fails = false;
-  shell::Ending ending;  // what the viewer started comes to
+  services::Ending ending;  // what the viewer started comes to
   launch::Opened open(const fs::path& file) override {
     opened.push_back(file);
     if (fails) return std::unexpected(std::string("no viewer"));
@@ -116,7 +116,7 @@ TEST_F(Printing, EachFailureStopsTheChain) {
   // Started, the opener finds no PDF viewer: the sentence that it is open is taken back once
   // the opener has ended.
   launcher.fails = false;
-  launcher.ending = shell::Ending::running();
+  launcher.ending = services::Ending::running();
   v.message_failed = false;
   v.print();
   EXPECT_EQ(v.message,

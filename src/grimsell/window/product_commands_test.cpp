@@ -29,7 +29,7 @@ TEST_F(ProductCommands, AddCarpetOnAJobWithNoListListsThePlainCarpetFirst) {
   open_sample("2026-10-23_mbr");
   frame();
   ASSERT_FALSE(v->editor->job.layout);
-  v->act(w, chrome::Act::AddCarpet);
+  v->act(w, shared::Act::AddCarpet);
   ASSERT_EQ(steps(), 1u);
   EXPECT_EQ(v->editor->undo_steps.back().name, "add carpet");
   ASSERT_EQ(listed().size(), 2u);
@@ -47,7 +47,7 @@ TEST_F(ProductCommands, EachAddIsOneStepWithItsSentenceAndCtrlZTakesThemBackOneA
   const std::vector<job::Product> before = listed();
   v->product_form.why = "Roll width \"x\" won't do: ...";
   v->product_form.roll_typing = true;
-  v->act(w, chrome::Act::AddHardSurface);
+  v->act(w, shared::Act::AddHardSurface);
   EXPECT_EQ(v->editor->undo_steps.back().name, "add hard surface");
   EXPECT_EQ(v->message,
             "Hard surface added: a 7 1/2\" x 48\" plank, 22.5 SF and 9 pieces a "
@@ -58,7 +58,7 @@ TEST_F(ProductCommands, EachAddIsOneStepWithItsSentenceAndCtrlZTakesThemBackOneA
   EXPECT_FALSE(v->product_form.why) << "the form's state is dropped";
   EXPECT_FALSE(v->product_form.roll_typing);
   frame();
-  v->act(w, chrome::Act::AddCarpet);
+  v->act(w, shared::Act::AddCarpet);
   EXPECT_EQ(v->editor->undo_steps.back().name, "add carpet");
   ASSERT_EQ(listed().size(), 5u);
   EXPECT_EQ(listed()[4], job::Product{}) << "a carpet is listed, so the new one has no roll";
@@ -91,7 +91,7 @@ TEST_F(ProductCommands, FromTheLibraryReadiesThePickerToReplaceTheFirstProduct) 
     v->picker_replace.reset();
     v->asked_rooms = {"KIT"};
     const std::size_t before = steps();
-    v->act(w, chrome::Act::FromLibrary);
+    v->act(w, shared::Act::FromLibrary);
     EXPECT_EQ(v->picker_tab, c.first);
     EXPECT_EQ(v->picker_search, "");
     EXPECT_TRUE(v->asked_rooms.empty());
@@ -104,7 +104,7 @@ TEST_F(ProductCommands, FromTheLibraryReadiesThePickerToReplaceTheFirstProduct) 
 TEST_F(ProductCommands, FromTheLibraryOnAJobWithoutProductsReplacesNothing) {
   open_sample("2026-10-23_mbr");
   frame();
-  v->act(w, chrome::Act::FromLibrary);
+  v->act(w, shared::Act::FromLibrary);
   EXPECT_FALSE(v->picker_replace);
 }
 
@@ -113,12 +113,12 @@ TEST_F(ProductCommands, TheMenuAndTheRibbonTipFromTheLibraryWithWhatItWouldChang
   frame();
   const auto tips = [&] {
     std::vector<std::string> said;
-    for (const chrome::RGroup& g : v->ribbon_groups(chrome::RibbonTab::Products, v->now()))
+    for (const chrome::RGroup& g : v->ribbon_groups(shared::RibbonTab::Products, v->now()))
       for (const chrome::RButton& b : g.buttons)
-        if (b.act.kind() == chrome::Act::FromLibrary) said.push_back(b.tip);
-    for (const chrome::Menu<>& m : v->job_menus())
-      for (const chrome::Entry<>& e : m.entries)
-        if (e.act && e.act->kind() == chrome::Act::FromLibrary) said.push_back(e.tip_text);
+        if (b.act.kind() == shared::Act::FromLibrary) said.push_back(b.tip);
+    for (const shared::Menu<>& m : v->job_menus())
+      for (const shared::Entry<>& e : m.entries)
+        if (e.act && e.act->kind() == shared::Act::FromLibrary) said.push_back(e.tip_text);
     return said;
   };
   const std::string says = v->library_says();

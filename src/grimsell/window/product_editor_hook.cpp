@@ -129,7 +129,7 @@ void Viewer::product_box(const app::theme::Palette& palette) {
 
 void Viewer::show_product_fields(std::size_t index) {
   commit_rename();
-  view.screen = views::JobView::Plan;
+  view.screen = window::JobView::Plan;
   unpick();
   if (tool == Tool::ByWall && (!walls || !walls->walls)) {
     tool = Tool::Select;

@@ -21,7 +21,7 @@
 namespace grimsell {
 
 void Viewer::open_quote() {
-  view.screen = views::JobView::Quote;
+  view.screen = window::JobView::Quote;
   // A picked leftover wall stays picked; every other pick, and a wall length being typed, goes.
   selection.clear();
   door_pick.reset();
@@ -88,7 +88,7 @@ void Viewer::quote_press(const quoting::Act& act) {
           ui::memory().set(ui::Memory::key("quote-ticks", top.path.string()), std::move(now));
           message = fmt::format("Copied {}", press.row.shown);
         } else if constexpr (std::is_same_v<Press, Act::GoTo>) {
-          view.screen = views::JobView::Plan;
+          view.screen = window::JobView::Plan;
           if (press.fix.kind == app::quote::Fix::Kind::AddCustomer) {
             customer_open = true;
             return;
@@ -108,7 +108,7 @@ void Viewer::quote_press(const quoting::Act& act) {
         } else if constexpr (std::is_same_v<Press, Act::TakeOffQuoted>) {
           mark_quoted(false);
         } else {
-          view.screen = views::JobView::Plan;
+          view.screen = window::JobView::Plan;
         }
       },
       act.what);

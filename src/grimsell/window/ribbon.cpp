@@ -124,14 +124,14 @@ ui::Response paint_button(const controls::Kit& kit, const RButton& b, ImVec2 min
 // The drop-down menu of a small button: opened or shut by a click on the button, shut by `shut`
 // (Escape); an entry clicked gives its command. While open it leaves its rectangle for the drop
 // list.
-std::optional<Act> button_menu(const controls::Kit& kit, const RButton& b, bool clicked,
-                               ImVec2 under, bool shut) {
+std::optional<shared::Act> button_menu(const controls::Kit& kit, const RButton& b, bool clicked,
+                                       ImVec2 under, bool shut) {
   const ui::Zoom z = kit.zoom;
   ui::IdScope scope(ui::Id::of("ribbon menu", b.name));
   // While the menu is open the button takes no press: a click on it shuts the menu as any
   // click outside does.
   if (clicked) ImGui::OpenPopup("menu");
-  std::optional<Act> picked;
+  std::optional<shared::Act> picked;
   const float w = z.px(200.0f);
   const float entry_h = z.px(std::max(kit.look.control_h_sm, 0.0f));
   // Anchored under the button, yet kept whole inside the window as the toolkit keeps its own
@@ -251,13 +251,13 @@ std::optional<OpenList> open_list() {
   return std::nullopt;
 }
 
-std::optional<Act> ribbon_group(const controls::Kit& kit, const RGroup& group, float top,
-                                float bottom, bool shut_menu) {
+std::optional<shared::Act> ribbon_group(const controls::Kit& kit, const RGroup& group, float top,
+                                        float bottom, bool shut_menu) {
   const ui::Zoom z = kit.zoom;
   const app::theme::Palette& p = kit.palette;
   const float x0 = ImGui::GetCursorScreenPos().x;
   float x = x0 + z.px(8.0f);
-  std::optional<Act> picked;
+  std::optional<shared::Act> picked;
   std::vector<const RButton*> column;
   const auto lay_column = [&] {
     if (column.empty()) return;
@@ -338,11 +338,11 @@ chrome::RibbonHit ribbon_jobs_button(const controls::Kit& kit, ImVec2 at) {
   chrome::ribbon_text(list, f, {at.x + z.px(22.0f), cy - f.size / 2.0f}, ui::colour_u32(p.accent),
                       "Jobs");
   ui::note(ui::Role::Button, "Jobs");
-  hit.r.tip_key("Go back to the list of jobs", keys::shown(ui::typed('o', ui::ctrl)));
+  hit.r.tip_key("Go back to the list of jobs", ui::shown(ui::typed('o', ui::ctrl)));
   return hit;
 }
 
-chrome::RibbonHit ribbon_tab_button(const controls::Kit& kit, ImVec2 at, chrome::RibbonTab tab,
+chrome::RibbonHit ribbon_tab_button(const controls::Kit& kit, ImVec2 at, shared::RibbonTab tab,
                                     bool selected, bool folded) {
   const ui::Zoom z = kit.zoom;
   const app::theme::Palette& p = kit.palette;
@@ -425,9 +425,9 @@ void Viewer::ribbon(ui::Window& window, const app::theme::Palette& palette) {
   float x = left + z.px(10.0f);
   const chrome::RibbonHit jobs = ribbon_jobs_button(kit, {x, item_top});
   x = jobs.r.rect.min.x + jobs.r.rect.size.x + z.px(8.0f);
-  std::optional<chrome::RibbonTab> tab_clicked, tab_doubled;
+  std::optional<shared::RibbonTab> tab_clicked, tab_doubled;
   for (std::size_t k = 0; k < chrome::ribbon_tabs; ++k) {
-    const auto t = static_cast<chrome::RibbonTab>(k);
+    const auto t = static_cast<shared::RibbonTab>(k);
     const bool selected = ribbon_tab == t && (!folded || ribbon_drop == t);
     const chrome::RibbonHit hit = ribbon_tab_button(kit, {x, item_top}, t, selected, folded);
     if (hit.double_clicked) tab_doubled = t;
@@ -440,7 +440,7 @@ void Viewer::ribbon(ui::Window& window, const app::theme::Palette& palette) {
   const bool gear = bar::settings_button(kit, settings.open).clicked;
 
   // 4. The groups of the current tab.
-  std::optional<chrome::Act> picked;
+  std::optional<shared::Act> picked;
   if (!folded) {
     const std::vector<chrome::RGroup> groups = ribbon_groups(ribbon_tab, now());
     ImGui::PushClipRect({left + z.px(10.0f), row_bottom}, {right - z.px(10.0f), bottom}, true);
@@ -461,7 +461,7 @@ void Viewer::ribbon(ui::Window& window, const app::theme::Palette& palette) {
   }
   if (fold.r.clicked) set_ribbon_folded(!folded);
   if (gear) toggle_settings();
-  if (jobs.r.clicked) act(window, chrome::Act::Jobs);
+  if (jobs.r.clicked) act(window, shared::Act::Jobs);
   if (picked) {
     tab_by_hand = true;
     act(window, *picked);

@@ -21,24 +21,24 @@
 namespace grimsell::chrome {
 
 inline constexpr std::size_t ribbon_tabs = 5;
-std::string_view ribbon_word(RibbonTab tab);
-std::string_view ribbon_description(RibbonTab tab);
+std::string_view ribbon_word(shared::RibbonTab tab);
+std::string_view ribbon_description(shared::RibbonTab tab);
 
 // One entry of a button's drop-down menu.
 struct RMenuEntry {
   std::string label;
-  Act act;
+  shared::Act act;
   std::string tip;
 };
 
 struct RButton {
   std::string label;
   std::string name;  // what accessibility knows it by, and part of its identity
-  Icon icon;
+  ui::Icon icon;
   std::string tip;
   std::vector<RMenuEntry> menu;
   std::optional<std::string> off;  // present: greyed out, and this is its hover words
-  Act act = Act::Save;
+  shared::Act act = shared::Act::Save;
   bool on = false;
   bool toggle = false;
   bool small = false;
@@ -51,7 +51,7 @@ struct RGroup {
 };
 
 // A tall plain button named by its label.
-RButton button(std::string_view label, Icon icon, Act act, std::string_view tip);
+RButton button(std::string_view label, ui::Icon icon, shared::Act act, std::string_view tip);
 
 // The width a button needs, in points, with the kit's `body` font.
 float button_w(const controls::Kit& kit, const RButton& b);
@@ -66,8 +66,8 @@ Rows drop_rows(const controls::Kit& kit, std::span<const RGroup> groups, float a
 // Lays out and paints one group at the current place of a left-to-right row, in the band
 // `top`..`bottom` (pixels); the command of the button or menu entry clicked in it, if any.
 // `shut_menu`: a button's menu open in it shuts (the window's Escape), picking nothing.
-std::optional<Act> ribbon_group(const controls::Kit& kit, const RGroup& group, float top,
-                                float bottom, bool shut_menu = false);
+std::optional<shared::Act> ribbon_group(const controls::Kit& kit, const RGroup& group, float top,
+                                        float bottom, bool shut_menu = false);
 
 // The "ribbon list open" record: the frame in which a button's menu was last open and the
 // menu's rectangle (pixels); read by the drop list, so that a press in the menu keeps it open.

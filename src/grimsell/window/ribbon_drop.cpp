@@ -62,7 +62,7 @@ void Viewer::ribbon_drop_ui(ui::Window& window, const app::theme::Palette& palet
   list.AddRect({band.x + rule / 2.0f, band.y + rule / 2.0f},
                {end.x - rule / 2.0f, end.y - rule / 2.0f}, ui::colour_u32(palette.border), 0.0f,
                ImDrawFlags_None, rule);
-  std::optional<chrome::Act> picked;
+  std::optional<shared::Act> picked;
   for (std::size_t row = 0; row < rows.size(); ++row) {
     const float top = band.y + z.px(90.0f * static_cast<float>(row));
     ImGui::SetCursorScreenPos({band.x + z.px(10.0f), top});

@@ -20,13 +20,13 @@ namespace grimsell {
 
 namespace chrome {
 
-std::string_view ribbon_word(RibbonTab tab) {
+std::string_view ribbon_word(shared::RibbonTab tab) {
   static constexpr std::array<std::string_view, ribbon_tabs> words = {"Draw", "Layout", "Products",
                                                                       "Print", "View"};
   return words[std::min<std::size_t>(static_cast<std::size_t>(tab), ribbon_tabs - 1)];
 }
 
-std::string_view ribbon_description(RibbonTab tab) {
+std::string_view ribbon_description(shared::RibbonTab tab) {
   static constexpr std::array<std::string_view, ribbon_tabs> words = {
       "The tools that draw rooms, doors and stairs",
       "The carpet's layout: seams, cuts, the pattern",
@@ -37,7 +37,7 @@ std::string_view ribbon_description(RibbonTab tab) {
   return words[std::min<std::size_t>(static_cast<std::size_t>(tab), ribbon_tabs - 1)];
 }
 
-RButton button(std::string_view label, Icon icon, Act act, std::string_view tip) {
+RButton button(std::string_view label, ui::Icon icon, shared::Act act, std::string_view tip) {
   RButton b;
   b.label = std::string(label);
   b.name = b.label;
@@ -51,8 +51,8 @@ RButton button(std::string_view label, Icon icon, Act act, std::string_view tip)
 
 namespace {
 
-using chrome::Act;
 using chrome::RButton;
+using shared::Act;
 using Off = std::optional<std::string>;
 
 RButton ribbon_lit(RButton b, bool on) {
@@ -82,8 +82,8 @@ struct RibbonOffs {
 };
 
 // The Draw tab's groups.
-std::vector<chrome::RGroup> ribbon_draw(const Viewer& v, const chrome::Now& now) {
-  namespace icons = chrome::icons;
+std::vector<chrome::RGroup> ribbon_draw(const Viewer& v, const shared::Now& now) {
+  namespace icons = ui::icons;
   namespace cicons = context::icons;
   using chrome::button;
   std::vector<chrome::RGroup> groups;
@@ -166,7 +166,7 @@ std::vector<chrome::RGroup> ribbon_draw(const Viewer& v, const chrome::Now& now)
         ribbon_small(
             ribbon_off(button("Duplicate", cicons::duplicate(), Act::Duplicate,
                               fmt::format("{} ({})", "A copy of the rooms picked, beside them",
-                                          keys::shown(ui::typed('d', ui::ctrl)))),
+                                          ui::shown(ui::typed('d', ui::ctrl)))),
                        now.edit.room_off)),
         std::move(align)},
        "Edit"});
@@ -174,17 +174,17 @@ std::vector<chrome::RGroup> ribbon_draw(const Viewer& v, const chrome::Now& now)
 }
 
 // The Layout tab's groups.
-std::vector<chrome::RGroup> ribbon_layout(const Viewer& v, const chrome::Now& now,
+std::vector<chrome::RGroup> ribbon_layout(const Viewer& v, const shared::Now& now,
                                           const RibbonOffs& off) {
-  namespace icons = chrome::icons;
+  namespace icons = ui::icons;
   namespace cicons = context::icons;
   using chrome::button;
   std::vector<chrome::RGroup> groups;
-  groups.push_back({{ribbon_off(button("Seams", icons::seams(), Act::view(chrome::Tab::Seams),
-                                       chrome::tab_says(chrome::Tab::Seams)),
+  groups.push_back({{ribbon_off(button("Seams", icons::seams(), Act::view(shared::Tab::Seams),
+                                       shared::tab_says(shared::Tab::Seams)),
                                 off.no_carpet),
-                     ribbon_off(button("Cuts", icons::cuts(), Act::view(chrome::Tab::Cuts),
-                                       chrome::tab_says(chrome::Tab::Cuts)),
+                     ribbon_off(button("Cuts", icons::cuts(), Act::view(shared::Tab::Cuts),
+                                       shared::tab_says(shared::Tab::Cuts)),
                                 off.no_carpet)},
                     "Views"});
   groups.push_back(
@@ -201,7 +201,7 @@ std::vector<chrome::RGroup> ribbon_layout(const Viewer& v, const chrome::Now& no
   for (const auto& [label, amount] : moves)
     seams.buttons.push_back(
         ribbon_off(button(label, cicons::nudge(amount > 0), Act::move_seams(amount),
-                          chrome::nudge_says(now.way, amount)),
+                          shared::nudge_says(now.way, amount)),
                    now.lay.turn_off));
   groups.push_back(std::move(seams));
   const bool patterned = chrome::waiting::pattern_has_rooms(v);
@@ -229,7 +229,7 @@ std::vector<chrome::RGroup> ribbon_layout(const Viewer& v, const chrome::Now& no
 
 // The Products tab's groups.
 std::vector<chrome::RGroup> ribbon_products(const Viewer& v, const RibbonOffs& off) {
-  namespace icons = chrome::icons;
+  namespace icons = ui::icons;
   using chrome::button;
   std::vector<chrome::RGroup> groups;
   const bool carpet_on = v.editor && v.has_carpet();
@@ -265,7 +265,7 @@ std::vector<chrome::RGroup> ribbon_products(const Viewer& v, const RibbonOffs& o
 
 // The Print tab's groups.
 std::vector<chrome::RGroup> ribbon_print(const Viewer& v, const RibbonOffs& off) {
-  namespace icons = chrome::icons;
+  namespace icons = ui::icons;
   using chrome::button;
   std::vector<chrome::RGroup> groups;
   const app::progress::Facts marks =
@@ -329,7 +329,7 @@ std::vector<chrome::RGroup> ribbon_print(const Viewer& v, const RibbonOffs& off)
 
 // The View tab's groups.
 std::vector<chrome::RGroup> ribbon_view(const Viewer& v, const RibbonOffs& off) {
-  namespace icons = chrome::icons;
+  namespace icons = ui::icons;
   namespace cicons = context::icons;
   using chrome::button;
   std::vector<chrome::RGroup> groups;
@@ -358,9 +358,9 @@ std::vector<chrome::RGroup> ribbon_view(const Viewer& v, const RibbonOffs& off) 
   chrome::RGroup sheets{{}, "Measure sheet"};
   bool first = true;
   for (const sheetpane::SheetCmd& c : v.sheet_commands()) {
-    chrome::Icon icon = c.act == Act::ChooseSheet ? icons::sheet_choose()
-                        : c.act == Act::Sheet     ? icons::photo()
-                                                  : cicons::trash();
+    ui::Icon icon = c.act == Act::ChooseSheet ? icons::sheet_choose()
+                    : c.act == Act::Sheet     ? icons::photo()
+                                              : cicons::trash();
     RButton b = ribbon_off(ribbon_small(button(c.label, std::move(icon), c.act, c.tip)), c.off);
     if (c.on) b = ribbon_named(ribbon_lit(std::move(b), *c.on), c.label + " panel");
     (first ? panels : sheets).buttons.push_back(std::move(b));
@@ -402,28 +402,28 @@ std::vector<chrome::RGroup> ribbon_view(const Viewer& v, const RibbonOffs& off) 
 
 chrome::RButton Viewer::tool_button(Tool which) const {
   RButton b =
-      chrome::button(chrome::tool_name(which), chrome::tool_icon(static_cast<std::uint8_t>(which)),
-                     Act::tool(which), chrome::tool_tip(which));
+      chrome::button(shared::tool_name(which), ui::tool_icon(static_cast<std::uint8_t>(which)),
+                     Act::tool(which), shared::tool_tip(which));
   b.name = app::names::tool(b.label);
   // Box select is Select's second way: Select stays lit while it is in use.
   const Tool current = tool == Tool::BoxSelect ? Tool::Select : tool;
   b.on = current == which;
-  if (!editor) b.off = std::string(chrome::file_didnt_open);
+  if (!editor) b.off = std::string(shared::file_didnt_open);
   return b;
 }
 
-std::vector<chrome::RGroup> Viewer::ribbon_groups(chrome::RibbonTab tab,
-                                                  const chrome::Now& now) const {
+std::vector<chrome::RGroup> Viewer::ribbon_groups(shared::RibbonTab tab,
+                                                  const shared::Now& now) const {
   RibbonOffs off;
-  if (!editor) off.not_open = std::string(chrome::file_didnt_open);
-  if (editor && !has_carpet()) off.no_carpet = std::string(chrome::no_carpet);
-  off.on_cuts = current_tab() == chrome::Tab::Cuts;
+  if (!editor) off.not_open = std::string(shared::file_didnt_open);
+  if (editor && !has_carpet()) off.no_carpet = std::string(shared::no_carpet);
+  off.on_cuts = current_tab() == shared::Tab::Cuts;
   switch (tab) {
-  case chrome::RibbonTab::Draw: return ribbon_draw(*this, now);
-  case chrome::RibbonTab::Layout: return ribbon_layout(*this, now, off);
-  case chrome::RibbonTab::Products: return ribbon_products(*this, off);
-  case chrome::RibbonTab::Print: return ribbon_print(*this, off);
-  case chrome::RibbonTab::View: return ribbon_view(*this, off);
+  case shared::RibbonTab::Draw: return ribbon_draw(*this, now);
+  case shared::RibbonTab::Layout: return ribbon_layout(*this, now, off);
+  case shared::RibbonTab::Products: return ribbon_products(*this, off);
+  case shared::RibbonTab::Print: return ribbon_print(*this, off);
+  case shared::RibbonTab::View: return ribbon_view(*this, off);
   }
   return {};
 }

@@ -25,8 +25,8 @@
 namespace grimsell {
 namespace {
 
-using RibbonAct = chrome::Act;
-using chrome::RibbonTab;
+using RibbonAct = shared::Act;
+using shared::RibbonTab;
 
 ui::Vec ribbon_centre(const ui::Drawn& d) {
   return {d.rect.min.x + d.rect.size.x / 2.0f, d.rect.min.y + d.rect.size.y / 2.0f};
@@ -100,7 +100,7 @@ TEST_F(Ribbon, ADoubleClickOnATabFoldsOrUnfoldsIt) {
   frame();
   ASSERT_EQ(ribbon_h(), 120);
   double_click(ui::Role::Tab, "Layout");
-  EXPECT_EQ(v->ribbon_tab, chrome::RibbonTab::Layout) << "the first click picked the tab";
+  EXPECT_EQ(v->ribbon_tab, shared::RibbonTab::Layout) << "the first click picked the tab";
   EXPECT_EQ(v->ribbon_folded, true);
   EXPECT_EQ(v->ribbon_drop, std::nullopt);
   frame();
@@ -108,12 +108,12 @@ TEST_F(Ribbon, ADoubleClickOnATabFoldsOrUnfoldsIt) {
 
   // Folded, a click drops the tab's buttons; the double click unfolds and takes them away.
   press_on(ui::Role::Tab, "Products");
-  EXPECT_EQ(v->ribbon_drop, chrome::RibbonTab::Products);
+  EXPECT_EQ(v->ribbon_drop, shared::RibbonTab::Products);
   EXPECT_TRUE(on_screen("ribbon drop"));
   double_click(ui::Role::Tab, "Products");
   EXPECT_EQ(v->ribbon_folded, false);
   EXPECT_EQ(v->ribbon_drop, std::nullopt);
-  EXPECT_EQ(v->ribbon_tab, chrome::RibbonTab::Products);
+  EXPECT_EQ(v->ribbon_tab, shared::RibbonTab::Products);
   frame();
   EXPECT_EQ(ribbon_h(), 120);
   EXPECT_TRUE(find(ui::Role::Button, "Product library"));
@@ -128,16 +128,16 @@ TEST_F(Ribbon, TheTabFollowsTheViewUnlessTheRibbonChangedIt) {
   open();
   frame();
   press_on(ui::Role::Tab, "View");
-  ASSERT_EQ(v->ribbon_tab, chrome::RibbonTab::View);
+  ASSERT_EQ(v->ribbon_tab, shared::RibbonTab::View);
   // From outside the ribbon (a view tab, a key, a menu), the matching tab comes forward.
   const struct {
-    chrome::Tab view;
+    shared::Tab view;
     RibbonTab tab;
-  } follows[] = {{chrome::Tab::Quote, RibbonTab::Print},
-                 {chrome::Tab::Seams, RibbonTab::Layout},
-                 {chrome::Tab::WorkOrder, RibbonTab::Print},
-                 {chrome::Tab::Cuts, RibbonTab::Layout},
-                 {chrome::Tab::Plan, RibbonTab::Draw}};
+  } follows[] = {{shared::Tab::Quote, RibbonTab::Print},
+                 {shared::Tab::Seams, RibbonTab::Layout},
+                 {shared::Tab::WorkOrder, RibbonTab::Print},
+                 {shared::Tab::Cuts, RibbonTab::Layout},
+                 {shared::Tab::Plan, RibbonTab::Draw}};
   for (const auto& f : follows) {
     SCOPED_TRACE(static_cast<int>(f.view));
     v->ribbon_tab = RibbonTab::View;
@@ -232,7 +232,7 @@ TEST_F(Ribbon, TheDropListClosesOnAPickAPressOutsideEscapeAndATabChange) {
     frame();
     frame(1.0f);
     press_on(ui::Role::Tab, "Draw");
-    ASSERT_EQ(v->ribbon_drop, chrome::RibbonTab::Draw);
+    ASSERT_EQ(v->ribbon_drop, shared::RibbonTab::Draw);
     ASSERT_TRUE(on_screen("ribbon drop"));
     const ui::Rect r = *v->ribbon_rect;
     switch (c.then) {
@@ -287,7 +287,7 @@ TEST_F(Ribbon, APressInAButtonsMenuUnderTheDropListLeavesItOpenUntilTheEntryIsTa
   display_height = 800;
   open_two_rooms_picked();
   press_on(ui::Role::Tab, "Draw");
-  ASSERT_EQ(v->ribbon_drop, chrome::RibbonTab::Draw);
+  ASSERT_EQ(v->ribbon_drop, shared::RibbonTab::Draw);
   press_on(ui::Role::Button, "Align");
   const ui::Drawn* entry = find(ui::Role::Button, "Align bottom");
   ASSERT_TRUE(entry) << "the menu is open";
@@ -314,7 +314,7 @@ TEST_F(Ribbon, EscapeShutsAButtonsMenuAndNothingElse) {
     frame(1.0f);
     EXPECT_FALSE(find(ui::Role::Button, "Align bottom")) << "the menu shut";
     EXPECT_EQ(v->selection.ids().size(), 2u);
-    EXPECT_EQ(v->ribbon_drop, folded ? std::optional(chrome::RibbonTab::Draw) : std::nullopt);
+    EXPECT_EQ(v->ribbon_drop, folded ? std::optional(shared::RibbonTab::Draw) : std::nullopt);
     // The next Escape shuts the drop list, and the one after that is the plan's.
     press(ui::Key::Escape);
     frame(1.0f);
@@ -369,7 +369,7 @@ TEST_F(Ribbon, GroupsGreyWhatTheJobCantDoAndLightWhatIsOn) {
   open();
   frame();
   v->tool = Tool::BoxSelect;
-  const chrome::Now now = v->now();
+  const shared::Now now = v->now();
   const auto button = [&](RibbonTab tab, std::string_view name) -> chrome::RButton {
     for (const chrome::RGroup& g : v->ribbon_groups(tab, now))
       for (const chrome::RButton& b : g.buttons)
@@ -380,17 +380,17 @@ TEST_F(Ribbon, GroupsGreyWhatTheJobCantDoAndLightWhatIsOn) {
   EXPECT_TRUE(button(RibbonTab::Draw, "Select tool").on) << "Box select lights Select";
   EXPECT_FALSE(button(RibbonTab::Draw, "Split tool").on);
   EXPECT_TRUE(button(RibbonTab::Draw, "Split tool").small);
-  for (const chrome::RGroup& g : v->ribbon_groups(chrome::RibbonTab::Draw, now)) {
+  for (const chrome::RGroup& g : v->ribbon_groups(shared::RibbonTab::Draw, now)) {
     EXPECT_NE(g.title, "Structure") << "no hard surface on the job";
     for (const chrome::RButton& b : g.buttons) EXPECT_NE(b.name, "Box select tool");
   }
   // A hard surface on the job brings the Structure group, at once.
   v->editor->job.layout->products.push_back(job::Product::default_plank());
   bool structure = false;
-  for (const chrome::RGroup& g : v->ribbon_groups(chrome::RibbonTab::Draw, now))
+  for (const chrome::RGroup& g : v->ribbon_groups(shared::RibbonTab::Draw, now))
     structure |= g.title == "Structure";
   EXPECT_TRUE(structure);
-  v->view.plan = views::PlanView::Cuts;
+  v->view.plan = window::PlanView::Cuts;
   for (RibbonTab tab : {RibbonTab::Layout, RibbonTab::View}) {
     const chrome::RButton strip =
         button(tab, tab == RibbonTab::View ? "Roll strip panel" : "Roll strip");
@@ -403,7 +403,7 @@ TEST_F(Ribbon, GroupsGreyWhatTheJobCantDoAndLightWhatIsOn) {
 
   // Without the job's file every command that needs it says so; the library still opens.
   v->editor.reset();
-  const chrome::Now gone = v->now();
+  const shared::Now gone = v->now();
   for (const auto& [tab, name] : {std::pair{RibbonTab::Draw, "Door tool"},
                                   {RibbonTab::Products, "Add carpet"},
                                   {RibbonTab::Print, "Print the set"},
@@ -412,7 +412,7 @@ TEST_F(Ribbon, GroupsGreyWhatTheJobCantDoAndLightWhatIsOn) {
     for (const chrome::RGroup& g : v->ribbon_groups(tab, gone))
       for (const chrome::RButton& b : g.buttons)
         if (b.name == name) {
-          EXPECT_EQ(b.off, chrome::file_didnt_open) << name;
+          EXPECT_EQ(b.off, shared::file_didnt_open) << name;
           EXPECT_FALSE(b.on) << name;
         }
   }
@@ -440,7 +440,7 @@ struct Group : ::testing::Test, ui::testing::Harness {
     };
   }
   static chrome::RButton small(std::string_view label, RibbonAct act) {
-    chrome::RButton b = chrome::button(label, chrome::icons::page(), act, "");
+    chrome::RButton b = chrome::button(label, ui::icons::page(), act, "");
     b.small = true;
     return b;
   }

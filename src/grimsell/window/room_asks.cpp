@@ -268,7 +268,7 @@ void Viewer::carpet_ask(const CarpetAsk& request) {
   if (!editor) return;
   if (const auto* job = std::get_if<CarpetAsk::Job>(&request.what)) {
     editor->set_carpet(job->on);
-    if (!job->on) view.plan = views::PlanView::Plan;
+    if (!job->on) view.plan = window::PlanView::Plan;
   } else if (const auto* room = std::get_if<CarpetAsk::Room>(&request.what)) {
     editor->set_room_carpet(room->room, room->on);
   }

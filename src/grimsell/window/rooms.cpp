@@ -2,6 +2,7 @@
 // Cut out. Each checks the pick, calls one editor command and leaves a sentence only when
 // something stops it; the editor's own outcome sentence is shown by the frame.
 #include "grimsell/window/rooms.hpp"
+#include "grimsell/panels/furnish_rules.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include "grimsell/shared/refusal.hpp"

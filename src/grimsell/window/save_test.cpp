@@ -235,10 +235,10 @@ TEST(SavingWords, EachReasonHasItsWordsAndAdvice) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(not_saved_words({app::safe::Stage::Write, c.reason}), c.words);
-  EXPECT_EQ(leave_words(shell::Go::open("/jobs/2026-11-13_smith.json")),
+  EXPECT_EQ(leave_words(services::Go::open("/jobs/2026-11-13_smith.json")),
             "Save them before opening 2026-11-13_smith.json?");
-  EXPECT_EQ(leave_words(shell::Go::open("/jobs/")), "");
-  EXPECT_EQ(leave_words(shell::Go::new_job()), "Save them before starting a new job?");
+  EXPECT_EQ(leave_words(services::Go::open("/jobs/")), "");
+  EXPECT_EQ(leave_words(services::Go::new_job()), "Save them before starting a new job?");
 }
 
 // The close prompt's states: Open, Asking, Waiting (behind the saved-somewhere-else prompt),
@@ -246,8 +246,8 @@ TEST(SavingWords, EachReasonHasItsWordsAndAdvice) {
 TEST_F(Saving, TheClosePromptsStates) {
   open_plain();
   // Asking, then Cancel: back to Open with the request dropped.
-  v.leave(w, shell::Go::home());
-  EXPECT_EQ(v.pending_go, shell::Go::home());
+  v.leave(w, services::Go::home());
+  EXPECT_EQ(v.pending_go, services::Go::home());
   v.answer_close(w, CloseAnswer::Cancel);
   EXPECT_FALSE(v.pending_go);
   EXPECT_FALSE(v.go_out);
@@ -256,19 +256,19 @@ TEST_F(Saving, TheClosePromptsStates) {
   // Save running into a file saved elsewhere: the request waits behind that prompt, then goes
   // once a saving choice leaves the job clean.
   put_file(dir / "job.json", "{\"other\": \"desk\"}\n");
-  v.leave(w, shell::Go::new_job());
+  v.leave(w, services::Go::new_job());
   v.answer_close(w, CloseAnswer::Save);
   EXPECT_FALSE(v.pending_go);
   ASSERT_TRUE(v.differs);
-  EXPECT_EQ(v.differs->then, shell::Go::new_job());
+  EXPECT_EQ(v.differs->then, services::Go::new_job());
   EXPECT_FALSE(v.go_out);
   v.answer_differs(w, DiffersAnswer::Copy);
   EXPECT_FALSE(v.differs);
-  EXPECT_EQ(v.go_out, shell::Go::new_job());
+  EXPECT_EQ(v.go_out, services::Go::new_job());
 
   // Clean: a request goes at once; Quit closes the window.
   v.go_out.reset();
-  v.leave(w, shell::Go::quit());
+  v.leave(w, services::Go::quit());
   EXPECT_FALSE(v.pending_go);
   EXPECT_TRUE(v.closing);
   EXPECT_TRUE(closed());
@@ -277,7 +277,7 @@ TEST_F(Saving, TheClosePromptsStates) {
 TEST_F(Saving, DontSaveOnQuitClosesAndCancelBehindThePromptDropsTheRequest) {
   open_plain();
   put_file(dir / "job.json", "{\"other\": \"desk\"}\n");
-  v.leave(w, shell::Go::home());
+  v.leave(w, services::Go::home());
   v.answer_close(w, CloseAnswer::Save);
   ASSERT_TRUE(v.differs);
   v.answer_differs(w, DiffersAnswer::Cancel);
@@ -285,7 +285,7 @@ TEST_F(Saving, DontSaveOnQuitClosesAndCancelBehindThePromptDropsTheRequest) {
   EXPECT_FALSE(v.go_out);
   EXPECT_TRUE(v.dirty());
 
-  v.leave(w, shell::Go::quit());
+  v.leave(w, services::Go::quit());
   v.answer_close(w, CloseAnswer::DontSave);
   EXPECT_TRUE(v.closing);
   EXPECT_TRUE(closed());
@@ -346,9 +346,9 @@ struct ClosePrompt : ::testing::Test, ui::testing::Harness {
 
 TEST_F(ClosePrompt, DontSaveCarriesTheRequestOut) {
   frame();
-  v.leave(w, shell::Go::home());
+  v.leave(w, services::Go::home());
   click("Don't save");
-  EXPECT_EQ(v.go_out, shell::Go::home());
+  EXPECT_EQ(v.go_out, services::Go::home());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::string not_saved_words(const app::safe::Failed& failed);
 std::string saved_copy_words(std::string_view copy_name, std::string_view first_name);
 
 // The close prompt's question for a leave request.
-std::string leave_words(const shell::Go& request);
+std::string leave_words(const services::Go& request);
 
 // What the "saved somewhere else" prompt was answered with.
 enum class DiffersAnswer : std::uint8_t { Cancel, Copy, Over };

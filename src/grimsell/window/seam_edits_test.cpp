@@ -43,7 +43,7 @@ struct SeamEdits : ::testing::Test, test_views::HeldRunsWindow {
   void shown_with(const std::string& room) {
     ASSERT_TRUE(v && v->editor);
     v->selection.set(std::vector<std::string>{room});
-    v->view.plan = views::PlanView::Seams;
+    v->view.plan = window::PlanView::Seams;
     frame();
     ASSERT_EQ(started.size(), 1u);
     ASSERT_TRUE(finish(0));
@@ -245,7 +245,7 @@ TEST_F(SeamEdits, SeamKeysInTheSeamsView) {
   ASSERT_TRUE(v && v->editor);
   laid_with("BR1");
   zero_held("BR1");
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   frame();
   const std::size_t steps = ed().undo_steps.size();
   const job::Axis way = v->layout->room("BR1")->way;
@@ -327,7 +327,7 @@ TEST_F(SeamEdits, TheLabelsPlacedWithTheLayoutAreTheOnesTheCanvasPlaces) {
 TEST_F(SeamEdits, LabelsPlacedAheadShowOnlyWithTheirLayoutAndZoom) {
   ASSERT_TRUE(v && v->editor);
   v->selection.set(std::vector<std::string>{"BR1"});
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   frame();
   ASSERT_TRUE(finish(0));
   frame();
@@ -383,7 +383,7 @@ TEST_F(SeamEdits, ThePickedRoomsWayIsTheOneHeldBeforeTheLayoutCatchesUp) {
   hold_runs();
   laid_with("BR1");
   ASSERT_EQ(v->layout->room("BR1")->name, "Big bedroom");
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   const job::Axis way = v->layout->room("BR1")->way;
   EXPECT_EQ(v->picked_lay(), way);
   v->flip_lay();

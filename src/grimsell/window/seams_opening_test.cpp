@@ -49,8 +49,8 @@ struct SeamsOpenings : ::testing::Test, test_views::HeldRunsWindow {
       ASSERT_TRUE(slot.made && slot.asked && slot.made->key == *slot.asked);
   }
   // The Seams view's opening, or the Cuts view's.
-  Viewer::OpeningSlot& slot(chrome::Tab tab = chrome::Tab::Seams) {
-    return v->openings[tab == chrome::Tab::Cuts ? 1 : 0];
+  Viewer::OpeningSlot& slot(shared::Tab tab = shared::Tab::Seams) {
+    return v->openings[tab == shared::Tab::Cuts ? 1 : 0];
   }
   // What the canvas shows now.
   Shown shown() const {
@@ -59,14 +59,14 @@ struct SeamsOpenings : ::testing::Test, test_views::HeldRunsWindow {
     if (v->canvas_caches.pieces) s.pieces = v->canvas_caches.pieces->value;
     return s;
   }
-  Shown switched(chrome::Tab tab = chrome::Tab::Seams) {
+  Shown switched(shared::Tab tab = shared::Tab::Seams) {
     v->show_tab(tab);
     frame();
     return shown();
   }
   // The whole house with its openings made in the plan view, then `from` shown and the plan
   // moved `feet` to the right there, a frame drawn: the new openings are asked and held.
-  void edited_in(chrome::Tab from, std::int64_t feet) {
+  void edited_in(shared::Tab from, std::int64_t feet) {
     opened(test_samples::sample_job("2026-06-22_whole-house").value());
     refuse = true;
     made_ahead();
@@ -105,17 +105,17 @@ TEST_F(SeamsOpenings, TheSwitchTakesTheOpeningMadeAheadAndShowsWhatItWouldHaveMa
     const char* name;
     job::Job job;
     float text;  // the text size's zoom
-    chrome::Tab tab;
+    shared::Tab tab;
   } cases[] = {
-      {"whole house", house, 1.0f, chrome::Tab::Seams},
-      {"two carpets", test_views::two_carpets(), 1.0f, chrome::Tab::Seams},
+      {"whole house", house, 1.0f, shared::Tab::Seams},
+      {"two carpets", test_views::two_carpets(), 1.0f, shared::Tab::Seams},
       // Areas in fractions of a pixel, which the toolkit rounds down.
-      {"whole house, Large text", house, ui::zoom_levels[1], chrome::Tab::Seams},
+      {"whole house, Large text", house, ui::zoom_levels[1], shared::Tab::Seams},
       {"two carpets, Large text", test_views::two_carpets(), ui::zoom_levels[1],
-       chrome::Tab::Seams},
+       shared::Tab::Seams},
       // The Cuts view's plan stands over the cuts table instead of the roll strip.
-      {"two carpets, the Cuts view", test_views::two_carpets(), 1.0f, chrome::Tab::Cuts},
-      {"whole house, the Cuts view, Large text", house, ui::zoom_levels[1], chrome::Tab::Cuts},
+      {"two carpets, the Cuts view", test_views::two_carpets(), 1.0f, shared::Tab::Cuts},
+      {"whole house, the Cuts view, Large text", house, ui::zoom_levels[1], shared::Tab::Cuts},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,7 +163,7 @@ TEST_F(SeamsOpenings, AnOpeningForThePlanBeforeAnEditIsLeftAndOneMadeBeforeTheLa
   const Camera fitted = slot().made->camera;
   ASSERT_FALSE(started.empty());
   ASSERT_TRUE(finish(0));
-  v->show_tab(chrome::Tab::Seams);
+  v->show_tab(shared::Tab::Seams);
   frame();
   ASSERT_TRUE(v->layout_current());
   EXPECT_EQ(v->camera.scale, fitted.scale) << "the fit made ahead";
@@ -176,15 +176,15 @@ TEST_F(SeamsOpenings, AnOpeningForThePlanBeforeAnEditIsLeftAndOneMadeBeforeTheLa
 TEST_F(SeamsOpenings, AnOpeningAskedFromAnotherViewIsTheOneTheSwitchWouldMake) {
   const struct {
     const char* name;
-    chrome::Tab from;
-    chrome::Tab to;
+    shared::Tab from;
+    shared::Tab to;
     float text;
   } cases[] = {
-      {"the Seams view to the Cuts view", chrome::Tab::Seams, chrome::Tab::Cuts, 1.0f},
-      {"the Cuts view to the Seams view, Large text", chrome::Tab::Cuts, chrome::Tab::Seams,
+      {"the Seams view to the Cuts view", shared::Tab::Seams, shared::Tab::Cuts, 1.0f},
+      {"the Cuts view to the Seams view, Large text", shared::Tab::Cuts, shared::Tab::Seams,
        ui::zoom_levels[1]},
-      {"the Quote view to the Seams view", chrome::Tab::Quote, chrome::Tab::Seams, 1.0f},
-      {"the Work order to the Cuts view", chrome::Tab::WorkOrder, chrome::Tab::Cuts, 1.0f},
+      {"the Quote view to the Seams view", shared::Tab::Quote, shared::Tab::Seams, 1.0f},
+      {"the Work order to the Cuts view", shared::Tab::WorkOrder, shared::Tab::Cuts, 1.0f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,31 +206,31 @@ TEST_F(SeamsOpenings, ASwitchWaitsForTheOpeningOnItsWayAndOpensWithIt) {
   // Each way into the two views, asked while the plan's new opening is still being made.
   struct Way {
     const char* name;
-    chrome::Tab view;
+    shared::Tab view;
     std::function<void(SeamsOpenings&)> ask;
-    chrome::Tab from = chrome::Tab::Plan;
+    shared::Tab from = shared::Tab::Plan;
   };
   const Way ways[] = {
-      {"the Seams tab", chrome::Tab::Seams,
-       [](SeamsOpenings& t) { t.v->show_tab(chrome::Tab::Seams); }},
-      {"the Cuts tab", chrome::Tab::Cuts,
-       [](SeamsOpenings& t) { t.v->show_tab(chrome::Tab::Cuts); }},
-      {"the 3 key", chrome::Tab::Seams, [](SeamsOpenings& t) { t.feed_key(ui::Key::D3); }},
-      {"the Cuts tab from the Seams view", chrome::Tab::Cuts,
-       [](SeamsOpenings& t) { t.v->show_tab(chrome::Tab::Cuts); }, chrome::Tab::Seams},
-      {"a Needs-a-look row's Show in the Quote view", chrome::Tab::Seams,
+      {"the Seams tab", shared::Tab::Seams,
+       [](SeamsOpenings& t) { t.v->show_tab(shared::Tab::Seams); }},
+      {"the Cuts tab", shared::Tab::Cuts,
+       [](SeamsOpenings& t) { t.v->show_tab(shared::Tab::Cuts); }},
+      {"the 3 key", shared::Tab::Seams, [](SeamsOpenings& t) { t.feed_key(ui::Key::D3); }},
+      {"the Cuts tab from the Seams view", shared::Tab::Cuts,
+       [](SeamsOpenings& t) { t.v->show_tab(shared::Tab::Cuts); }, shared::Tab::Seams},
+      {"a Needs-a-look row's Show in the Quote view", shared::Tab::Seams,
        [](SeamsOpenings& t) {
          app::progress::Issue issue;
          issue.on_layout = true;
          t.v->look_at(issue, true);
        },
-       chrome::Tab::Quote},
+       shared::Tab::Quote},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
     edited_in(way.from, 20);
     if (HasFatalFailure()) return;
-    const chrome::Tab from = v->current_tab();
+    const shared::Tab from = v->current_tab();
     ASSERT_TRUE(slot(way.view).making->held()) << "asked for the plan as it is";
     way.ask(*this);
     frame();
@@ -241,7 +241,7 @@ TEST_F(SeamsOpenings, ASwitchWaitsForTheOpeningOnItsWayAndOpensWithIt) {
     ASSERT_TRUE(slot(way.view).making->run_held());
     frame();
     EXPECT_TRUE(v->seams_view());
-    EXPECT_EQ(v->cuts_view(), way.view == chrome::Tab::Cuts);
+    EXPECT_EQ(v->cuts_view(), way.view == shared::Tab::Cuts);
     EXPECT_FALSE(slot(way.view).made) << "the opening was taken";
     const Shown opened = shown();  // before the frame below changes it
     same(opened, made_in_frame());
@@ -249,14 +249,14 @@ TEST_F(SeamsOpenings, ASwitchWaitsForTheOpeningOnItsWayAndOpensWithIt) {
 }
 
 TEST_F(SeamsOpenings, AWaitingSwitchGivesUpAfterItsTimeAndGoesWhenAnotherViewIsAsked) {
-  edited_in(chrome::Tab::Plan, 20);
+  edited_in(shared::Tab::Plan, 20);
   if (HasFatalFailure()) return;
   // Another view asked meanwhile is the one that opens, and the opening coming later opens
   // nothing.
-  v->show_tab(chrome::Tab::Seams);
+  v->show_tab(shared::Tab::Seams);
   frame();
   ASSERT_FALSE(v->seams_view());
-  v->show_tab(chrome::Tab::Quote);
+  v->show_tab(shared::Tab::Quote);
   frame();
   ASSERT_TRUE(slot().making->run_held());
   frame();
@@ -266,13 +266,13 @@ TEST_F(SeamsOpenings, AWaitingSwitchGivesUpAfterItsTimeAndGoesWhenAnotherViewIsA
   EXPECT_FALSE(v->switch_waits);
 
   // An opening that doesn't come in time: the view opens and makes its own.
-  v->show_tab(chrome::Tab::Plan);
+  v->show_tab(shared::Tab::Plan);
   frame();
   ASSERT_FALSE(ed().move_groups({0}, 16 * 12 * 20, 0));
   frame();
   ASSERT_TRUE(slot().making->held());
   v->opening_wait = std::chrono::milliseconds(0);
-  v->show_tab(chrome::Tab::Seams);
+  v->show_tab(shared::Tab::Seams);
   frame();
   EXPECT_TRUE(v->seams_view());
   const Shown own = shown();
@@ -290,7 +290,7 @@ TEST_F(SeamsOpenings, ASwitchWaitsForItsOpeningOnItsWayRatherThanMakingItsOwn) {
   ASSERT_FALSE(ed().move_groups({0}, 16 * 12 * 20, 0));
   frame();
   ASSERT_TRUE(slot().making->held()) << "asked again for the plan as it is";
-  v->show_tab(chrome::Tab::Seams);
+  v->show_tab(shared::Tab::Seams);
   frame();
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   frame();

@@ -21,9 +21,9 @@ namespace grimsell::settings {
 namespace {
 
 // What the folder buttons ask the shell for.
-constexpr shell::FolderAsk settings_folders_jobs{shell::FolderAsk::Which::Jobs};
-constexpr shell::FolderAsk settings_folders_shared{shell::FolderAsk::Which::Shared};
-constexpr shell::FolderAsk settings_folders_own{shell::FolderAsk::Which::StopSharing};
+constexpr services::FolderAsk settings_folders_jobs{services::FolderAsk::Which::Jobs};
+constexpr services::FolderAsk settings_folders_shared{services::FolderAsk::Which::Shared};
+constexpr services::FolderAsk settings_folders_own{services::FolderAsk::Which::StopSharing};
 
 void settings_folders_gap(const controls::Kit& kit, float points) {
   const float rounded = std::round(points * 32.0f) / 32.0f;

@@ -99,7 +99,7 @@ std::optional<app::shop::TextSize> settings_row(const controls::Kit& kit,
   controls::words(
       kit, lk.type_ramp.small, kit.palette.muted,
       fmt::format("{}. Also in View, and {} and {}.", settings::text_size_help,
-                  keys::shown(ui::typed('=', ui::ctrl)), keys::shown(ui::typed('-', ui::ctrl))));
+                  ui::shown(ui::typed('=', ui::ctrl)), ui::shown(ui::typed('-', ui::ctrl))));
   if (!picked || *picked == current || *picked >= segs.size()) return std::nullopt;
   return static_cast<app::shop::TextSize>(*picked);
 }

@@ -243,7 +243,7 @@ void Viewer::settings_body(const controls::Kit& kit, bool close) {
     settings_pane_note(
         kit, fmt::format("Every job uses these unless it has its own. Kept with {}, not in a job, "
                          "so {} can't undo them.",
-                         settings_pane_product, keys::shown(ui::typed('z', ui::ctrl))));
+                         settings_pane_product, ui::shown(ui::typed('z', ui::ctrl))));
   } else {
     settings_pane_note(kit, "Saved with this job. Anything not set here uses the shop default.");
   }

@@ -38,7 +38,7 @@ bool close_button(const controls::Kit& kit) {
   const bool clicked = ImGui::Button("Close##settings", {0.0f, kit.zoom.px(kit.look.control_h_sm)});
   if (body.font != nullptr) ImGui::PopFont();
   ui::note(ui::Role::Button, "Close");
-  ui::last_item().tip_key("Close the settings", keys::shown(ui::typed(',', ui::ctrl)));
+  ui::last_item().tip_key("Close the settings", ui::shown(ui::typed(',', ui::ctrl)));
   return clicked;
 }
 

@@ -71,15 +71,15 @@ TEST_F(SettingsShopGroups, EachFolderControlLeavesItsRequestForTheShell) {
   const struct {
     bool shared;
     const char* click;
-    std::optional<shell::FolderAsk> wants;
+    std::optional<services::FolderAsk> wants;
   } cases[] = {
-      {false, "Change folder...", shell::FolderAsk{shell::FolderAsk::Which::Jobs}},
-      {false, "Shared folder", shell::FolderAsk{shell::FolderAsk::Which::Shared}},
+      {false, "Change folder...", services::FolderAsk{services::FolderAsk::Which::Jobs}},
+      {false, "Shared folder", services::FolderAsk{services::FolderAsk::Which::Shared}},
       {false, "This computer", std::nullopt},
-      {true, "Change folder...", shell::FolderAsk{shell::FolderAsk::Which::Jobs}},
-      {true, "This computer", shell::FolderAsk{shell::FolderAsk::Which::StopSharing}},
+      {true, "Change folder...", services::FolderAsk{services::FolderAsk::Which::Jobs}},
+      {true, "This computer", services::FolderAsk{services::FolderAsk::Which::StopSharing}},
       {true, "Shared folder", std::nullopt},
-      {true, "Pick another...", shell::FolderAsk{shell::FolderAsk::Which::Shared}},
+      {true, "Pick another...", services::FolderAsk{services::FolderAsk::Which::Shared}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.shared << " " << c.click);
@@ -91,7 +91,7 @@ TEST_F(SettingsShopGroups, EachFolderControlLeavesItsRequestForTheShell) {
     frame();
     EXPECT_EQ(find(ui::Role::Button, "Pick another...") != nullptr, c.shared);
     click(c.click);
-    EXPECT_EQ(shell::asked<shell::FolderAsk>(v->requests), c.wants);
+    EXPECT_EQ(services::asked<services::FolderAsk>(v->requests), c.wants);
     // The shell carries the request out after the frame: the window's store is as it was.
     EXPECT_EQ(v->store.has_value(), c.shared);
   }
@@ -99,8 +99,8 @@ TEST_F(SettingsShopGroups, EachFolderControlLeavesItsRequestForTheShell) {
 
 TEST_F(SettingsShopGroups, PickingASharedFolderEndsOnlyTheFoldersGroupForThatFrame) {
   click("Shared folder");
-  ASSERT_EQ(shell::asked<shell::FolderAsk>(v->requests),
-            shell::FolderAsk{shell::FolderAsk::Which::Shared});
+  ASSERT_EQ(services::asked<services::FolderAsk>(v->requests),
+            services::FolderAsk{services::FolderAsk::Which::Shared});
   // The rest of the pane is still drawn in the frame of the pick.
   EXPECT_TRUE(find(ui::Role::Heading, "Your shop"));
   EXPECT_TRUE(find(ui::Role::Field, "Shop name"));
@@ -275,7 +275,7 @@ TEST_F(SettingsShopGroups, RemoveLogoTakesAwayOnlyTheShopsLogo) {
 TEST_F(SettingsShopGroups, PickAPictureAsksTheShellForOne) {
   EXPECT_FALSE(find(ui::Role::Button, "Remove logo"));
   click("Pick a picture...");
-  EXPECT_TRUE(shell::asked<shell::LogoAsk>(v->requests));
+  EXPECT_TRUE(services::asked<services::LogoAsk>(v->requests));
 }
 
 TEST_F(SettingsShopGroups, FindAndChangedShowTheShopSideGroups) {

@@ -200,7 +200,7 @@ void your_shop_group(Viewer& viewer, const controls::Kit& kit) {
   }
   const SettingsYourShopClicks clicks =
       settings_your_shop_logo_buttons(kit, viewer.logo != nullptr);
-  if (clicks.pick) viewer.requests.emplace_back(shell::LogoAsk{});
+  if (clicks.pick) viewer.requests.emplace_back(services::LogoAsk{});
   if (clicks.remove) remove_logo(viewer);
 }
 

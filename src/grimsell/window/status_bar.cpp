@@ -111,7 +111,7 @@ void Viewer::status_bar(ui::Window& window, const app::theme::Palette& palette) 
     facts.push_back(
         {"Snap", status::snap_value(io.KeyAlt, tool == Tool::ByWall, units::Length{snap})});
     facts.push_back({"Walls", status::walls_value(editor->values().wall)});
-    if (editor->job.north) facts.push_back({"North", openings::north_value(*editor->job.north)});
+    if (editor->job.north) facts.push_back({"North", window::north_value(*editor->job.north)});
   }
 
   // 4. The notes.
@@ -152,8 +152,8 @@ void Viewer::status_bar(ui::Window& window, const app::theme::Palette& palette) 
     numbers_clicked =
         controls::segmented_in(kit, numbers_segs, current, std::nullopt, h, seg_style);
     ImGui::SameLine();
-    const std::string fit_tip = fmt::format("{} ({})", "Fit every room in view",
-                                            keys::shown(ui::key(ui::Key::D0, ui::ctrl)));
+    const std::string fit_tip =
+        fmt::format("{} ({})", "Fit every room in view", ui::shown(ui::key(ui::Key::D0, ui::ctrl)));
     const std::array fit_segs{controls::Seg{.label = "Fit plan",
                                             .name = "Fit plan",
                                             .tip = fit_tip,
@@ -218,8 +218,8 @@ void Viewer::status_bar(ui::Window& window, const app::theme::Palette& palette) 
   if (copied) message = fmt::format("Copied {}", *copied);
   if (numbers_clicked)
     act(window,
-        chrome::Act::numbers(*numbers_clicked == 1 ? job::Numbers::walls : job::Numbers::running));
-  if (fit_clicked) act(window, chrome::Act::FitPlan);
+        shared::Act::numbers(*numbers_clicked == 1 ? job::Numbers::walls : job::Numbers::running));
+  if (fit_clicked) act(window, shared::Act::FitPlan);
   if (copied || numbers_clicked || fit_clicked) window.repaint_after(0.0);
 
   // 9. The facts, each kept whole or dropped with every one after it.

@@ -363,7 +363,7 @@ TEST_F(StatusBar, FactsSayWhereThePointerIsWhatTheGridAndSnapAreAndGoOffThePlanS
   EXPECT_EQ(fact("North"), "90 deg right of up");
 
   // On the Quote screen: no facts at all.
-  v->view.screen = views::JobView::Quote;
+  v->view.screen = window::JobView::Quote;
   frame();
   frame();
   EXPECT_FALSE(fact("X"));
@@ -441,7 +441,7 @@ TEST_F(StatusBar, OpenIssuesShowWhereNothingElseDoesAndTheRightmostNoteIsStrong)
 
   for (const bool quote : {false, true}) {
     v->properties_shut = !quote;
-    v->view.screen = quote ? views::JobView::Quote : views::JobView::Plan;
+    v->view.screen = quote ? window::JobView::Quote : window::JobView::Plan;
     frame();
     frame();
     const ui::Drawn* note = in_bar(issues);
@@ -486,7 +486,7 @@ TEST_F(StatusBar, TheNumbersSwitchShowsWhenTheTabsRowHadNoRoomAndCarriesOutItsCl
   EXPECT_FLOAT_EQ(v->camera.offset.x, fitted.offset.x);
 
   // On the Seams tab no segment is the current one.
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   frame();
   frame();
   ASSERT_TRUE(v->seams_view());
@@ -559,7 +559,7 @@ TEST_F(StatusBar, TheMessageStepsDownAsTheBarNarrowsAndFactsGoWholeFromTheRight)
 
   // On the Seams and Cuts tabs the note isn't shown.
   display_width = 1500;
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   frame();
   ASSERT_TRUE(v->seams_view());
   ASSERT_GT(v->numbers_hidden, 0u);
@@ -612,7 +612,7 @@ TEST_F(StatusBar, TheTapesWordsReachTheBarAsTheToolsHint) {
   frame();
   EXPECT_TRUE(in_bar(*v->tool_hint)) << *v->tool_hint;
   // Off the plan screen the hint is gone.
-  v->view.screen = views::JobView::Quote;
+  v->view.screen = window::JobView::Quote;
   frame();
   frame();
   EXPECT_FALSE(v->tool_hint);

@@ -70,7 +70,7 @@ bool strip_queries_pick(Viewer& v, const std::vector<std::string>& ids) {
   }
   // The Seams view comes once its opening is made, when that is under way.
   v.open_when_made(false, [&v] {
-    if (v.view.plan == views::PlanView::Plan) v.view.plan = views::PlanView::Seams;
+    if (v.view.plan == window::PlanView::Plan) v.view.plan = window::PlanView::Seams;
   });
   v.door_pick.reset();
   v.window_pick.reset();

@@ -55,7 +55,7 @@ void toast_tip(ToastAct act) {
     hover::tip("Mark the job handed off, if the work order goes to the installer now");
     return;
   case ToastAct::Kind::Step: {
-    const std::string key = keys::shown(ui::typed('z', ui::ctrl));
+    const std::string key = ui::shown(ui::typed('z', ui::ctrl));
     if (act.payload == 0) {
       hover::tip_key("Undo that", key);
     } else {

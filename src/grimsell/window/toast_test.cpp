@@ -141,10 +141,10 @@ struct ToastLauncher final : launch::Launcher {
   std::vector<fs::path> opened, shown;
   std::optional<std::string> fails;  // the words every call fails with
   bool runs = false;                 // what it starts runs on, until the test ends it
-  shell::Ending ending;
+  services::Ending ending;
   launch::Opened started() {
     if (fails) return std::unexpected(*fails);
-    if (runs) ending = shell::Ending::running();
+    if (runs) ending = services::Ending::running();
     return ending;
   }
   launch::Opened open(const fs::path& file) override {
@@ -426,7 +426,7 @@ TEST_F(Toasts, TheToastSitsAtTheFootOfThePlanPane) {
   EXPECT_NEAR(at->min.y + at->size.y, pane.min.y + pane.size.y - v->look.space_4, 0.5);
   EXPECT_NEAR(at->min.x + at->size.x / 2, pane.min.x + pane.size.x / 2, 0.5);
   // Without the pane (the Quote view) it sits at the foot of the window.
-  v->view.screen = views::JobView::Quote;
+  v->view.screen = window::JobView::Quote;
   v->message = "Text size: Larger.";
   settle();
   const std::optional<ui::Rect> over = ui::window_rect("toast");
@@ -499,7 +499,7 @@ TEST_F(ToastsOverThePlan, TheToastSitsAboveTheScaleBarAndTheLegend) {
   ASSERT_TRUE(at);
   EXPECT_NEAR(at->min.y + at->size.y, higher - std::max(look.space_2, 8.0f), 0.5);
 
-  v->view.screen = views::JobView::Quote;
+  v->view.screen = window::JobView::Quote;
   v->message = "Text size: Larger.";
   for (int i = 0; i < 10; ++i) frame();
   ASSERT_TRUE(v->scale_bar) << "the slot keeps the last plan frame's";

@@ -730,12 +730,12 @@ TEST_F(Typed, CutHoleSaysWhyItCantRun) {
   };
   for (const auto& c : cases) {
     v->selection.set(c.picked);
-    v->view.screen = c.quote ? views::JobView::Quote : views::JobView::Plan;
+    v->view.screen = c.quote ? window::JobView::Quote : window::JobView::Plan;
     EXPECT_EQ(v->hole_now(), HoleNow(hole::Off{c.why}));
     v->hole_act_in(w, false);
     EXPECT_EQ(steps(), 0u);
   }
-  v->view.screen = views::JobView::Plan;
+  v->view.screen = window::JobView::Plan;
   v->editor.reset();
   EXPECT_EQ(v->hole_now(), HoleNow(hole::Off{"This job's file didn't open. Go back to Jobs."}));
 }
@@ -787,7 +787,7 @@ TEST_F(Typed, TheWallRequestsStepFlipAndStop) {
 
 TEST_F(Typed, CarpetOffForTheJobLeavesTheSeamsView) {
   v->carpet_ask({CarpetAsk::Job{true}});
-  v->view.plan = views::PlanView::Seams;
+  v->view.plan = window::PlanView::Seams;
   v->carpet_ask({CarpetAsk::Job{true}});
   EXPECT_TRUE(v->seams_view());
   v->carpet_ask({CarpetAsk::Job{false}});

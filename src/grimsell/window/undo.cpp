@@ -1,6 +1,7 @@
 // Undo, Redo and Delete, the editor's outcome on the message line, and failures. Every change here
 // goes through the plan editor, so each command is one named undo step or nothing; whether it
 // made one is told by the editor's step counts before and after.
+#include "grimsell/panels/furnish_rules.hpp"
 #include "grimsell/shared/refusal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
@@ -61,7 +62,7 @@ bool Viewer::can_redo() const {
 void Viewer::undo() {
   // The By-wall run being drawn takes back its last wall first.
   if (drawing_walls(*this)) {
-    walls::take_back(*walls);
+    shared::take_back(*walls);
     return;
   }
   if (!can_undo()) return;

@@ -43,20 +43,20 @@ float view_row_segs_w(const controls::Kit& kit, std::span<const controls::Seg> s
 }
 
 std::string view_row_keyed(std::string_view tip, const ui::Shortcut& key) {
-  return fmt::format("{} ({})", tip, keys::shown(key));
+  return fmt::format("{} ({})", tip, ui::shown(key));
 }
 
 ImU32 view_row_u32(app::theme::Rgba c) { return IM_COL32(c.r, c.g, c.b, c.a); }
 
-constexpr std::array<chrome::Tab, 5> view_row_tabs = {chrome::Tab::Plan, chrome::Tab::Seams,
-                                                      chrome::Tab::Cuts, chrome::Tab::Quote,
-                                                      chrome::Tab::WorkOrder};
+constexpr std::array<shared::Tab, 5> view_row_tabs = {shared::Tab::Plan, shared::Tab::Seams,
+                                                      shared::Tab::Cuts, shared::Tab::Quote,
+                                                      shared::Tab::WorkOrder};
 
 }  // namespace
 
 float chrome::tabs_need(const controls::Kit& kit, const app::progress::Facts& facts) {
   float need = 0.0f;
-  for (const chrome::Tab tab : view_row_tabs)
+  for (const shared::Tab tab : view_row_tabs)
     need += chrome::tab_w(kit, tab, chrome::tab_mark(tab, facts), 10.0f);
   // The button as wide as its usual words; the room the row keeps at its ends.
   need += bar::Primary{{}, "Quote it"}.bar_w(kit) + 20.0f + 8.0f;
@@ -97,7 +97,7 @@ void Viewer::view_tabs(ui::Window& window, const app::theme::Palette& palette) {
 
   const std::uint8_t screen = quote_view() ? 1 : order_view() ? 2 : 0;
   const app::progress::Facts now = facts();
-  const chrome::Tab current = current_tab();
+  const shared::Tab current = current_tab();
   std::array<chrome::TabMark, 5> marks{};
   float bare = 0.0f;  // the five labels and marks, without side space
   for (std::size_t i = 0; i < view_row_tabs.size(); ++i) {
@@ -140,14 +140,14 @@ void Viewer::view_tabs(ui::Window& window, const app::theme::Palette& palette) {
   float right = row_w - 8.0f;  // points from the row's left edge
 
   // The tabs, left to right with no gaps.
-  std::optional<chrome::Tab> tab_clicked;
+  std::optional<shared::Tab> tab_clicked;
   float x = r_min.x;
   for (std::size_t i = 0; i < view_row_tabs.size(); ++i) {
-    const chrome::Tab tab = view_row_tabs[i];
+    const shared::Tab tab = view_row_tabs[i];
     const bool selected = tab == current;
     const bool next_selected = i + 1 < view_row_tabs.size() && view_row_tabs[i + 1] == current;
     const bool enabled =
-        (tab != chrome::Tab::Seams && tab != chrome::Tab::Cuts) || has_carpet() || !editor;
+        (tab != shared::Tab::Seams && tab != shared::Tab::Cuts) || has_carpet() || !editor;
     ImGui::SetCursorScreenPos({x, r_min.y});
     if (chrome::view_tab(kit, tab, selected, fit.side, next_selected, enabled, marks[i], now)
             .clicked)
@@ -170,7 +170,7 @@ void Viewer::view_tabs(ui::Window& window, const app::theme::Palette& palette) {
     const float fit_left = right - 10.0f - fit_w;
     const float pair_left = fit_left - 10.0f - pair_w;
     std::optional<std::size_t> shown;
-    if (current == chrome::Tab::Plan) shown = wall_lengths ? 1 : 0;
+    if (current == shared::Tab::Plan) shown = wall_lengths ? 1 : 0;
     ImGui::SetCursorScreenPos({r_min.x + z.px(pair_left), top});
     if (const std::optional<std::size_t> picked =
             controls::segmented_in(kit, pair, shown, std::nullopt, h, style))
@@ -191,8 +191,8 @@ void Viewer::view_tabs(ui::Window& window, const app::theme::Palette& palette) {
     }
   }
   if (tab_clicked) show_tab(*tab_clicked);
-  if (numbers_picked) act(window, chrome::Act::numbers(*numbers_picked));
-  if (fit_clicked) act(window, chrome::Act::FitPlan);
+  if (numbers_picked) act(window, shared::Act::numbers(*numbers_picked));
+  if (fit_clicked) act(window, shared::Act::FitPlan);
 }
 
 }  // namespace grimsell

@@ -22,26 +22,26 @@ namespace {
 constexpr std::string_view view_tab_no_carpet =
     "This job has no carpet. Turn on Carpet on this job, in the panel at the right, first.";
 
-std::string_view view_tab_label(Tab tab) {
+std::string_view view_tab_label(shared::Tab tab) {
   switch (tab) {
-  case Tab::Plan: return "Plan";
-  case Tab::Seams: return "Seams";
-  case Tab::Cuts: return "Cuts";
-  case Tab::Quote: return "Quote";
-  case Tab::WorkOrder: return "Work order";
+  case shared::Tab::Plan: return "Plan";
+  case shared::Tab::Seams: return "Seams";
+  case shared::Tab::Cuts: return "Cuts";
+  case shared::Tab::Quote: return "Quote";
+  case shared::Tab::WorkOrder: return "Work order";
   }
   return "Plan";
 }
 
 }  // namespace
 
-float tab_w(const controls::Kit& kit, Tab tab, const TabMark& mark, float side) {
+float tab_w(const controls::Kit& kit, shared::Tab tab, const TabMark& mark, float side) {
   const float label = kit.zoom.pt(
       controls::text_w(controls::font_of(kit, kit.look.type_ramp.body), view_tab_label(tab)));
   return label + mark_w(mark) + 2.0f * side;
 }
 
-ui::Response view_tab(const controls::Kit& kit, Tab tab, bool selected, float side,
+ui::Response view_tab(const controls::Kit& kit, shared::Tab tab, bool selected, float side,
                       bool next_selected, bool enabled, const TabMark& mark,
                       const app::progress::Facts& facts) {
   const app::theme::Palette& p = kit.palette;
@@ -61,12 +61,12 @@ ui::Response view_tab(const controls::Kit& kit, Tab tab, bool selected, float si
   r.hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled);
   ui::note(ui::Role::Tab, label, selected);
   // Seams and Cuts say what they show; the others where the job stands.
-  const std::string words = tab == Tab::Seams || tab == Tab::Cuts
-                                ? tab_says(tab)
-                                : views::hover_of(tab == Tab::Plan    ? 0
-                                                  : tab == Tab::Quote ? 1
-                                                                      : 2,
-                                                  facts);
+  const std::string words = tab == shared::Tab::Seams || tab == shared::Tab::Cuts
+                                ? shared::tab_says(tab)
+                                : window::hover_of(tab == shared::Tab::Plan    ? 0
+                                                   : tab == shared::Tab::Quote ? 1
+                                                                               : 2,
+                                                   facts);
   r.tip_or(words, view_tab_no_carpet);
 
   ImDrawList& list = *ImGui::GetWindowDrawList();

@@ -16,7 +16,7 @@ namespace {
 
 // A tip joined with its key.
 std::string view_tabs_keyed(std::string_view tip, const ui::Shortcut& key) {
-  return fmt::format("{} ({})", tip, keys::shown(key));
+  return fmt::format("{} ({})", tip, ui::shown(key));
 }
 
 constexpr std::string_view view_tabs_print_tip = "Print the work order for the installer";
@@ -25,17 +25,17 @@ constexpr std::string_view view_tabs_print_tip = "Print the work order for the i
 
 namespace chrome {
 
-TabMark tab_mark(Tab tab, const app::progress::Facts& facts) {
+TabMark tab_mark(shared::Tab tab, const app::progress::Facts& facts) {
   switch (tab) {
-  case Tab::Plan:
+  case shared::Tab::Plan:
     if (facts.problems > 0) return {TabMark::Kind::Count, facts.problems};
     if (facts.issues > 0) return {TabMark::Kind::Count, facts.issues};
     if (facts.has_rooms && facts.laid) return {TabMark::Kind::Tick};
     return {};
-  case Tab::Quote: return facts.quoted ? TabMark{TabMark::Kind::Tick} : TabMark{};
-  case Tab::WorkOrder: return facts.handed_off ? TabMark{TabMark::Kind::Tick} : TabMark{};
-  case Tab::Seams:
-  case Tab::Cuts: break;
+  case shared::Tab::Quote: return facts.quoted ? TabMark{TabMark::Kind::Tick} : TabMark{};
+  case shared::Tab::WorkOrder: return facts.handed_off ? TabMark{TabMark::Kind::Tick} : TabMark{};
+  case shared::Tab::Seams:
+  case shared::Tab::Cuts: break;
   }
   return {};
 }
@@ -129,7 +129,7 @@ RowFit row_fit(float row_w, float button_w, float tools_w, bool wanted, float ta
 
 }  // namespace chrome
 
-namespace views {
+namespace window {
 
 std::string count_says(std::uint64_t n, bool problems) {
   std::string what;
@@ -180,6 +180,6 @@ std::string hover_of(std::uint8_t which, const app::progress::Facts& facts) {
       status);
 }
 
-}  // namespace views
+}  // namespace window
 
 }  // namespace grimsell

@@ -38,7 +38,7 @@ struct TabMark {
 };
 
 // The mark `tab` takes from the job's progress facts.
-TabMark tab_mark(Tab tab, const app::progress::Facts& facts);
+TabMark tab_mark(shared::Tab tab, const app::progress::Facts& facts);
 // The width (points) the mark adds: 0 for none, 18 for a tick, 7 a digit and 20 for a count.
 float mark_w(const TabMark& mark);
 // The width (points) of a count's pill around a number `text_w` points wide.
@@ -85,14 +85,14 @@ struct RowFit {
 RowFit row_fit(float row_w, float button_w, float tools_w, bool wanted, float tabs);
 
 // The width (points) `tab` takes with its mark and `side` points of space at each side.
-float tab_w(const controls::Kit& kit, Tab tab, const TabMark& mark, float side);
+float tab_w(const controls::Kit& kit, shared::Tab tab, const TabMark& mark, float side);
 // The width (points) the row needs so that it is never squeezed by what stands beside it (the
 // measure-sheet photo): the five tabs with their marks at 10 points of side space, the next-step
 // button as "Quote it", and the 20 and 8 points the row keeps around it, rounded up.
 float tabs_need(const controls::Kit& kit, const app::progress::Facts& facts);
 // Draws `tab` at the cursor, 34 points high, with its tip; `next_selected` leaves out the divider
 // at its right, which the selected tab's side draws. A disabled tab only senses hovering.
-ui::Response view_tab(const controls::Kit& kit, Tab tab, bool selected, float side,
+ui::Response view_tab(const controls::Kit& kit, shared::Tab tab, bool selected, float side,
                       bool next_selected, bool enabled, const TabMark& mark,
                       const app::progress::Facts& facts);
 
@@ -116,7 +116,7 @@ ui::Response title_label(const controls::Kit& kit, std::string_view title,
 
 }  // namespace grimsell::chrome
 
-namespace grimsell::views {
+namespace grimsell::window {
 
 // The tip of tab `which` (0 Plan, 1 Quote, 2 Work order): its words and key, any count's
 // sentence, and where the job stands.
@@ -124,4 +124,4 @@ std::string hover_of(std::uint8_t which, const app::progress::Facts& facts);
 // The sentence that explains a count of `n` beside Plan.
 std::string count_says(std::uint64_t n, bool problems);
 
-}  // namespace grimsell::views
+}  // namespace grimsell::window

@@ -16,8 +16,8 @@
 
 namespace grimsell {
 
-Viewer::Viewer() : Viewer(std::make_shared<shell::ShopData>()) {}
-Viewer::Viewer(std::shared_ptr<shell::ShopData> shop) : shop_data(std::move(shop)) {}
+Viewer::Viewer() : Viewer(std::make_shared<services::ShopData>()) {}
+Viewer::Viewer(std::shared_ptr<services::ShopData> shop) : shop_data(std::move(shop)) {}
 // The photo's textures are the window's alone; a load still under way is stopped.
 Viewer::~Viewer() { sheetpane::let_go(sheet); }
 
@@ -25,13 +25,13 @@ std::unique_ptr<Viewer> Viewer::new_in(
     ui::Window& window, const app::theme::Look& look, Top top,
     std::expected<std::unique_ptr<plan::Editor>, std::vector<std::string>> editor,
     std::optional<std::filesystem::path> photo, job::Turn turn,
-    std::shared_ptr<shell::ShopData> shop) {
+    std::shared_ptr<services::ShopData> shop) {
   auto v = shop ? std::make_unique<Viewer>(std::move(shop)) : std::make_unique<Viewer>();
   v->title_sent = top.window_title;
   v->sheet = sheetpane::Sheet::new_({}, std::move(photo), turn);
   v->look = look;
   v->top = std::move(top);
-  v->snap = walls::snap_of();
+  v->snap = window::snap_of();
   v->ctx = window.waker();
   v->strip_shut = ui::memory().get_or(remembered::strip, false);
   v->contents_shut = ui::memory().get_or(remembered::contents, false);

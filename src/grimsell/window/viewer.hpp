@@ -113,10 +113,7 @@ struct SeamKey;
 class TextCopy;
 namespace walls {
 struct Aim;
-// The snap step a new job window opens with: the one remembered this run when the tool offers
-// it (16, 96 or 192 sixteenths), else one inch.
-std::int64_t snap_of();
-}  // namespace walls
+}
 namespace floor {
 struct FloorAsk;
 }
@@ -153,7 +150,7 @@ inline constexpr const char* print_pages = "print-pages";  // with the job file'
 inline constexpr const char* rooms_scroll = "rooms table scrolls";
 }  // namespace remembered
 
-using shell::Reopen;
+using services::Reopen;
 
 // A cut picked in the cuts list or on the roll strip: its index in the job, the rooms it covered
 // then (their ids in the merged layout) and what the pick left picked on the plan. It holds only
@@ -169,7 +166,7 @@ struct CutPick {
 
 // The "saved somewhere else" prompt of saving, with a leave request that waits behind it.
 struct Differs {
-  std::optional<shell::Go> then;
+  std::optional<services::Go> then;
   friend bool operator==(const Differs&, const Differs&) = default;
 };
 
@@ -189,7 +186,11 @@ struct SettingsUi {
 };
 }  // namespace settings
 
-namespace views {
+namespace window {
+// The snap step a new job window opens with: the one remembered this run when the tool offers
+// it (16, 96 or 192 sixteenths), else one inch.
+std::int64_t snap_of();
+
 // The screen the job window shows.
 enum class JobView : std::uint8_t { Plan, Quote, WorkOrder };
 // The plan screen's own views: the plan, the Seams view, and the Seams view with the cuts table
@@ -204,9 +205,7 @@ struct Shown {
 };
 // The work-order preview's picture of the measure sheet.
 struct SheetSeen {};
-// Lets go of that picture's texture.
-void forget_sheet_texture();
-}  // namespace views
+}  // namespace window
 
 namespace chrome {
 struct RButton;
@@ -223,21 +222,17 @@ enum class CloseAnswer : std::uint8_t;
 namespace openings {
 struct HeightAsk;
 struct ExtAsk;
+}  // namespace openings
+
+namespace window {
 // North's words as the status bar shows them: "up", "down", "{} deg right of up" or
 // "{} deg left of up".
 std::string north_value(job::North north);
-}  // namespace openings
 
-namespace jobpanel {
 // What the message line says when the next step picks the room an issue with this heading is
 // about: the heading, a full stop unless it ends with one, then "Its room is picked on the plan.".
 std::string check_says(std::string_view heading);
-}  // namespace jobpanel
 
-namespace furnish {
-// The sentence for a refused furniture command: the furniture's own words for three reasons,
-// any other by `refusal`.
-std::string furniture_refusal(plan::Refused reason);
 // What the furniture list answers: the starter piece chosen (its index in
 // `job::furniture::starters`), or none for Cancel.
 struct ListAnswer {
@@ -248,7 +243,7 @@ struct ListAnswer {
 // wide and taken as 296 tall, kept 8 points inside the area. In an area too small for that the
 // right and bottom bounds give way to the left and top ones.
 ui::Vec list_corner(ui::Vec at, const ui::Rect& area);
-}  // namespace furnish
+}  // namespace window
 
 // The tool row over the plan pane, laid out for the frame: its box and the wrap of its sentence
 // (pixels), and its three texts: the tool's name, its sentence and the way back.
@@ -264,7 +259,7 @@ class Viewer {
 public:
   // The shop's data: the shell's one record, or the window's own when it was made alone. The
   // fields below that name the shop's data are views of it.
-  std::shared_ptr<shell::ShopData> shop_data;
+  std::shared_ptr<services::ShopData> shop_data;
 
   // ---- The job and its editor ----
   std::unique_ptr<plan::Editor> editor;  // none for a job that can't be edited
@@ -283,8 +278,8 @@ public:
 
   // ---- Autosave, recovery and leaving ----
   autosave::Auto autosave;
-  std::optional<shell::Go> pending_go;  // waits behind the "Save your changes?" prompt
-  std::optional<shell::Go> go_out;      // for the shell to carry out after the frame; taken
+  std::optional<services::Go> pending_go;  // waits behind the "Save your changes?" prompt
+  std::optional<services::Go> go_out;      // for the shell to carry out after the frame; taken
   std::optional<Differs> differs;
   bool closing = false;       // the user chose to close the window: no more cancelling, no autosave
   bool extra_change = false;  // an unsaved change that is no undo step
@@ -292,22 +287,22 @@ public:
   bool discarded = false;     // the user chose to lose the unsaved changes
 
   // ---- Views and panels ----
-  views::Shown view;
-  bool quote_view() const { return view.screen == views::JobView::Quote; }
-  bool order_view() const { return view.screen == views::JobView::WorkOrder; }
+  window::Shown view;
+  bool quote_view() const { return view.screen == window::JobView::Quote; }
+  bool order_view() const { return view.screen == window::JobView::WorkOrder; }
   // The plan screen shows (or, under Quote or Work order, would show) the Seams view; in it
   // `cuts_view` puts the cuts table in the roll strip's place.
-  bool seams_view() const { return view.plan != views::PlanView::Plan; }
-  bool cuts_view() const { return view.plan == views::PlanView::Cuts; }
+  bool seams_view() const { return view.plan != window::PlanView::Plan; }
+  bool cuts_view() const { return view.plan == window::PlanView::Cuts; }
   bool wall_lengths = false;
   bool strip_shut = false;
   bool contents_shut = false;
   bool properties_shut = false;
   std::optional<bool>& ribbon_folded = shop_data->ribbon_folded;  // none: folded while short
-  chrome::RibbonTab ribbon_tab = chrome::RibbonTab::Draw;
-  chrome::Tab view_kind = chrome::Tab::Plan;  // the view the ribbon's tab last followed
+  shared::RibbonTab ribbon_tab = shared::RibbonTab::Draw;
+  shared::Tab view_kind = shared::Tab::Plan;  // the view the ribbon's tab last followed
   bool tab_by_hand = false;
-  std::optional<chrome::RibbonTab> ribbon_drop;
+  std::optional<shared::RibbonTab> ribbon_drop;
   std::optional<ui::Rect> ribbon_rect;  // where the ribbon was last drawn; none: nowhere yet
   bool ribbon_folded_now = false;       // this frame's fold: by choice, else by the window's height
   bool keys_open = false;
@@ -325,7 +320,7 @@ public:
   std::uint16_t layers = 0x80;  // a set bit hides a Contents layer; the heights start hidden
   settings::SettingsUi settings;
   sheetpane::Sheet sheet;
-  views::SheetSeen sheet_seen;
+  window::SheetSeen sheet_seen;
   // The Work order's zoom, page to bring into view, measure sheet's key and printed set.
   views::WorkOrderUi work_order_ui;
   // The window had the keyboard focus this frame.
@@ -346,7 +341,7 @@ public:
   Camera camera;
   measure::Tape tape;
   std::optional<SplitLine> split;
-  std::optional<walls::WallDraw> walls;
+  std::optional<shared::WallDraw> walls;
   std::optional<Editing> editing;
   // A room name typed in Properties and not yet put in: (room id, the trimmed name).
   std::optional<std::pair<std::string, std::string>> rename_pending;
@@ -415,8 +410,8 @@ public:
   void legend_ui(const std::optional<plan_legend::Legend>& legend,
                  const app::theme::Palette& palette, ui::Zoom zoom);
   // The furniture list's content in its area, `width` points wide: its answer this frame.
-  std::optional<furnish::ListAnswer> furnish_list(const app::theme::Palette& palette, float width,
-                                                  const app::theme::Look& look, ui::Zoom zoom);
+  std::optional<window::ListAnswer> furnish_list(const app::theme::Palette& palette, float width,
+                                                 const app::theme::Look& look, ui::Zoom zoom);
   // The furniture list beside the click while `furnish_at` waits, and the piece chosen added.
   void furnish_ui(const app::theme::Palette& palette, ui::Zoom zoom);
   // The canvas's slots: the scale bar's box and the snap chip's lines, as painted last frame.
@@ -468,7 +463,7 @@ public:
   // machine, so that only a worker that no longer answers leaves the switch to make its own.
   struct SwitchWaits {
     bool cuts = false;
-    chrome::Tab from = chrome::Tab::Plan;  // the view it waits in
+    shared::Tab from = shared::Tab::Plan;  // the view it waits in
     std::function<void()> open;
     std::chrono::steady_clock::time_point until;
   };
@@ -635,7 +630,7 @@ public:
   bool graphics_forgotten = false;  // the fallback graphics were forgotten from this window
 
   // ---- Requests the shell takes after the frame, in the order asked ----
-  std::vector<shell::Request> requests;
+  std::vector<services::Request> requests;
   std::optional<job::ProductKind> picker_tab;  // taken; set while the library picker is open
   // ---- The library pick state (with `picker_tab` and `asked_rooms`) ----
   std::string picker_search;
@@ -652,10 +647,10 @@ public:
       ui::Window& window, const app::theme::Look& look, Top top,
       std::expected<std::unique_ptr<plan::Editor>, std::vector<std::string>> editor,
       std::optional<std::filesystem::path> photo, job::Turn turn,
-      std::shared_ptr<shell::ShopData> shop = nullptr);
+      std::shared_ptr<services::ShopData> shop = nullptr);
   Viewer();
   // A job window on the shop's data `shop` (the shell's record).
-  explicit Viewer(std::shared_ptr<shell::ShopData> shop);
+  explicit Viewer(std::shared_ptr<services::ShopData> shop);
   ~Viewer();
   Viewer(const Viewer&) = delete;
   Viewer& operator=(const Viewer&) = delete;
@@ -699,7 +694,7 @@ public:
   // The ribbon panel: the tab row and, unfolded, the ribbon tab's groups (ribbon.cpp).
   void ribbon(ui::Window& window, const app::theme::Palette& palette);
   // The groups of one ribbon tab as the window stands, with the frame's availability.
-  std::vector<chrome::RGroup> ribbon_groups(chrome::RibbonTab tab, const chrome::Now& now) const;
+  std::vector<chrome::RGroup> ribbon_groups(shared::RibbonTab tab, const shared::Now& now) const;
   // The button that picks the drawing tool.
   chrome::RButton tool_button(Tool tool) const;
   // The status bar along the window's foot (status_bar.cpp).
@@ -709,7 +704,7 @@ public:
   // Contents' rooms table: its header and a row a room; a click on a row picks its room.
   void rooms_table(const app::theme::Palette& palette);
   // Flips a Contents layer; hiding one drops what can no longer be seen or reached on the plan.
-  void flip_layer(chrome::Layer layer);
+  void flip_layer(Layer layer);
   void right_column(const app::theme::Palette& palette, float limit);
   // The Properties column's pieces (right_column.cpp): whether anything is picked, the words
   // naming the picked rooms, the column's title, the folded summary's line and the summary's
@@ -808,7 +803,7 @@ public:
   // ---- The keyboard sheet (key_sheet.cpp) ----
   // The sheet's dialog for one frame while `keys_open` is on: every shortcut and the marks
   // legend. Close, a click on the backdrop and Escape shut it; its guide button also asks the
-  // shell for the getting-started guide (a `shell::GuideAsk`).
+  // shell for the getting-started guide (a `services::GuideAsk`).
   void key_sheet(ui::Window& window, const app::theme::Palette& palette);
 
   // ---- Keys, Escape, the message line and the commands that take things back ----
@@ -909,9 +904,9 @@ public:
 
   // ---- Commands as values (acts.cpp, availability.cpp) ----
   // Carries out one command of the menus, the ribbon, the view tabs or the status bar.
-  void act(ui::Window& window, chrome::Act act);
+  void act(ui::Window& window, shared::Act act);
   // Switches to the tab's view; Seams and Cuts need carpet on a job that opened.
-  void show_tab(chrome::Tab tab);
+  void show_tab(shared::Tab tab);
   // Drops every pick: the rooms, a door, window, furniture piece, leftover wall, flight or cut.
   // What is being typed stays.
   void unpick();
@@ -922,22 +917,22 @@ public:
   std::optional<std::string> joists_off() const;
   void joists_act();
   // What each command can do now, and why not.
-  chrome::EditNow edit_now() const;
-  chrome::ShapeNow shape_now() const;
-  chrome::LayNow layout_now() const;
+  shared::EditNow edit_now() const;
+  shared::ShapeNow shape_now() const;
+  shared::LayNow layout_now() const;
   // The way the one picked room's carpet runs, in the Seams view.
   std::optional<job::Axis> picked_lay() const;
   // All of the above at once, for a surface's frame.
-  chrome::Now now() const;
+  shared::Now now() const;
   // The view tab showing: Quote or Work order when that screen is in front, else Plan, Seams or
   // Cuts (job_menus.cpp).
-  chrome::Tab current_tab() const;
+  shared::Tab current_tab() const;
   // The menu bar's seven menus as things stand now, under these titles: Alt with a title's
   // first letter opens its menu.
   static constexpr std::array<std::string_view, 7> job_menu_titles{
       "File", "Edit", "View", "Draw", "Layout", "Print", "Help"};
-  std::vector<chrome::Menu<>> job_menus() const;
-  std::optional<chrome::Act> menu_pick;  // picked in the top bar, carried out after it
+  std::vector<shared::Menu<>> job_menus() const;
+  std::optional<shared::Act> menu_pick;  // picked in the top bar, carried out after it
   bool menu_open = false;                // a top-bar menu's panel was open in the last frame
   bool menu_escape = false;              // Escape shuts that menu when the top bar is drawn next
   // The menu F10 or Alt with its letter opened this frame, for the top bar drawn next.
@@ -984,7 +979,7 @@ public:
   std::unique_ptr<Newest<Printout>> printing;
   // The PDF viewers and file managers started for the user that haven't ended yet, each with
   // the failure to say should it end badly: an opener can run until what it opened is closed.
-  std::vector<std::pair<shell::Ending, std::string>> opening;
+  std::vector<std::pair<services::Ending, std::string>> opening;
   // Says the failure of an opener that ended badly, and finishes the print or Save as PDF made.
   void print_poll();
   // Carries out the Print or Save as PDF asked with the PDF made, or says why not.
@@ -1041,10 +1036,10 @@ public:
   // ---- Leaving (leave.cpp) ----
   bool dirty() const;
   // With unsaved changes keeps the request behind the prompt; otherwise carries it out.
-  void leave(ui::Window& window, const shell::Go& request);
+  void leave(ui::Window& window, const services::Go& request);
   // Carries the request out without asking: a Quit closes the window, any other request goes
   // to the shell as `go_out`. Autosave ends first.
-  void gone(ui::Window& window, const shell::Go& request);
+  void gone(ui::Window& window, const services::Go& request);
   // The close prompt "Save your changes?", while `pending_go` waits.
   void window(ui::Window& window);
   // The close prompt's answer: the request waiting is dropped, carried out, or left waiting
@@ -1055,8 +1050,8 @@ public:
 
   // ---- Screens and panel switches (views.cpp) ----
   // The screen shown, from the two screen flags.
-  views::JobView job_view() const;
-  void show_view(views::JobView view);
+  window::JobView job_view() const;
+  void show_view(window::JobView view);
   // Shuts (true) or shows (false) the Properties panel.
   void set_shut(bool shut);
   // Shuts or shows the Contents panel.
@@ -1128,7 +1123,7 @@ public:
   // The autosave step of the frame, after the top texts are synchronised.
   void autosave_step(ui::Window& window);
   // The recovery prompt of the frame, after the title and the close request are handled: its
-  // answer goes to the message line, and "Restore it" to a `shell::Reopen` request.
+  // answer goes to the message line, and "Restore it" to a `services::Reopen` request.
   void recover_prompt(ui::Window& window);
   // Run by the shell right after the frame: the next frame at once when a snapshot is due.
   void autosave_after(ui::Window& window);

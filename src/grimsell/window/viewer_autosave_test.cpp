@@ -80,7 +80,7 @@ TEST_F(ViewerAutosave, WithoutADeskIdItsFailureIsShownAndNothingIsWritten) {
 TEST_F(ViewerAutosave, RestoreItReachesTheShellAndARestoredJobKeepsItsCopy) {
   v.autosave.reopen = autosave::Restore{fs::path("/jobs/sheet.png"), true};
   frame(1);
-  EXPECT_EQ(shell::asked<Reopen>(v.requests), (Reopen{fs::path("/jobs/sheet.png"), true}));
+  EXPECT_EQ(services::asked<Reopen>(v.requests), (Reopen{fs::path("/jobs/sheet.png"), true}));
   EXPECT_FALSE(v.autosave.reopen);
 
   const fs::path copy = dir / "job.json.desk01.0123456789abcdef.recover";
@@ -225,7 +225,7 @@ TEST_F(AutosaveFrame, TheRecoveryPromptComesBeforeTheCloseAndEscapeKeepsTheCopy)
   v->autosave.offer = autosave::offer_of(app::recover::Found{waiting, job::Job{}, std::nullopt},
                                          "today", std::nullopt, false, false);
   v->extra_change = true;
-  v->pending_go = shell::Go::home();
+  v->pending_go = services::Go::home();
   tick();
   tick();
   EXPECT_TRUE(find(ui::Role::Box, "recover"));
@@ -236,7 +236,7 @@ TEST_F(AutosaveFrame, TheRecoveryPromptComesBeforeTheCloseAndEscapeKeepsTheCopy)
   tick();
   tick();
   EXPECT_TRUE(find(ui::Role::Box, "unsaved")) << "the leave still waits behind its prompt";
-  EXPECT_EQ(v->pending_go, shell::Go::home());
+  EXPECT_EQ(v->pending_go, services::Go::home());
 }
 
 }  // namespace

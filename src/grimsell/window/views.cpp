@@ -9,32 +9,32 @@
 
 namespace grimsell {
 
-views::JobView Viewer::job_view() const { return view.screen; }
+window::JobView Viewer::job_view() const { return view.screen; }
 
-chrome::Tab Viewer::current_tab() const {
+shared::Tab Viewer::current_tab() const {
   switch (view.screen) {
-  case views::JobView::Quote: return chrome::Tab::Quote;
-  case views::JobView::WorkOrder: return chrome::Tab::WorkOrder;
-  case views::JobView::Plan: break;
+  case window::JobView::Quote: return shared::Tab::Quote;
+  case window::JobView::WorkOrder: return shared::Tab::WorkOrder;
+  case window::JobView::Plan: break;
   }
   switch (view.plan) {
-  case views::PlanView::Seams: return chrome::Tab::Seams;
-  case views::PlanView::Cuts: return chrome::Tab::Cuts;
-  case views::PlanView::Plan: break;
+  case window::PlanView::Seams: return shared::Tab::Seams;
+  case window::PlanView::Cuts: return shared::Tab::Cuts;
+  case window::PlanView::Plan: break;
   }
-  return chrome::Tab::Plan;
+  return shared::Tab::Plan;
 }
 
-void Viewer::show_view(views::JobView screen) {
+void Viewer::show_view(window::JobView screen) {
   commit_rename();
   switch (screen) {
-  case views::JobView::Plan: view.screen = views::JobView::Plan; return;
-  case views::JobView::Quote: open_quote(); return;
-  case views::JobView::WorkOrder:
+  case window::JobView::Plan: view.screen = window::JobView::Plan; return;
+  case window::JobView::Quote: open_quote(); return;
+  case window::JobView::WorkOrder:
     commit_notes();
     commit_product();
     commit_customer();
-    view.screen = views::JobView::WorkOrder;
+    view.screen = window::JobView::WorkOrder;
     drop_picks();
     return;
   }

@@ -30,7 +30,7 @@ constexpr const char* walls_too_few = "Draw two walls or more first: then C clos
 
 }  // namespace
 
-namespace walls {
+namespace window {
 
 std::int64_t snap_of() {
   // Any other remembered step is one the tool no longer offers.
@@ -38,7 +38,7 @@ std::int64_t snap_of() {
   return step == 16 || step == 96 || step == 192 ? step : 16;
 }
 
-}  // namespace walls
+}  // namespace window
 
 void Viewer::start_walls() {
   tool = Tool::ByWall;
@@ -121,7 +121,7 @@ void Viewer::walls_write(const plan::walls_::Walls& drawn) {
   selection.clear();
   selection.add(*made);
   // The next click starts the next room, with the same pointer and open-floor choice.
-  walls::WallDraw fresh;
+  shared::WallDraw fresh;
   if (walls) {
     fresh.pointer = walls->pointer;
     fresh.open_floor = walls->open_floor;
@@ -186,11 +186,11 @@ void Viewer::walls_fix(bool has_index, std::size_t index) {
   const auto magnitude = [](units::Length v) {
     return units::Length{geom::exact::sat_abs(v.v)}.fmt_sheet();
   };
-  walls::Pair pair;
+  shared::Pair pair;
   pair.across = magnitude(run.dx);
   pair.down = magnitude(run.dy);
-  if (run.dx.v != 0) pair.across_way = run.dx.v > 0 ? walls::Way::Right : walls::Way::Left;
-  if (run.dy.v != 0) pair.down_way = run.dy.v > 0 ? walls::Way::Down : walls::Way::Up;
+  if (run.dx.v != 0) pair.across_way = run.dx.v > 0 ? shared::Way::Right : shared::Way::Left;
+  if (run.dy.v != 0) pair.down_way = run.dy.v > 0 ? shared::Way::Down : shared::Way::Up;
   walls->pair = std::move(pair);
 }
 
@@ -202,7 +202,7 @@ void Viewer::walls_angled() {
     walls->pair.reset();
     return;
   }
-  walls::Pair pair;
+  shared::Pair pair;
   pair.across = std::exchange(walls->typed, {});
   walls->pair = std::move(pair);
   walls->said.reset();
@@ -228,7 +228,7 @@ std::optional<walls::Aim> Viewer::walls_aim() const {
   // Once started, the walls keep the thickness they were started with.
   const units::Length wall = walls->walls ? walls->walls->wall() : walls_start_thickness(*this);
   const auto others = walls_rooms(wall);
-  const auto corners = walls::plan_corners(plan);
+  const auto corners = plan_corners(plan);
   const bool kept = walls->others && walls->others->rooms == others && walls->others->targets;
   return walls::aim_of({.draw = *walls,
                         .others = *others,

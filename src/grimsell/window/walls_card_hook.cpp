@@ -16,7 +16,7 @@ void Viewer::walls_panel(const controls::Kit& kit) {
   const std::optional<walls::Aim> aim = walls_aim();
   // Only the start offset from a corner names one.
   const std::vector<std::pair<std::string, geom::Point>> corners =
-      editor && walls->corner ? walls::plan_corners(editor->plan)
+      editor && walls->corner ? plan_corners(editor->plan)
                               : std::vector<std::pair<std::string, geom::Point>>{};
   const std::optional<walls::CardAct> act =
       walls::by_wall_card(kit, {.draw = *walls,
@@ -28,7 +28,7 @@ void Viewer::walls_panel(const controls::Kit& kit) {
   using Kind = walls::CardAct::Kind;
   switch (act->kind) {
   case Kind::Angled: walls_angled(); return;
-  case Kind::TakeBack: walls::take_back(*walls); return;
+  case Kind::TakeBack: shared::take_back(*walls); return;
   case Kind::Fix: walls_fix(true, act->index); return;
   case Kind::Close: walls_close(); return;
   case Kind::Snap: set_wall_snap(act->step); return;
@@ -36,7 +36,7 @@ void Viewer::walls_panel(const controls::Kit& kit) {
     walls->offer.reset();
     if (!walls->pair) {
       walls->way = act->way;
-    } else if (act->way == walls::Way::Up || act->way == walls::Way::Down) {
+    } else if (act->way == shared::Way::Up || act->way == shared::Way::Down) {
       walls->pair->down_way = act->way;
     } else {
       walls->pair->across_way = act->way;

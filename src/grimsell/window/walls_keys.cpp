@@ -33,37 +33,37 @@ constexpr std::size_t walls_keys_box_max = 16;
 
 constexpr const char* walls_keys_pick_way = "Pick the way: an arrow key, or point with the mouse.";
 
-std::optional<walls::Way> walls_keys_arrow(ui::Key k) {
+std::optional<shared::Way> walls_keys_arrow(ui::Key k) {
   switch (k) {
-  case ui::Key::Right: return walls::Way::Right;
-  case ui::Key::Left: return walls::Way::Left;
-  case ui::Key::Up: return walls::Way::Up;
-  case ui::Key::Down: return walls::Way::Down;
+  case ui::Key::Right: return shared::Way::Right;
+  case ui::Key::Left: return shared::Way::Left;
+  case ui::Key::Up: return shared::Way::Up;
+  case ui::Key::Down: return shared::Way::Down;
   default: return std::nullopt;
   }
 }
 
 // The box a typed character goes into.
-std::string& walls_keys_box(walls::WallDraw& draw) {
+std::string& walls_keys_box(shared::WallDraw& draw) {
   if (draw.pair) return draw.pair->on_down ? draw.pair->down : draw.pair->across;
   return draw.typed;
 }
 
-plan::walls_::Run walls_keys_run(walls::Way way, units::Length length) {
+plan::walls_::Run walls_keys_run(shared::Way way, units::Length length) {
   const units::Length back{geom::exact::sat_sub(0, length.v)};
   switch (way) {
-  case walls::Way::Right: return {length, units::Length{0}};
-  case walls::Way::Left: return {back, units::Length{0}};
-  case walls::Way::Up: return {units::Length{0}, back};
-  case walls::Way::Down: break;
+  case shared::Way::Right: return {length, units::Length{0}};
+  case shared::Way::Left: return {back, units::Length{0}};
+  case shared::Way::Up: return {units::Length{0}, back};
+  case shared::Way::Down: break;
   }
   return {units::Length{0}, length};
 }
 
 // The way a square wall runs; none for an angled one or one of no length.
-std::optional<walls::Way> walls_keys_way_of(const plan::walls_::Run& run) {
-  if (run.dx.v != 0 && run.dy.v == 0) return run.dx.v > 0 ? walls::Way::Right : walls::Way::Left;
-  if (run.dy.v != 0 && run.dx.v == 0) return run.dy.v > 0 ? walls::Way::Down : walls::Way::Up;
+std::optional<shared::Way> walls_keys_way_of(const plan::walls_::Run& run) {
+  if (run.dx.v != 0 && run.dy.v == 0) return run.dx.v > 0 ? shared::Way::Right : shared::Way::Left;
+  if (run.dy.v != 0 && run.dx.v == 0) return run.dy.v > 0 ? shared::Way::Down : shared::Way::Up;
   return std::nullopt;
 }
 
@@ -106,7 +106,8 @@ bool Viewer::walls_keys() {
   ui::Events& events = ui::events();
   if (walls->walls) {
     events.take_all(ui::typed('z', ui::shift | ui::ctrl));
-    while (walls && walls->walls && events.take(ui::typed('z', ui::ctrl))) walls::take_back(*walls);
+    while (walls && walls->walls && events.take(ui::typed('z', ui::ctrl)))
+      shared::take_back(*walls);
   }
   // 5. Everything without Ctrl is the tool's.
   const TypedKeys taken = take_typed_keys();
@@ -134,12 +135,12 @@ bool Viewer::walls_keys() {
   // 7. Then the keys, in order.
   for (const auto& [key, shift] : taken.keys) {
     if (!walls) break;
-    walls::WallDraw& draw = *walls;
-    if (const std::optional<walls::Way> way = walls_keys_arrow(key)) {
+    shared::WallDraw& draw = *walls;
+    if (const std::optional<shared::Way> way = walls_keys_arrow(key)) {
       draw.offer.reset();
       if (!draw.pair) {
         draw.way = way;
-      } else if (*way == walls::Way::Left || *way == walls::Way::Right) {
+      } else if (*way == shared::Way::Left || *way == shared::Way::Right) {
         draw.pair->across_way = way;
         draw.pair->on_down = true;
       } else {
@@ -160,7 +161,7 @@ bool Viewer::walls_keys() {
         draw.closing_one_more = false;
         draw.said.reset();
         draw.way.reset();
-        walls::take_back(draw);
+        shared::take_back(draw);
       }
     } else if (key == ui::Key::Escape) {
       // One step back a press; with nothing left to step back, the tool is put down.
@@ -181,15 +182,15 @@ bool Viewer::walls_keys() {
       } else if (draw.closing_one_more) {
         draw.closing_one_more = false;
       } else if (draw.walls) {
-        walls::take_back(draw);
+        shared::take_back(draw);
       } else {
         tool = Tool::Select;
         walls_put_down();
       }
     } else if (key == ui::Key::Tab) {
       draw.offer.reset();
-      const auto corners = editor ? walls::plan_corners(editor->plan)
-                                  : std::vector<std::pair<std::string, geom::Point>>{};
+      const auto corners =
+          editor ? plan_corners(editor->plan) : std::vector<std::pair<std::string, geom::Point>>{};
       if (draw.walls) {
         if (draw.fixing) {
           const std::size_t n = std::max<std::size_t>(draw.walls->corners.size() - 1, 1);
@@ -231,7 +232,7 @@ bool Viewer::walls_keys() {
         draw.said.reset();
       }
     } else if (key == ui::Key::Enter || key == ui::Key::PadEnter) {
-      walls_enter(editor ? walls::plan_corners(editor->plan)
+      walls_enter(editor ? plan_corners(editor->plan)
                          : std::vector<std::pair<std::string, geom::Point>>{});
     }
   }
@@ -240,7 +241,7 @@ bool Viewer::walls_keys() {
 
 void Viewer::walls_enter(const std::vector<std::pair<std::string, geom::Point>>& corners) {
   if (!walls) return;
-  walls::WallDraw& draw = *walls;
+  shared::WallDraw& draw = *walls;
   const bool nothing_typed = units::text::trim(draw.typed).empty() && !draw.pair;
   // 1. Nothing typed: the wall offered after running into a room is put.
   if (nothing_typed && draw.offer) {
@@ -255,7 +256,7 @@ void Viewer::walls_enter(const std::vector<std::pair<std::string, geom::Point>>&
       draw.corner.reset();
       return;
     }
-    const auto run = walls::pair_run(draw.pair.value_or(walls::Pair{}), std::nullopt);
+    const auto run = walls::pair_run(draw.pair.value_or(shared::Pair{}), std::nullopt);
     if (!run) {
       draw.said = run.error();
       return;
@@ -296,7 +297,7 @@ void Viewer::walls_enter(const std::vector<std::pair<std::string, geom::Point>>&
         return;
       }
       // A square wall keeps its way unless an arrow picked another.
-      const std::optional<walls::Way> way = draw.way ? draw.way : walls_keys_way_of(runs[index]);
+      const std::optional<shared::Way> way = draw.way ? draw.way : walls_keys_way_of(runs[index]);
       if (!way) {
         draw.said = walls_keys_pick_way;
         return;
@@ -345,7 +346,7 @@ void Viewer::walls_enter(const std::vector<std::pair<std::string, geom::Point>>&
         aim && !aim->wall() ? aim->point : walls_keys_default_start(editor->plan, snap);
     if (!walls_begin(start) || !walls || !something_typed) return;
   }
-  walls::WallDraw& now = *walls;
+  shared::WallDraw& now = *walls;
   const geom::Point last = now.walls->corners.back();
   if (!now.pair) {
     const auto typed = walls::typed_len(now.typed);

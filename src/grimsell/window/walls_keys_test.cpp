@@ -29,7 +29,7 @@ namespace grimsell {
 namespace {
 
 using geom::Point;
-using W = walls::Way;
+using W = shared::Way;
 
 constexpr const char* kSample = "2026-10-02_main-floor";
 
@@ -88,11 +88,11 @@ TEST_F(WallsKeys, EscStepsBackOneRungAPressThenPutsTheToolDown) {
   input("12'0", {ui::Key::Right, ui::Key::Enter});
   input("10'0", {ui::Key::Down, ui::Key::Enter});
   ASSERT_EQ(corners().size(), 3u) << said();
-  walls::WallDraw& d = *v->walls;
+  shared::WallDraw& d = *v->walls;
   d.offer = plan::walls_::Run{units::Length{16}, units::Length{0}};
   d.typed = "3";
   d.way = W::Left;
-  d.pair = walls::Pair{};
+  d.pair = shared::Pair{};
   d.corner = 0;
   d.fixing = 0;
   d.closing_one_more = true;
@@ -251,7 +251,7 @@ TEST_F(WallsKeys, EnterPutsTheOfferThenTheOffsetStartThenTheFixThenTheWall) {
 
   // Tab starts off the corner nearest the pointer; across and down are typed into the pair.
   v->walls.emplace();
-  const auto plan_corners = walls::plan_corners(plan());
+  const auto plan_corners = grimsell::plan_corners(plan());
   ASSERT_FALSE(plan_corners.empty());
   std::size_t far = 0;  // the corner farthest up and right, nearest a pointer far up and right
   for (std::size_t i = 0; i < plan_corners.size(); ++i) {
@@ -261,7 +261,7 @@ TEST_F(WallsKeys, EnterPutsTheOfferThenTheOffsetStartThenTheFixThenTheWall) {
   }
   const Point c = plan_corners[far].second;
   v->walls->pointer =
-      walls::Pointer{plan::walls_::from_frame(plan(), {c.x + 50'000, c.y + 50'000})};
+      shared::Pointer{plan::walls_::from_frame(plan(), {c.x + 50'000, c.y + 50'000})};
   input("", {ui::Key::Tab});
   EXPECT_EQ(v->walls->corner, far);
   ASSERT_TRUE(v->walls->pair);
@@ -405,7 +405,7 @@ TEST_F(WallsKeys, TheDrawingsRefusalsAreSaidAndChangeNothing) {
   ASSERT_EQ(corners().size(), 2u) << said();
   input("f");
   ASSERT_TRUE(v->walls->pair);
-  EXPECT_EQ(*v->walls->pair, (walls::Pair{"3'0", "4'0", false, W::Right, W::Down}));
+  EXPECT_EQ(*v->walls->pair, (shared::Pair{"3'0", "4'0", false, W::Right, W::Down}));
   v->walls->pair.reset();
   input("5", {ui::Key::Enter});
   EXPECT_EQ(said(), "Pick the way: an arrow key, or point with the mouse.");
@@ -435,10 +435,10 @@ TEST(WallsSnap, ARememberedStepOpensOnlyWhenTheToolOffersIt) {
   for (const std::int64_t step : {96, 192, 16}) {
     v.set_wall_snap(step);
     EXPECT_EQ(v.snap, step);
-    EXPECT_EQ(walls::snap_of(), step);
+    EXPECT_EQ(window::snap_of(), step);
   }
   ui::memory().set(remembered::snap, std::int64_t{48});
-  EXPECT_EQ(walls::snap_of(), 16);
+  EXPECT_EQ(window::snap_of(), 16);
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ void Viewer::walls_track(const ui::Rect& pane) {
                     !(legend_box && walls_pane_inside(*legend_box, mouse)) &&
                     !(tool_row && walls_pane_inside(*tool_row, mouse));
   if (over) {
-    walls->pointer = walls::Pointer{plan_from_screen(camera, pane.min, {mouse.x, mouse.y}),
-                                    ImGui::GetIO().KeyShift};
+    walls->pointer = shared::Pointer{plan_from_screen(camera, pane.min, {mouse.x, mouse.y}),
+                                     ImGui::GetIO().KeyShift};
   } else {
     walls->pointer.reset();
   }
@@ -68,10 +68,10 @@ void Viewer::walls_track(const ui::Rect& pane) {
       walls->others->wall != wall) {
     walls->others.reset();
     auto rooms = walls_rooms(wall);
-    auto targets = std::make_shared<const std::vector<walls::Target>>(
-        walls::line_targets(*rooms, walls::plan_corners(editor->plan)));
+    auto targets = std::make_shared<const std::vector<Target>>(
+        line_targets(*rooms, plan_corners(editor->plan)));
     walls->others =
-        walls::OthersCache{std::move(rooms), std::move(targets), editor->revision, wall};
+        shared::OthersCache{std::move(rooms), std::move(targets), editor->revision, wall};
   }
 }
 

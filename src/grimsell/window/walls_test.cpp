@@ -42,7 +42,7 @@ struct ByWall : ::testing::Test {
   std::size_t steps() const { return v->editor->undo_steps.size(); }
   // Right of and below the whole plan, on whole inches: nothing there to snap to.
   Point away() const {
-    const auto corners = walls::plan_corners(plan());
+    const auto corners = plan_corners(plan());
     std::int64_t right = 0, low = 0;
     for (const auto& [label, p] : corners) {
       right = std::max(right, p.x);
@@ -142,7 +142,7 @@ TEST_F(ByWall, TheAimsWordsSayTheLengthAndWhatItsEndMeets) {
   v->start_walls();
   const Point s = away();
   const auto point_at = [&](Point p) {
-    v->walls->pointer = walls::Pointer{plan::walls_::from_frame(plan(), p), false};
+    v->walls->pointer = shared::Pointer{plan::walls_::from_frame(plan(), p), false};
   };
   point_at(s);
   auto aim = v->walls_aim();
@@ -159,13 +159,13 @@ TEST_F(ByWall, TheAimsWordsSayTheLengthAndWhatItsEndMeets) {
 
   struct Case {
     const char* typed;
-    std::optional<walls::Way> way;
+    std::optional<shared::Way> way;
     const char* want;
   };
   const Case cases[] = {
-      {"10'0", walls::Way::Left, "10'0"},
-      {"8'0", walls::Way::Up, "8'0, lined up with corner 2"},
-      {"4'0", walls::Way::Down, "4'0"},
+      {"10'0", shared::Way::Left, "10'0"},
+      {"8'0", shared::Way::Up, "8'0, lined up with corner 2"},
+      {"4'0", shared::Way::Down, "4'0"},
   };
   for (const Case& k : cases) {
     v->walls->typed = k.typed;
@@ -177,7 +177,7 @@ TEST_F(ByWall, TheAimsWordsSayTheLengthAndWhatItsEndMeets) {
   }
   v->walls->typed.clear();
   v->walls->way.reset();
-  v->walls->pair = walls::Pair{"3", "4", false, walls::Way::Left, walls::Way::Up};
+  v->walls->pair = shared::Pair{"3", "4", false, shared::Way::Left, shared::Way::Up};
   aim = v->walls_aim();
   ASSERT_TRUE(aim && aim->run);
   EXPECT_EQ(aim->label(), "5'0 (" + aim->run->words() + ")");
@@ -186,7 +186,7 @@ TEST_F(ByWall, TheAimsWordsSayTheLengthAndWhatItsEndMeets) {
   // The last wall back to the start closes the run.
   click({s.x, s.y - 1536});
   v->walls->typed = "8'0";
-  v->walls->way = walls::Way::Up;
+  v->walls->way = shared::Way::Up;
   aim = v->walls_aim();
   ASSERT_TRUE(aim);
   EXPECT_TRUE(aim->closes);
@@ -200,21 +200,21 @@ TEST_F(ByWall, ATypedLengthPutsAStartOnAWallThatFarAlongItUnlessItDoesntFit) {
   ASSERT_FALSE(faces.empty());
   const auto& [room, a, b] = faces.front();
   const Point mid{a.x + (b.x - a.x) / 2, a.y + (b.y - a.y) / 2};
-  v->walls->pointer = walls::Pointer{plan::walls_::from_frame(plan(), mid), false};
+  v->walls->pointer = shared::Pointer{plan::walls_::from_frame(plan(), mid), false};
   const auto wall = plan::walls_::on_wall(others, mid, 32, 16);
   ASSERT_TRUE(wall);
   const auto along = wall->at_distance(units::Length{384});
   ASSERT_TRUE(along);
   struct Case {
     const char* typed;
-    std::optional<walls::Way> way;
+    std::optional<shared::Way> way;
     Point want;
   };
   const Case cases[] = {
       {"", std::nullopt, wall->spot},
       {"2'0", std::nullopt, *along},
-      {"2'0", walls::Way::Right, wall->spot},  // a way picked: the length is a wall's
-      {"9999'0", std::nullopt, wall->spot},    // past its end
+      {"2'0", shared::Way::Right, wall->spot},  // a way picked: the length is a wall's
+      {"9999'0", std::nullopt, wall->spot},     // past its end
   };
   for (const Case& k : cases) {
     v->walls->typed = k.typed;

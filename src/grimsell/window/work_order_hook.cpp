@@ -73,7 +73,7 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
     work_order_ui.page_zoom = std::clamp(*asked.zoom_to, views::least_zoom, views::most_zoom);
     pane_repaint = true;
   }
-  if (asked.back) show_view(views::JobView::Plan);
+  if (asked.back) show_view(window::JobView::Plan);
 }
 
 }  // namespace grimsell

@@ -1,1 +1,5 @@
 #pragma once
+
+namespace grimsell::strip {
+struct Row {};
+}  // namespace grimsell::strip
