@@ -7,6 +7,7 @@
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/layout_runs_test_util.hpp"
 #include "grimsell/views/strip_model.hpp"
+#include "grimsell/views/vertices_test_util.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "layout/rolls.hpp"
 #include "plan/edit/editor.hpp"
@@ -193,19 +194,10 @@ TEST_F(CutsList, AColumnShorterThanItsListDrawsTheRowsInViewAlone) {
   const ui::Drawn* heading = find(ui::Role::Text, "Cut");
   ASSERT_TRUE(heading);
   const ui::Rect clip = heading->clip;
-  // The frame drawn with the recorder and without it: only a frame nobody records may leave out
-  // what doesn't show.
-  const auto drawing = [&](bool recorded) {
-    if (!recorded) ui::recorder = nullptr;
-    frame();
-    ui::recorder = &drawn;
-    return ui::testing::vertices_in(clip);
-  };
   for (const int notches : {0, -3, -30}) {
     SCOPED_TRACE(notches);
     if (notches != 0) scroll({clip.min.x + 20.0f, clip.min.y + 100.0f}, 0.0, notches);
-    const ui::testing::VerticesIn every = drawing(true);
-    const ui::testing::VerticesIn in_view = drawing(false);
+    const auto [every, in_view] = test_views::frames_recorded_and_not(*this, clip);
     EXPECT_EQ(in_view.shown, every.shown);
     EXPECT_LT(in_view.all, every.all);
   }

@@ -6,6 +6,7 @@
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/views/strip_rows.hpp"
 #include "grimsell/views/strip_words.hpp"
+#include "grimsell/views/vertices_test_util.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "layout/rolls.hpp"
 #include "plan/edit/editor.hpp"
@@ -471,17 +472,10 @@ TEST_F(StripOnShow, RollsOutOfViewDrawNothingAndTheStripShowsTheSame) {
   const ui::Drawn* cut = find(ui::Role::Button, strip::cut_label(two[0].strip.cuts[0], "Carpet"));
   ASSERT_TRUE(cut);
   const ui::Rect clip = cut->clip;
-  const auto drawing = [&](bool recorded) {
-    if (!recorded) ui::recorder = nullptr;
-    frame();
-    ui::recorder = &drawn;
-    return ui::testing::vertices_in(clip);
-  };
   for (const int notches : {0, -1, -20}) {
     SCOPED_TRACE(notches);
     if (notches != 0) scroll({clip.min.x + clip.size.x / 2.0f, clip.min.y + 30.0f}, 0.0, notches);
-    const ui::testing::VerticesIn every = drawing(true);
-    const ui::testing::VerticesIn in_view = drawing(false);
+    const auto [every, in_view] = test_views::frames_recorded_and_not(*this, clip);
     EXPECT_EQ(in_view.shown, every.shown);
     EXPECT_LT(in_view.all, every.all);
   }
