@@ -115,6 +115,19 @@ std::vector<ImU32> colours_in(const Rect& r) {
   return out;
 }
 
+VerticesIn vertices_in(const Rect& r) {
+  VerticesIn out;
+  const ImDrawData* data = ImGui::GetDrawData();
+  for (int l = 0; l < data->CmdListsCount; ++l)
+    for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer) {
+      ++out.all;
+      if (v.pos.x > r.min.x + 1.0f && v.pos.x < r.min.x + r.size.x - 1.0f &&
+          v.pos.y > r.min.y + 1.0f && v.pos.y < r.min.y + r.size.y - 1.0f)
+        out.shown.push_back({v.pos.x, v.pos.y, v.col});
+    }
+  return out;
+}
+
 void Harness::frame(float seconds) {
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = {display_width, display_height};

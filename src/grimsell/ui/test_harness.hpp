@@ -55,6 +55,20 @@ char32_t us_typed(Key key, bool shifted);
 // first drawn.
 std::vector<ImU32> colours_in(const Rect& r);
 
+// The last frame's drawing as far as it shows inside a rectangle: the vertices within it (a pixel
+// in from its edges, where what lies outside may blend), and how many vertices the frame drew in
+// all, so that a test tells what is drawn unseen from what shows.
+struct VerticesIn {
+  struct Vertex {
+    float x = 0, y = 0;
+    ImU32 col = 0;
+    friend bool operator==(const Vertex&, const Vertex&) = default;
+  };
+  std::vector<Vertex> shown;
+  int all = 0;
+};
+VerticesIn vertices_in(const Rect& r);
+
 class Harness {
 public:
   Toolkit toolkit;

@@ -5,6 +5,8 @@
 #include "report/words.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include <fmt/core.h>
 
@@ -30,6 +32,11 @@ std::string cut_rows_joined(const std::vector<std::string>& names) {
 
 std::vector<CutRow> cut_rows(const layout::Layout& layout) {
   const report::cut::CutList list = report::cut::cut_list(layout);
+  // Each piece's room, the first room holding a piece of that name: looked up once per slot
+  // rather than walking every room's pieces, which grew with the square of a big job's rooms.
+  std::unordered_map<std::string_view, const layout::RoomLay*> room_of;
+  for (const layout::RoomLay& r : layout.rooms)
+    for (const layout::Piece& p : r.pieces) room_of.try_emplace(p.name, &r);
   std::vector<CutRow> rows;
   rows.reserve(list.groups.size());
   for (const report::cut::CutGroup& group : list.groups) {
@@ -37,13 +44,10 @@ std::vector<CutRow> cut_rows(const layout::Layout& layout) {
     row.length = layout::drop_figure(group.length);
     row.number = group.number;
     for (const report::cut::Slot* slot : group.in_order()) {
-      const auto room = std::ranges::find_if(layout.rooms, [&](const layout::RoomLay& r) {
-        return std::ranges::any_of(r.pieces,
-                                   [&](const layout::Piece& p) { return p.name == slot->piece; });
-      });
-      if (room == layout.rooms.end()) continue;
+      const auto room = room_of.find(slot->piece);
+      if (room == room_of.end()) continue;
       std::vector<std::string>& names = slot->nested ? row.leftover : row.rooms;
-      std::string name = cut_rows_name(*room);
+      std::string name = cut_rows_name(*room->second);
       if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
     }
     rows.push_back(std::move(row));

@@ -3,6 +3,7 @@
 #include "grimsell/shared/legend.hpp"
 #include "grimsell/shared/product_swatch.hpp"
 #include "grimsell/ui/hover.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/note_at.hpp"
 #include "grimsell/ui/right_edge.hpp"
 #include "grimsell/ui/row_grid.hpp"
@@ -195,6 +196,14 @@ CutTableOut cut_table(const controls::Kit& kit, const CutTableIn& in) {
     const float high = std::max({small.size, strong.size, block}) + 2.0f * space_1;
 
     const ImVec2 at = ImGui::GetCursorScreenPos();
+    // A long list shows a few of its rows: one scrolled out of view only takes its room. Every
+    // row is drawn while the keyboard's ring moves among them (the arrows reach a row out of
+    // view and scroll to it), and with a recorder, so a test finds any cut by its name.
+    if (ui::recorder == nullptr && !ui::keyboard_shown() &&
+        !ImGui::IsRectVisible(at, {at.x + wide, at.y + high})) {
+      ImGui::Dummy({wide, high});
+      continue;
+    }
     const ui::IdScope scope(ui::Id{"cut row", index});
     const bool clicked = ImGui::InvisibleButton("cut", {wide, high});
     ui::Response response = ui::last_item();

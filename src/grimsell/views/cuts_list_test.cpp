@@ -7,6 +7,7 @@
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/layout_runs_test_util.hpp"
 #include "grimsell/views/strip_model.hpp"
+#include "grimsell/views/vertices_test_util.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "layout/rolls.hpp"
 #include "plan/edit/editor.hpp"
@@ -119,6 +120,7 @@ TEST(CutRows, AFlightWhoseNameSaysStairsGoesByItAsOnPaper) {
 struct CutsList : ::testing::Test, test_views::HeldRunsWindow {
   bool wide = false;
   float column = 340;
+  float tall = 1700;
   void open(job::Job job) {
     display_height = 1800;
     open_job(std::move(job), "/jobs/cuts.json");
@@ -126,7 +128,7 @@ struct CutsList : ::testing::Test, test_views::HeldRunsWindow {
     hold_runs();
     v->view.plan = window::PlanView::Seams;
     draw = [this] {
-      begin_corner_panel("column", column, 1700);
+      begin_corner_panel("column", column, tall);
       v->hovered_cut.reset();
       v->refresh_layout();
       v->seams_cuts(look.light, !v->layout_current(), wide);
@@ -182,6 +184,23 @@ TEST_F(CutsList, TwoRollsNameEachCutByItsRollAndNumberItAcrossTheJob) {
   for (const std::size_t r : cuts[last].second->rooms) want.push_back(v->layout->rooms[r].room);
   ASSERT_FALSE(want.empty());
   EXPECT_EQ(std::vector<std::string>(v->selection.ids().begin(), v->selection.ids().end()), want);
+}
+
+// A list taller than its column draws only the rows in view: what the column shows is what
+// drawing every row shows, with fewer vertices, and rows scrolled into view show at once.
+TEST_F(CutsList, AColumnShorterThanItsListDrawsTheRowsInViewAlone) {
+  tall = 160;
+  open(test_samples::sample_job("2026-06-22_whole-house").value_or(job::Job{}));
+  const ui::Drawn* heading = find(ui::Role::Text, "Cut");
+  ASSERT_TRUE(heading);
+  const ui::Rect clip = heading->clip;
+  for (const int notches : {0, -3, -30}) {
+    SCOPED_TRACE(notches);
+    if (notches != 0) scroll({clip.min.x + 20.0f, clip.min.y + 100.0f}, 0.0, notches);
+    const auto [every, in_view] = test_views::frames_recorded_and_not(*this, clip);
+    EXPECT_EQ(in_view.shown, every.shown);
+    EXPECT_LT(in_view.all, every.all);
+  }
 }
 
 TEST_F(CutsList, OneRollSaysCutNumberAndCopiesItsSquareYards) {

@@ -6,6 +6,7 @@
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/views/strip_rows.hpp"
 #include "grimsell/views/strip_words.hpp"
+#include "grimsell/views/vertices_test_util.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "layout/rolls.hpp"
 #include "plan/edit/editor.hpp"
@@ -458,6 +459,26 @@ TEST_F(StripOnShow, CutsLieEndToEndToScaleAndRowsStand134Apart) {
   EXPECT_NEAR(one.size.y, 72.0f, 0.01f);
   EXPECT_NEAR(other.min.y - one.min.y, 134.0f, 0.01f);
   EXPECT_NEAR(other.min.x, one.min.x, 0.01f) << "every roll starts at the same edge";
+}
+
+// More rolls than the strip's rows show: those scrolled out of view draw nothing, and the strip
+// shows what drawing every roll shows, before a scroll and after each.
+TEST_F(StripOnShow, RollsOutOfViewDrawNothingAndTheStripShowsTheSame) {
+  ASSERT_TRUE(v && v->editor);
+  const std::vector<strip::RollShown> two = v->rolls_shown;
+  ASSERT_EQ(two.size(), 2u);
+  while (v->rolls_shown.size() < 6) v->rolls_shown.push_back(two[v->rolls_shown.size() % 2]);
+  frame();
+  const ui::Drawn* cut = find(ui::Role::Button, strip::cut_label(two[0].strip.cuts[0], "Carpet"));
+  ASSERT_TRUE(cut);
+  const ui::Rect clip = cut->clip;
+  for (const int notches : {0, -1, -20}) {
+    SCOPED_TRACE(notches);
+    if (notches != 0) scroll({clip.min.x + clip.size.x / 2.0f, clip.min.y + 30.0f}, 0.0, notches);
+    const auto [every, in_view] = test_views::frames_recorded_and_not(*this, clip);
+    EXPECT_EQ(in_view.shown, every.shown);
+    EXPECT_LT(in_view.all, every.all);
+  }
 }
 
 TEST_F(StripOnShow, OneRollIsTitledRollWithItsLengthWidthCutsAndWaste) {

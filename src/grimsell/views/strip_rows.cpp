@@ -7,6 +7,7 @@
 #include "geom/cuts.hpp"
 #include "grimsell/canvas/triangulate.hpp"
 #include "grimsell/ui/cursor.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/note_at.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/text.hpp"
@@ -158,6 +159,18 @@ strip::Click strip::rows(const controls::Kit& kit, const std::vector<strip::Roll
   std::size_t before = 0;  // cuts of the earlier drawn rolls
   for (std::size_t k = 0; k < rolls.size(); ++k) {
     const strip::RollShown& roll = rolls[k];
+    // A roll's row scrolled out of view only takes its room, but while the keyboard's ring moves
+    // among the cuts (the arrows reach one out of view) and with a recorder, which finds any cut.
+    {
+      const float head_h = row.several ? z.px(20.0f) : 0.0f;
+      const float next = y + head_h + z.px(90.0f) + z.px(2.0f + 16.0f + 6.0f);
+      if (ui::recorder == nullptr && !ui::keyboard_shown() &&
+          !ImGui::IsRectVisible({row.left, y}, {row.left + row.width, next})) {
+        before += roll.strip.cuts.size();
+        y = next;
+        continue;
+      }
+    }
     const std::string name = k < names.size() ? names[k] : std::string("Carpet");
     const strip::RollColours colours = strip::roll_colours(p, roll.product);
     if (row.several) {
