@@ -242,6 +242,7 @@ namespace {
 
 using packing::tries_in;
 using packing::tries_of;
+using packing::Try;
 
 // What a packing of the rooms reads: the pieces packed, their sizes, which are stair cuts, and
 // with nesting the nest's cuts (their apart flags set per try) and what is known of them.
@@ -272,12 +273,12 @@ Question question_of(const RoomsRead& rooms, const Settings& settings, bool nest
 
 // The packing kept: its try, whether it nests, and its drops summed.
 struct Choice {
-  packing::Try t{};
+  Try t{};
   bool nested = false;
   packing::Sums sums{};
 };
 
-std::vector<bool> apart_in(const Question& q, packing::Try t) {
+std::vector<bool> apart_in(const Question& q, Try t) {
   std::vector<bool> apart(q.keys.size());
   for (std::size_t k = 0; k < q.keys.size(); ++k) apart[k] = !t.share && q.stairs[k];
   return apart;
@@ -285,13 +286,12 @@ std::vector<bool> apart_in(const Question& q, packing::Try t) {
 
 // Rows, and with nesting the nest, for each try; the one needing the least roll (as packed,
 // before rounding) wins, rows over nesting and the earlier try on a tie.
-Choice choose(Question& q, const std::vector<packing::Try>& tries, const Settings& settings,
-              bool nest) {
+Choice choose(Question& q, const std::vector<Try>& tries, const Settings& settings, bool nest) {
   std::vector<const nest::Cut*> list;
   for (const nest::Cut& cut : q.cuts) list.push_back(&cut);
   Choice kept;
   bool have = false;
-  for (const packing::Try t : tries) {
+  for (const Try t : tries) {
     const std::vector<bool> apart = apart_in(q, t);
     Choice candidate{t, false, packing::rows(q.sizes, apart, settings, t.by_area)};
     if (nest) {
