@@ -44,3 +44,11 @@ function(grimsell_tests_optimised_lightly folder)
     grimsell_tests_optimised_lightly(${sub})
   endforeach()
 endfunction()
+
+# Links take lld where it is installed (scripts/setup installs it): each test executable links
+# most of the program, and lld links one in about a quarter of the default linker's CPU time.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld GRIMSELL_HAS_LLD)
+if(GRIMSELL_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()

@@ -15,14 +15,29 @@ set(GRIMSELL_WARNINGS -Wall -Wextra -Werror)
 # batches they saved nothing, and a library file loading a precompiled header of the headers most
 # of its neighbours include often took longer than parsing the few it needs.)
 option(GRIMSELL_UNITY "Compile files in batches" ON)
-# 16 files a batch cost about an eighth less than 8 over the whole tree (each batch parses much
-# the same headers).
-set(GRIMSELL_UNITY_BATCH 16 CACHE STRING "Files per batch when GRIMSELL_UNITY is on")
+# What a batch costs beyond its files' own code is much the same at any size (each parses much
+# the same headers and instantiates, optimises and emits much the same templates), so fewer,
+# larger batches cost less: 16 files a batch cost about an eighth less than 8 over the whole
+# tree, and 32 a library batch with 48 a test or benchmark batch about a sixth less than 16
+# (job and plan with their tests, built side by side at one load: 389 CPU seconds against 327).
+# A test batch's share is the larger (GoogleTest's and the fixtures' templates): two window test
+# batches took 86 CPU seconds, the same files in one 59; job's library files, heavy on their
+# own, gained nothing. A larger batch takes longer to build again after an edit of one of its
+# files, and more memory (a 32-file window test batch about 1.7 GB).
+set(GRIMSELL_UNITY_BATCH 32 CACHE STRING "Files per library batch when GRIMSELL_UNITY is on")
+set(GRIMSELL_TEST_BATCH 48 CACHE STRING
+  "Files per batch of a test or benchmark executable when GRIMSELL_UNITY is on")
 
-# grimsell_batches(<target>): compiles <target>'s files in batches.
+# grimsell_batches(<target>): compiles <target>'s files in batches, an executable's (the tests
+# and benchmarks) in batches of GRIMSELL_TEST_BATCH, a library's of GRIMSELL_UNITY_BATCH.
 function(grimsell_batches target)
+  get_target_property(type ${target} TYPE)
+  set(size ${GRIMSELL_UNITY_BATCH})
+  if(type STREQUAL "EXECUTABLE")
+    set(size ${GRIMSELL_TEST_BATCH})
+  endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${GRIMSELL_UNITY}
-    UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${GRIMSELL_UNITY_BATCH})
+    UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${size})
 endfunction()
 
 # grimsell_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...])

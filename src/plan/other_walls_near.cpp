@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geom/exact.hpp"
 #include "plan/other_walls.hpp"
 
 namespace plan::walls_ {

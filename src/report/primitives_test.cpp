@@ -22,15 +22,15 @@ struct OnPage : ::testing::Test {
   void TearDown() override { TRACK.clear(); }
 };
 
-constexpr Rgb black{0, 0, 0};
+constexpr Rgb primitives_black{0, 0, 0};
 
 TEST_F(OnPage, LineWidensInkedKeepsWholePointsAndRecordsAnOpenLine) {
   const std::vector<V> pts = {{10, 10}, {20, 10}};
-  line(*surface, pts, Brush{std::nullopt, 2.0f, black});
+  line(*surface, pts, Brush{std::nullopt, 2.0f, primitives_black});
   EXPECT_EQ(TRACK.inked, (Span{9, 9, 21, 11}));
   EXPECT_EQ(TRACK.lines, (std::vector<std::vector<WholeV>>{{{10, 10}, {20, 10}}}));
   ASSERT_EQ(TRACK.ops.size(), 1u);
-  EXPECT_EQ(TRACK.ops[0], Op(Op::Line{pts, std::nullopt, 2.0f, false, black}));
+  EXPECT_EQ(TRACK.ops[0], Op(Op::Line{pts, std::nullopt, 2.0f, false, primitives_black}));
   EXPECT_EQ(doc.calls, (std::vector<std::string>{"stroke grey 0 width 2 M10,10 L20,10"}));
 }
 
@@ -46,8 +46,8 @@ TEST_F(OnPage, NothingToDrawRecordsNothing) {
   const std::vector<V> bad = {{0, 0}, {NAN, 4}};
   line(*surface, none, Brush{});
   line(*surface, bad, Brush{});
-  fill_poly(*surface, none, black);
-  fill_poly(*surface, bad, black);
+  fill_poly(*surface, none, primitives_black);
+  fill_poly(*surface, bad, primitives_black);
   EXPECT_FALSE(TRACK.inked);
   EXPECT_TRUE(TRACK.lines.empty());
   EXPECT_TRUE(TRACK.ops.empty());
@@ -73,7 +73,7 @@ TEST_F(OnPage, NestedClipsInkOnlyWhatBothLetThrough) {
   clip(*surface, {0, 0, 100, 100});
   clip(*surface, {50, 50, 100, 100});
   const std::vector<V> sq = {{40, 40}, {80, 40}, {80, 80}, {40, 80}};
-  fill_poly(*surface, sq, black);
+  fill_poly(*surface, sq, primitives_black);
   EXPECT_EQ(TRACK.inked, (Span{50, 50, 80, 80}));
   unclip(*surface);
   unclip(*surface);

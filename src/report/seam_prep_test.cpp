@@ -725,7 +725,7 @@ TEST_F(SeamPrepKit, NoLeaderOnASamplesSeamPlanRunsAcrossAnotherPiece) {
 
 // The texts the "Sizes: …." paragraph of these note lines names, in order: the paragraph, always
 // the last, may run over several lines and pages.
-std::vector<std::string> sized_in(const std::vector<std::string>& lines) {
+std::vector<std::string> seam_prep_sized_in(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
   const std::size_t at = text.find("Sizes: ");
@@ -783,7 +783,7 @@ TEST_F(SeamPrepKit, TheSeamPlanIsNeverSmallerThanTheRoomPlanAndSizesWhatItCantLa
     std::vector<std::string> lines = prep.frame.notes;
     for (const PageFrame& more : prep.continued)
       lines.insert(lines.end(), more.notes.begin(), more.notes.end());
-    const std::vector<std::string> sized = sized_in(lines);
+    const std::vector<std::string> sized = seam_prep_sized_in(lines);
     for (const layout::RoomLay& room : rolls.merged.rooms) {
       if (!room.at) continue;
       for (const layout::Piece& piece : room.pieces) {
