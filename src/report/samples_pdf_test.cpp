@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "layout/samples_testing.hpp"
+#include "plan/draw/draw_clear.hpp"
 #include "plan/geometry.hpp"
 #include "report/ctx_test_util.hpp"
 #include "report/cut.hpp"

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "plan/draw/draw_clear.hpp"
 #include "report/print_testing.hpp"
 #include "report/room_prep.hpp"
 #include "report/summary.hpp"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plan/floors.hpp"
+#include "plan/geometry.hpp"
 #include "plan/test_util.hpp"
 
 namespace plan::pick {
