@@ -95,16 +95,23 @@ double grid_process_cpu_ms() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// Args: posed processors, and the grid's rooms (60 or 240).
-void BM_LayOutGridEdited(benchmark::State& state) {
-  static const layout::testing::Planned sixty = grid_edited(60);
-  static const layout::testing::Planned big = grid_edited(240);
+// Lays out the 60- or the 240-room job (state.range(1)) on state.range(0) posed processors, with
+// the process's CPU per layout beside the clock.
+void lay_out_grid(benchmark::State& state, const layout::testing::Planned& sixty,
+                  const layout::testing::Planned& big) {
   const layout::testing::Planned& p = state.range(1) >= 240 ? big : sixty;
   const layout::run::Pose pose(static_cast<std::size_t>(state.range(0)));
   const double before = grid_process_cpu_ms();
   for (auto _ : state) benchmark::DoNotOptimize(layout::testing::laid(p));
   state.counters["cpu_ms"] =
       (grid_process_cpu_ms() - before) / static_cast<double>(state.iterations());
+}
+
+// Args: posed processors, and the grid's rooms (60 or 240).
+void BM_LayOutGridEdited(benchmark::State& state) {
+  static const layout::testing::Planned sixty = grid_edited(60);
+  static const layout::testing::Planned big = grid_edited(240);
+  lay_out_grid(state, sixty, big);
 }
 BENCHMARK(BM_LayOutGridEdited)
     ->ArgsProduct({{1, 2, 4, 8}, {60, 240}})
@@ -122,12 +129,7 @@ void BM_LayOutGridShiftHeld(benchmark::State& state) {
   };
   static const layout::testing::Planned sixty = held(60);
   static const layout::testing::Planned big = held(240);
-  const layout::testing::Planned& p = state.range(1) >= 240 ? big : sixty;
-  const layout::run::Pose pose(static_cast<std::size_t>(state.range(0)));
-  const double before = grid_process_cpu_ms();
-  for (auto _ : state) benchmark::DoNotOptimize(layout::testing::laid(p));
-  state.counters["cpu_ms"] =
-      (grid_process_cpu_ms() - before) / static_cast<double>(state.iterations());
+  lay_out_grid(state, sixty, big);
 }
 BENCHMARK(BM_LayOutGridShiftHeld)
     ->ArgsProduct({{1, 8}, {60, 240}})
