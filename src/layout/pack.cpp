@@ -273,6 +273,36 @@ Question question_of(const RoomsRead& rooms, const Settings& settings, bool nest
 
 }  // namespace
 
+namespace {
+
+// One copy of each cut the rooms of a table of room numbers have, so that equal cuts of any
+// rooms are at one address: the nesting of a question takes the drops of an earlier one as they
+// stood before the first cut placed otherwise, and knows cuts by their addresses. Equal rooms of
+// a large job, and a room whose fill alone was cut again, have cuts equal to others'.
+class CutCopies {
+public:
+  const nest::Cut* copy_of(const nest::Cut& cut) {
+    thread_local std::vector<std::int64_t> words;
+    words.clear();
+    words.insert(words.end(), {cut.length.v, cut.width.v, cut.apart ? 1 : 0, cut.outline ? 1 : 0});
+    if (cut.outline) {
+      geom::each_ring(*cut.outline, [&](const geom::Ring& ring) {
+        words.push_back(static_cast<std::int64_t>(ring.size()));
+        for (const geom::Point p : ring) words.insert(words.end(), {p.x, p.y});
+      });
+    }
+    std::unique_ptr<nest::Cut>& at = copies_[words];
+    if (!at) at = std::make_unique<nest::Cut>(cut);
+    return at.get();
+  }
+  void clear() { copies_.clear(); }
+
+private:
+  std::unordered_map<std::vector<std::int64_t>, std::unique_ptr<nest::Cut>, fx::Wide> copies_;
+};
+
+}  // namespace
+
 // What a packing reads of one room's pieces, worked out once for each room a roll memo meets:
 // a miss packs every room of the layout, and all but one or two of them were met before.
 struct RoomPrep {
@@ -281,6 +311,9 @@ struct RoomPrep {
     CutSize size{};
     nest::Cut cut{};    // apart off
     nest::Cut alone{};  // a stair cut's with apart on; none other is ever apart
+    // The table's copies of the two (`CutCopies`).
+    const nest::Cut* same_cut = nullptr;
+    const nest::Cut* same_alone = nullptr;
     packing::Fact fact{};
   };
   std::vector<One> pieces;
@@ -289,7 +322,8 @@ struct RoomPrep {
 
 namespace {
 
-RoomPrep prep_of(const RoomLay& room) {
+// `lock`, when given, is held while the copies are looked up.
+RoomPrep prep_of(const RoomLay& room, CutCopies& copies, std::mutex* lock) {
   RoomPrep prep;
   prep.stairs = pack_is_stairs(room);
   prep.pieces.reserve(room.pieces.size());
@@ -309,6 +343,12 @@ RoomPrep prep_of(const RoomLay& room) {
       one.alone = one.cut;
       one.alone.apart = true;
     }
+  }
+  std::unique_lock held =
+      lock != nullptr ? std::unique_lock(*lock) : std::unique_lock<std::mutex>();
+  for (RoomPrep::One& one : prep.pieces) {
+    one.same_cut = copies.copy_of(one.cut);
+    one.same_alone = copies.copy_of(one.alone);
   }
   return prep;
 }
@@ -349,9 +389,11 @@ std::vector<bool> apart_in(const Question& q, Try t) {
 
 // Rows, and with nesting the nest, for each try; the one needing the least roll (as packed,
 // before rounding) wins, rows over nesting and the earlier try on a tie. The nest's cuts are the
-// question's own, or with `ones` the preps' (a stair cut's apart flag read from its two).
+// question's own, or with `ones` the preps' (a stair cut's apart flag read from its two), which
+// are known by their addresses while the memo's `table` of room numbers stands: its questions
+// are nested from the drops of the last ones that placed the same cuts first.
 Choice choose(Question& q, const std::vector<Try>& tries, const Settings& settings, bool nest,
-              std::span<const RoomPrep::One* const> ones = {}) {
+              std::span<const RoomPrep::One* const> ones = {}, std::uint64_t table = 0) {
   std::vector<const nest::Cut*> list;
   for (const nest::Cut& cut : q.cuts) list.push_back(&cut);
   list.resize(std::max(list.size(), ones.size()));
@@ -363,9 +405,11 @@ Choice choose(Question& q, const std::vector<Try>& tries, const Settings& settin
     if (nest) {
       for (std::size_t k = 0; k < q.cuts.size(); ++k) q.cuts[k].apart = apart[k];
       for (std::size_t k = 0; k < ones.size(); ++k) {
-        list[k] = apart[k] ? &ones[k]->alone : &ones[k]->cut;
+        list[k] = apart[k] ? ones[k]->same_alone : ones[k]->same_cut;
       }
-      const packing::Sums nested = packing::nested(list, q.facts, settings, t.by_area);
+      const packing::Sums nested =
+          table != 0 ? packing::nested_kept(list, q.facts, settings, t.by_area, table)
+                     : packing::nested(list, q.facts, settings, t.by_area);
       if (nested.packed < candidate.sums.packed) candidate = {t, true, nested};
     }
     if (!have || candidate.sums.packed < kept.sums.packed) {
@@ -515,23 +559,28 @@ public:
   // Which table this is: a new one whenever it is emptied.
   std::uint64_t table() const { return table_; }
 
-  // `room` is the room the words are of.
+  // `room` is the room the words are of. Its cuts' copies are this table's own, or with `copies`
+  // those, looked up under `lock`.
   const NamedRoom& id_of(std::span<const std::int64_t> words, std::size_t hash, const RoomLay& room,
-                         std::int64_t first, std::int64_t step) {
+                         std::int64_t first, std::int64_t step, CutCopies* copies = nullptr,
+                         std::mutex* lock = nullptr) {
     if (const auto hit = ids_.find(HashedWords{hash, words}); hit != ids_.end()) return hit->second;
     const std::int64_t id = first + step * static_cast<std::int64_t>(ids_.size());
-    return ids_.emplace(HashedWords{hash, words_.keep(words)}, NamedRoom{id, prep_of(room)})
+    RoomPrep prep = prep_of(room, copies != nullptr ? *copies : copies_, lock);
+    return ids_.emplace(HashedWords{hash, words_.keep(words)}, NamedRoom{id, std::move(prep)})
         .first->second;
   }
   void clear() {
     ids_.clear();
     words_.clear();
+    copies_.clear();
     table_ = next_table();
   }
 
 private:
   std::uint64_t table_ = next_table();
   KeyWords words_;
+  CutCopies copies_;
   std::unordered_map<HashedWords, NamedRoom, HashedWordsHash, HashedWordsSame> ids_;
 };
 
@@ -558,6 +607,9 @@ struct RollShare {
     RoomIds ids;
   };
   std::array<IdShard, 16> id_shards;
+  // The cuts' copies of every shard's rooms.
+  std::mutex copies_lock;
+  CutCopies copies;
   const std::uint64_t table = next_table();
 
   // Entries are never taken out while the share lives, so the room's stays where it is.
@@ -567,7 +619,7 @@ struct RollShare {
     IdShard& shard = id_shards[at];
     const std::lock_guard held(shard.lock);
     return shard.ids.id_of(words, hash, room, static_cast<std::int64_t>(at),
-                           static_cast<std::int64_t>(id_shards.size()));
+                           static_cast<std::int64_t>(id_shards.size()), &copies, &copies_lock);
   }
 };
 
@@ -580,11 +632,13 @@ thread_local RoomIds ROOM_IDS;
 // The preps of the rooms of the question in `roll_key`, in room order.
 thread_local std::vector<const RoomPrep*> roll_preps;
 
-// The roll of the question in `roll_key` and `roll_preps`, packed.
-Length packed_roll(const RoomsRead& rooms, const Settings& settings, bool nest, bool share) {
+// The roll of the question in `roll_key` and `roll_preps`, packed. The preps are those of the
+// room numbers' `table`.
+Length packed_roll(const RoomsRead& rooms, const Settings& settings, bool nest, bool share,
+                   std::uint64_t table) {
   thread_local std::vector<const RoomPrep::One*> ones;
   Question q = question_from(roll_preps, settings, nest, ones);
-  return choose(q, tries_in(rooms, settings, share), settings, nest, ones).sums.cut;
+  return choose(q, tries_in(rooms, settings, share), settings, nest, ones, table).sums.cut;
 }
 
 // The roll of the question in `roll_key`, through the share: packed here unless some thread has
@@ -610,7 +664,7 @@ Length shared_roll(RollShare& memo, const RoomsRead& rooms, const Settings& sett
   RollShare::Entry* const e =
       &shard.entries.try_emplace(RollShare::Key{hash, shard.words.keep(roll_key)}).first->second;
   held.unlock();
-  const Length sum = packed_roll(rooms, settings, nest, share);
+  const Length sum = packed_roll(rooms, settings, nest, share, memo.table);
   held.lock();
   e->roll = sum;
   e->ready = true;
@@ -709,7 +763,7 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
   if (shared != nullptr) return shared_roll(*shared, rooms, settings, nest, share);
   RollMemo& memo = ROLLS;
   if (const auto hit = memo.find(key); hit != memo.end()) return hit->second;
-  const Length sum = packed_roll(rooms, settings, nest, share);
+  const Length sum = packed_roll(rooms, settings, nest, share, table);
   memo.insert_or_assign(roll_key, sum);
   return sum;
 }

@@ -100,4 +100,10 @@ Length least_nested(std::span<const nest::Cut* const> cuts, std::span<const Fact
 Sums nested(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
             const Settings& settings, bool by_area, std::span<const unsigned char> passing = {});
 
+// `nested` for one question of many asked one after another, each differing from an earlier
+// one in a few cuts: the drops come from `nest::bins_kept`, whose promise the caller keeps for
+// `table`. The same sums.
+Sums nested_kept(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
+                 const Settings& settings, bool by_area, std::uint64_t table);
+
 }  // namespace layout::packing
