@@ -692,6 +692,66 @@ SharedRolls::~SharedRolls() {
 
 namespace {
 
+// A room's words written out.
+struct WordsOut {
+  std::vector<std::int64_t>& words;
+  bool put(std::int64_t w) {
+    words.push_back(w);
+    return true;
+  }
+  bool put(std::span<const geom::Point> points) {
+    const std::size_t at = words.size();
+    words.resize(at + 2 * points.size());
+    std::memcpy(words.data() + at, points.data(), points.size_bytes());
+    return true;
+  }
+  bool end() const { return true; }
+};
+
+// A room's words checked against words written before, as far as they agree.
+struct WordsSame {
+  const std::vector<std::int64_t>& words;
+  std::size_t at = 0;
+  bool put(std::int64_t w) { return at < words.size() && words[at++] == w; }
+  bool put(std::span<const geom::Point> points) {
+    const std::size_t n = 2 * points.size();
+    if (words.size() - at < n) return false;
+    const bool same =
+        n == 0 || std::memcmp(words.data() + at, points.data(), points.size_bytes()) == 0;
+    at += n;
+    return same;
+  }
+  bool end() const { return at == words.size(); }
+};
+
+// The words of the room's pieces, what a packing reads of them, given to `to` one after another
+// while it takes them: whether it took all of them.
+template <typename To>
+bool room_words(const RoomLay& room, To to) {
+  // A point is its two words, x then y: a ring goes in as one run.
+  static_assert(sizeof(geom::Point) == 2 * sizeof(std::int64_t) &&
+                std::is_trivially_copyable_v<geom::Point>);
+  auto ring_words = [&](const geom::Ring& ring) {
+    return to.put(static_cast<std::int64_t>(ring.size())) && to.put(std::span(ring));
+  };
+  for (const Piece& piece : room.pieces) {
+    const bool took = to.put(room.way == job::Axis::x ? 1 : 0) &&
+                      to.put(pack_is_stairs(room) ? 1 : 0) && to.put(piece.cut.v) &&
+                      to.put(piece.offset.v) && to.put(piece.width.v);
+    if (!took) return false;
+    if (!piece.shape) {
+      if (!to.put(-1)) return false;
+      continue;
+    }
+    if (!ring_words(piece.shape->outer)) return false;
+    for (const geom::Ring& hole : piece.shape->holes) {
+      if (!ring_words(hole)) return false;
+    }
+    if (!to.put(-2)) return false;
+  }
+  return to.end();
+}
+
 Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool share) {
   const job::settings::Values& v = settings.values;
   const nest::Gaps g = nest::gaps_of(settings);
@@ -728,30 +788,12 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
   key.push_back(static_cast<std::int64_t>(rooms.size()));
   for (std::size_t r = 0; r < rooms.size(); ++r) {
     const RoomLay& room = rooms[r];
-    words.clear();
-    for (const Piece& piece : room.pieces) {
-      words.insert(words.end(), {room.way == job::Axis::x ? 1 : 0, pack_is_stairs(room) ? 1 : 0,
-                                 piece.cut.v, piece.offset.v, piece.width.v});
-      if (!piece.shape) {
-        words.push_back(-1);
-        continue;
-      }
-      // A point is its two words, x then y: the ring goes in as one copy.
-      static_assert(sizeof(geom::Point) == 2 * sizeof(std::int64_t) &&
-                    std::is_trivially_copyable_v<geom::Point>);
-      auto ring_words = [&](const geom::Ring& ring) {
-        words.push_back(static_cast<std::int64_t>(ring.size()));
-        if (ring.empty()) return;
-        const std::size_t at = words.size();
-        words.resize(at + 2 * ring.size());
-        std::memcpy(words.data() + at, ring.data(), ring.size() * sizeof(geom::Point));
-      };
-      ring_words(piece.shape->outer);
-      for (const geom::Ring& hole : piece.shape->holes) ring_words(hole);
-      words.push_back(-2);
-    }
     const NamedRoom* named = last.named[r];
-    if (named == nullptr || last.words[r] != words) {
+    // Most rooms are the ones met here last: checked against those words in place, they are
+    // written out only when they differ.
+    if (named == nullptr || !room_words(room, WordsSame{last.words[r]})) {
+      words.clear();
+      room_words(room, WordsOut{words});
       named = shared != nullptr ? &shared->id_of(words, room)
                                 : &ROOM_IDS.id_of(words, fx::wide(words), room, 0, 1);
       last.words[r] = words;
