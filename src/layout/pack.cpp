@@ -36,14 +36,20 @@ bool pack_is_stairs(const RoomLay& room) { return room.why == Why::Stairs; }
 // that a caller weighing many versions of one room need not copy all the others for each.
 class RoomsRead {
 public:
-  explicit RoomsRead(const std::vector<RoomLay>& rooms) : rooms_(rooms) {}
+  explicit RoomsRead(const std::vector<RoomLay>& rooms) : rooms_(&rooms), size_(rooms.size()) {}
   RoomsRead(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLay& instead)
-      : rooms_(rooms), at_(at), instead_(&instead) {}
-  std::size_t size() const { return rooms_.size(); }
-  const RoomLay& operator[](std::size_t r) const { return r == at_ ? *instead_ : rooms_[r]; }
+      : rooms_(&rooms), size_(rooms.size()), at_(at), instead_(&instead) {}
+  explicit RoomsRead(std::span<const RoomLay* const> rooms) : each_(rooms), size_(rooms.size()) {}
+  std::size_t size() const { return size_; }
+  const RoomLay& operator[](std::size_t r) const {
+    if (rooms_ == nullptr) return *each_[r];
+    return r == at_ ? *instead_ : (*rooms_)[r];
+  }
 
 private:
-  const std::vector<RoomLay>& rooms_;
+  const std::vector<RoomLay>* rooms_ = nullptr;
+  std::span<const RoomLay* const> each_{};  // when there is no list
+  std::size_t size_ = 0;
   std::size_t at_ = std::numeric_limits<std::size_t>::max();
   const RoomLay* instead_ = nullptr;
 };
@@ -813,6 +819,11 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
 }  // namespace
 
 Length roll_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share) {
+  return roll_in(RoomsRead(rooms), settings, nest, share);
+}
+
+Length roll_of(std::span<const RoomLay* const> rooms, const Settings& settings, bool nest,
+               bool share) {
   return roll_in(RoomsRead(rooms), settings, nest, share);
 }
 
