@@ -92,28 +92,33 @@ struct Open {
   bool apart;
 };
 
-// The rows, first fit in `pack_order`, calling `join(row, cut, offset)` for each cut that joins a
-// row and `open(cut)` for each that opens one; gives the rows' lengths and flags in opening order.
-template <typename Join, typename Start>
-std::vector<Open> first_fit_rows(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
-                                 const Settings& settings, bool by_area, Join join, Start open) {
-  const Length usable = settings.usable();
-  const nest::Gaps g = nest::gaps_of(settings);
-  // The room each row has left across, so that a cut passes over full rows without looking at
-  // them; exact only while no sum can saturate, and past that every row is looked at.
-  const bool tame =
-      pack_small(usable.v) && pack_small(g.across.v) &&
-      std::all_of(sizes.begin(), sizes.end(), [](CutSize s) { return pack_small(s.across.v); });
-  FirstFit<std::int64_t> room;
-  auto next_row = [&](std::size_t from, Length across) {
+// What placing one cut changed of the rows: the row it joined as it was, or that it opened one.
+struct RowUndo {
+  std::size_t at = 0;
+  Open was{};
+  std::int64_t room = 0;
+  bool opened = false;
+};
+
+// Rows being filled, first fit: each row's room left across is kept so that a cut passes over
+// full rows without looking at them, exact only while no sum can saturate (`tame`); past that
+// every row is looked at. With a log, every change is written into it first.
+struct RowFilling {
+  Length usable;
+  nest::Gaps g;
+  bool tame;
+  std::vector<Open>& rows;
+  FirstFit<std::int64_t>& room;
+  std::vector<RowUndo>* log = nullptr;
+
+  std::size_t next_row(std::size_t from, Length across) const {
     return tame ? room.find(from, across.v) : from;
-  };
-  std::vector<Open> rows;
-  rows.reserve(sizes.size());
-  for (const std::size_t i : pack_order(sizes, by_area)) {
-    const CutSize size = sizes[i];
-    const bool alone = i < apart.size() && apart[i];
-    bool placed = false;
+  }
+
+  // Cut `i`: into the first row with room across for it after the gap, else a row of its own,
+  // calling `join(row, cut, offset)` or `open(cut)`.
+  template <typename Join, typename Start>
+  void place(std::size_t i, CutSize size, bool alone, Join& join, Start& open) {
     for (std::size_t at = alone ? rows.size() : next_row(0, size.across); at < rows.size();
          at = next_row(at + 1, size.across)) {
       Open& row = rows[at];
@@ -121,21 +126,72 @@ std::vector<Open> first_fit_rows(const std::vector<CutSize>& sizes, const std::v
       const std::int64_t offset = sat_add(row.used.v, g.across.v);
       const std::int64_t end = sat_add(offset, size.across.v);
       if (end > usable.v) continue;
+      if (log) log->push_back({at, row, tame ? room.figure(at) : 0, false});
       row.length = std::max(row.length, size.along);
       row.used = Length{end};
       join(at, i, Length{offset});
       if (tame) room.set(at, usable.v - end - g.across.v);
-      placed = true;
-      break;
+      return;
     }
-    if (!placed) {
-      rows.push_back({size.along, size.across, alone});
-      open(i);
-      if (tame) room.push(alone ? room.closed : usable.v - size.across.v - g.across.v);
+    if (log) log->push_back({.opened = true});
+    rows.push_back({size.along, size.across, alone});
+    open(i);
+    if (tame) room.push(alone ? room.closed : usable.v - size.across.v - g.across.v);
+  }
+
+  // Takes the log's changes back until it holds `mark` of them.
+  void take_back(std::size_t mark) {
+    for (; log->size() > mark; log->pop_back()) {
+      const RowUndo& u = log->back();
+      if (u.opened) {
+        rows.pop_back();
+        if (tame) room.pop();
+      } else {
+        rows[u.at] = u.was;
+        if (tame) room.set(u.at, u.room);
+      }
     }
+  }
+};
+
+bool rows_tame(const std::vector<CutSize>& sizes, Length usable, nest::Gaps g) {
+  return pack_small(usable.v) && pack_small(g.across.v) &&
+         std::all_of(sizes.begin(), sizes.end(), [](CutSize s) { return pack_small(s.across.v); });
+}
+
+// The rows, first fit in `pack_order`, calling `join(row, cut, offset)` for each cut that joins a
+// row and `open(cut)` for each that opens one; gives the rows' lengths and flags in opening order.
+template <typename Join, typename Start>
+std::vector<Open> first_fit_rows(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
+                                 const Settings& settings, bool by_area, Join join, Start open) {
+  const Length usable = settings.usable();
+  const nest::Gaps g = nest::gaps_of(settings);
+  FirstFit<std::int64_t> room;
+  std::vector<Open> rows;
+  rows.reserve(sizes.size());
+  RowFilling filling{usable, g, rows_tame(sizes, usable, g), rows, room};
+  for (const std::size_t i : pack_order(sizes, by_area)) {
+    filling.place(i, sizes[i], i < apart.size() && apart[i], join, open);
   }
   return rows;
 }
+
+// Rows kept for the next question, as `nest::bins_kept` keeps drops: a cut is known by its size
+// and whether it stands apart, all a row reads of it.
+struct KeptRows {
+  Length usable{};
+  nest::Gaps g{};
+  bool by_area = false;
+  bool tame = false;
+  std::vector<std::pair<CutSize, bool>> placed;  // in placing order
+  std::vector<std::size_t> marks;                // the log's size before each of them
+  std::vector<RowUndo> log;
+  std::vector<Open> rows;
+  FirstFit<std::int64_t> room;
+  std::uint64_t last_used = 0;
+};
+thread_local std::array<KeptRows, 4> kept_rows;
+thread_local std::uint64_t kept_rows_clock = 0;
 
 }  // namespace
 
@@ -182,18 +238,80 @@ std::vector<Try> tries_of(const std::vector<RoomLay>& rooms, const Settings& set
   return tries_in(RoomsRead(rooms), settings, share);
 }
 
-Sums rows(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
-          const Settings& settings, bool by_area) {
+namespace {
+
+Sums rows_summed(std::span<const Open> rows, const Settings& settings) {
   const Length gl = nest::gaps_of(settings).along;
   Sums sums;
-  for (const Open& row : first_fit_rows(
-           sizes, apart, settings, by_area, [](std::size_t, std::size_t, Length) {},
-           [](std::size_t) {})) {
+  for (const Open& row : rows) {
     const Length packed{sat_add(row.length.v, gl.v)};
     sums.packed = Length{sat_add(sums.packed.v, packed.v)};
     sums.cut = Length{sat_add(sums.cut.v, drop_of(packed, settings).v)};
   }
   return sums;
+}
+
+}  // namespace
+
+Sums rows(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
+          const Settings& settings, bool by_area) {
+  return rows_summed(first_fit_rows(
+                         sizes, apart, settings, by_area, [](std::size_t, std::size_t, Length) {},
+                         [](std::size_t) {}),
+                     settings);
+}
+
+Sums rows_kept(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
+               const Settings& settings, bool by_area) {
+  const Length usable = settings.usable();
+  const nest::Gaps g = nest::gaps_of(settings);
+  const bool tame = rows_tame(sizes, usable, g);
+  const std::vector<std::size_t> order = pack_order(sizes, by_area);
+  auto cut_at = [&](std::size_t p) {
+    const std::size_t i = order[p];
+    return std::pair<CutSize, bool>{sizes[i], i < apart.size() && apart[i]};
+  };
+  // The kept rows that place the most of the first cuts as these are placed: each step reads
+  // nothing but the rows before it and its own cut.
+  KeptRows* chosen = nullptr;
+  std::size_t same = 0;
+  for (KeptRows& k : kept_rows) {
+    if (k.usable != usable || k.g != g || k.by_area != by_area || k.tame != tame) continue;
+    const std::size_t n = std::min(k.placed.size(), order.size());
+    std::size_t p = 0;
+    while (p < n && k.placed[p] == cut_at(p)) ++p;
+    if (chosen == nullptr || p > same) {
+      chosen = &k;
+      same = p;
+    }
+  }
+  if (chosen == nullptr || same == 0) {
+    chosen = &*std::ranges::min_element(kept_rows, {}, &KeptRows::last_used);
+    same = 0;
+    KeptRows& k = *chosen;
+    k.usable = usable;
+    k.g = g;
+    k.by_area = by_area;
+    k.tame = tame;
+    k.marks.clear();
+    k.log.clear();
+    k.rows.clear();
+    k.room.clear();
+  }
+  KeptRows& k = *chosen;
+  k.last_used = ++kept_rows_clock;
+  RowFilling filling{usable, g, tame, k.rows, k.room, &k.log};
+  if (same < k.marks.size()) filling.take_back(k.marks[same]);
+  k.marks.resize(same);
+  k.placed.resize(same);
+  auto join = [](std::size_t, std::size_t, Length) {};
+  auto open = [](std::size_t) {};
+  for (std::size_t p = same; p < order.size(); ++p) {
+    k.marks.push_back(k.log.size());
+    k.placed.push_back(cut_at(p));
+    filling.place(order[p], k.placed.back().first, k.placed.back().second, join, open);
+  }
+  return rows_summed(k.rows, settings);
 }
 
 }  // namespace packing
@@ -407,7 +525,9 @@ Choice choose(Question& q, const std::vector<Try>& tries, const Settings& settin
   bool have = false;
   for (const Try t : tries) {
     const std::vector<bool> apart = apart_in(q, t);
-    Choice candidate{t, false, packing::rows(q.sizes, apart, settings, t.by_area)};
+    Choice candidate{t, false,
+                     table != 0 ? packing::rows_kept(q.sizes, apart, settings, t.by_area)
+                                : packing::rows(q.sizes, apart, settings, t.by_area)};
     if (nest) {
       for (std::size_t k = 0; k < q.cuts.size(); ++k) q.cuts[k].apart = apart[k];
       for (std::size_t k = 0; k < ones.size(); ++k) {

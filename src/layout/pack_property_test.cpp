@@ -288,11 +288,11 @@ void expect_same_drops(std::span<const nest::Bin> got, const std::vector<nest::B
 
 TEST(PackingProperties, DropsTakenFromAnEarlierQuestionAreTheDropsPackedAfresh) {
   // Series of questions each differing from the last in one cut, replaced, dropped or added,
-  // weighed both ways, and now and then under other settings: the drops kept and filled again
-  // from the first cut placed otherwise are the ones packed afresh. Most cuts are copies of a
-  // few, as the equal rooms of a large job give, so that drops refuse sizes and searches for a
-  // size resume. With a table the cuts are told apart by their addresses, which the pool never
-  // reuses for another cut.
+  // weighed both ways, and now and then under other settings: the drops and the rows kept and
+  // filled again from the first cut placed otherwise are the ones packed afresh. Most cuts are
+  // copies of a few, as the equal rooms of a large job give, so that drops refuse sizes and
+  // searches for a size resume. With a table the cuts are told apart by their addresses, which the
+  // pool never reuses for another cut.
   Random pick{std::mt19937_64(16109)};
   std::size_t reused = 0;
   for (int series = 0; series < 40; ++series) {
@@ -330,6 +330,16 @@ TEST(PackingProperties, DropsTakenFromAnEarlierQuestionAreTheDropsPackedAfresh) 
         // Asked again, nothing is placed and the drops stand.
         expect_same_drops(nest::bins_kept(list, s, by_area, table), fresh, what + ", again");
         reused += fresh.size();
+        // And the rows of the same cuts.
+        std::vector<CutSize> sizes;
+        std::vector<bool> apart;
+        for (const nest::Cut* cut : list) {
+          sizes.push_back({cut->length, cut->width});
+          apart.push_back(cut->apart);
+        }
+        EXPECT_EQ(packing::rows_kept(sizes, apart, s, by_area),
+                  packing::rows(sizes, apart, s, by_area))
+            << what;
       }
     }
   }
