@@ -349,14 +349,14 @@ std::size_t fill(std::span<const Cut* const> cuts, const Settings& settings, boo
 
 // A filling kept for the next question, with the log that takes it back to any of its steps.
 struct Kept {
-  std::uint64_t table = 0;  // none: the cuts are known by what they are alone
+  std::uint64_t table = 0;  // none: the cuts are known by what they are
   Length usable{};
   Gaps g{};
   Length repeat{};
   bool by_area = false;
   bool tame = false;
-  std::vector<Cut> placed;         // in placing order
-  std::vector<const Cut*> from;    // where each was copied from, under `table`
+  std::vector<const Cut*> from;    // the cuts placed, in placing order, where the caller had them
+  std::vector<Cut> placed;         // without a table, copies of them
   std::vector<std::size_t> marks;  // the log's size before each of them
   Log log;
   Filling f;
@@ -400,21 +400,21 @@ std::span<const Bin> bins_kept(std::span<const Cut* const> cuts, const Settings&
 
   // The kept filling that places the most of the first cuts as these are placed: the state it
   // was in before its first other cut is the one these cuts reach there, since each step reads
-  // nothing but the state before it and its own cut.
+  // nothing but the state before it and its own cut. Under a table a cut at another address is
+  // taken for another cut, which at worst places again a cut that could have been kept.
   Kept* chosen = nullptr;
   std::size_t same = 0;
   for (Kept& k : kept_fillings) {
-    if (k.usable != usable || k.g != g || k.repeat != settings.repeat || k.by_area != by_area ||
-        k.tame != tame) {
+    if (k.table != table || k.usable != usable || k.g != g || k.repeat != settings.repeat ||
+        k.by_area != by_area || k.tame != tame) {
       continue;
     }
-    const bool known = table != 0 && k.table == table;
-    const std::size_t n = std::min(k.placed.size(), order.size());
+    const std::size_t n = std::min(k.from.size(), order.size());
     std::size_t p = 0;
-    while (p < n) {
-      const Cut* cut = cuts[order[p]];
-      if (!(known && k.from[p] == cut) && !(k.placed[p] == *cut)) break;
-      ++p;
+    if (table != 0) {
+      while (p < n && k.from[p] == cuts[order[p]]) ++p;
+    } else {
+      while (p < n && k.placed[p] == *cuts[order[p]]) ++p;
     }
     if (chosen == nullptr || p > same) {
       chosen = &k;
@@ -425,6 +425,7 @@ std::span<const Bin> bins_kept(std::span<const Cut* const> cuts, const Settings&
     chosen = &*std::ranges::min_element(kept_fillings, {}, &Kept::last_used);
     same = 0;
     Kept& k = *chosen;
+    k.table = table;
     k.usable = usable;
     k.g = g;
     k.repeat = settings.repeat;
@@ -441,20 +442,16 @@ std::span<const Bin> bins_kept(std::span<const Cut* const> cuts, const Settings&
   Filler filler{usable, g, settings.repeat, tame, {}, k.f, k.out, k.count, &k.log};
   if (same < k.marks.size()) filler.take_back(k.marks[same]);
   k.marks.resize(same);
-  // The cuts from the first placed otherwise are copied over those they replace, whose storage
-  // they reuse.
-  if (k.table != table) {
-    k.table = table;
-    std::fill(k.from.begin(), k.from.end(), nullptr);
-  }
-  k.placed.resize(order.size());
   k.from.resize(order.size());
+  // Without a table the cuts are kept too, to compare the next question's with: each is copied
+  // over the one it replaces, whose storage it reuses.
+  if (table == 0) k.placed.resize(order.size());
   for (std::size_t p = same; p < order.size(); ++p) {
     const Cut* cut = cuts[order[p]];
     k.marks.push_back(k.log.undos.size());
-    k.placed[p] = *cut;
     k.from[p] = cut;
-    filler.place(order[p], k.placed[p]);
+    if (table == 0) k.placed[p] = *cut;
+    filler.place(order[p], *cut);
   }
   return {k.out.data(), k.count};
 }

@@ -60,8 +60,8 @@ std::span<const Bin> bins_again(std::span<const Cut* const> cuts, const Settings
 // placed otherwise are taken from the filling of that question, kept on this thread, and only the
 // cuts from there on are placed. The drops are those `bins_again` gives, but for their cut
 // indexes, which may be an earlier question's. A caller that passes a `table` above 0 promises
-// that while it passes that table a cut at one address is the same cut, which spares comparing
-// them; with 0 they are compared.
+// that while it passes that table a cut at one address is the same cut: its cuts are then known
+// by their addresses alone (two addresses are taken for two cuts), and with 0 by what they are.
 std::span<const Bin> bins_kept(std::span<const Cut* const> cuts, const Settings& settings,
                                bool by_area, std::uint64_t table);
 
