@@ -178,6 +178,8 @@ struct Filler {
 
   bool fleeting(std::size_t i) const { return i < passing.size() && passing[i] != 0; }
 
+  // The drops' room across for a cut laid beside, and their free area for one nested, so that a
+  // cut passes over full drops without looking at them.
   void refigure(std::size_t at, const Bin& bin) {
     if (tame) f.across.set(at, bin.apart ? f.across.closed : usable.v - bin.used.v - g.across.v);
     f.area.set(at, bin.apart ? f.area.closed : free_area(bin, usable));
