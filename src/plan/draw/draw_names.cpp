@@ -347,6 +347,20 @@ void NamesAround::add_box(const Bx& box) {
   box_cells.add(box, boxes.size());
   if (marks) added_cells.add(box, boxes.size());
   boxes.push_back(box);
+  // The cells whose spots the text may crowd are asked again: it may crowd them all now.
+  for (Surely& memo : surely) {
+    if (memo.state.empty() || box.min_x > box.max_x || box.min_y > box.max_y) continue;
+    const auto [hw, hh, pad] = memo.size;
+    const Cells near = memo.lattice.covered(
+        {sat_sub(sat_sub(sat_sub(box.min_x, hw), pad), memo.lattice.side()),
+         sat_sub(sat_sub(sat_sub(box.min_y, hh), pad), memo.lattice.side()),
+         sat_add(sat_add(box.max_x, hw), pad), sat_add(sat_add(box.max_y, hh), pad)});
+    for (std::int64_t r = near.r0; r <= near.r1; ++r)
+      for (std::int64_t c = near.c0; c <= near.c1; ++c) {
+        std::uint8_t& state = memo.state[static_cast<std::size_t>(r * memo.lattice.columns() + c)];
+        if (state == Surely::unsure) state = Surely::unasked;
+      }
+  }
 }
 
 bool NamesAround::crowded(const Bx& box) const {

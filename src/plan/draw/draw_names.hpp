@@ -152,7 +152,8 @@ struct NamesAround {
   // to them all, so what that one meets they all meet. The names of a crowded drawing try the
   // same cells again and again (each name's spots overlap its neighbours'), so a cell's answer is
   // worked out when first asked and kept for the names of that size after it: the texts added
-  // since only crowd a spot more. A row of spots is told cell by cell, a cell holding several of
+  // since only crowd a spot more, and a cell they couldn't tell is asked again once a text is
+  // set near it (`add_box`). A row of spots is told cell by cell, a cell holding several of
   // its spots. A memo of answers that stay true, hence kept in a const search; the sizes asked
   // last, a few of them (a plan's rooms and closets take turns).
   struct Surely {

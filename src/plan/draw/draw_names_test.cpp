@@ -396,8 +396,11 @@ TEST(NamesAround, ASpotSurelyCrowdedIsCrowdedByTheWalkedCells) {
     plan::draw::NamesAround walked = plan::draw::NamesAround::of(c.plan, c.items, 64);
     plan::draw::NamesAround marked = plan::draw::NamesAround::of(c.plan, c.items, 64, mark);
     EXPECT_EQ(walked.surely_for(20, 8, 8), nullptr);
+    // Each size's spots told surely crowded.
+    std::array<int, 4> told{};
     const auto compare = [&](const char* when) {
-      for (const auto& [hw, hh, pad] : sizes) {
+      for (std::size_t k = 0; k < sizes.size(); ++k) {
+        const auto& [hw, hh, pad] = sizes[k];
         plan::draw::NamesAround::Surely* memo = marked.surely_for(hw, hh, pad);
         ASSERT_NE(memo, nullptr);
         int sure = 0, crowded = 0;
@@ -422,9 +425,11 @@ TEST(NamesAround, ASpotSurelyCrowdedIsCrowdedByTheWalkedCells) {
         }
         // Most crowded spots are told without their test.
         EXPECT_GT(sure, crowded / 2) << when << " box " << hw << " x " << hh;
+        told[k] = sure;
       }
     };
     compare("as gathered");
+    const std::array<int, 4> before = told;
     // The answers kept stay true as names are set, and the cells asked since count them.
     for (const plan::draw::Bx& set :
          {plan::draw::Bx{300, -60, 380, -40}, plan::draw::Bx{820, 120, 900, 140},
@@ -433,6 +438,8 @@ TEST(NamesAround, ASpotSurelyCrowdedIsCrowdedByTheWalkedCells) {
       marked.add_box(set);
     }
     compare("with names set");
+    // The spots the names set crowd are told too, asked before or not.
+    for (std::size_t k = 0; k < sizes.size(); ++k) EXPECT_GT(told[k], before[k]) << k;
   }
 }
 
