@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -383,6 +384,62 @@ TEST(NamesAround, TheCellMarksGiveTheAnswersOfTheWalkedCells) {
       marked.add_box(set);
     }
     compare("with names set");
+  }
+}
+
+TEST(NamesAround, ASpotSurelyCrowdedIsCrowdedByTheWalkedCells) {
+  const Crowded c = draw_names_crowded();
+  // Boxes from a few units across to wider than a room, the pad as a name's.
+  const std::array<std::array<std::int64_t, 3>, 4> sizes{
+      {{3, 2, 2}, {20, 8, 8}, {60, 14, 14}, {130, 40, 40}}};
+  for (const std::int64_t mark : {4, 16}) {
+    plan::draw::NamesAround walked = plan::draw::NamesAround::of(c.plan, c.items, 64);
+    plan::draw::NamesAround marked = plan::draw::NamesAround::of(c.plan, c.items, 64, mark);
+    EXPECT_EQ(walked.surely_for(20, 8, 8), nullptr);
+    // Each size's spots told surely crowded.
+    std::array<int, 4> told{};
+    const auto compare = [&](const char* when) {
+      for (std::size_t k = 0; k < sizes.size(); ++k) {
+        const auto& [hw, hh, pad] = sizes[k];
+        plan::draw::NamesAround::Surely* memo = marked.surely_for(hw, hh, pad);
+        ASSERT_NE(memo, nullptr);
+        int sure = 0, crowded = 0;
+        for (std::int64_t y = -200; y <= 700; y += 5) {
+          for (std::int64_t x = -200; x <= 1100; x += 7) {
+            const View p{x, y};
+            const bool hit = walked.crowded(plan::draw::name_box(p, hw, hh, pad));
+            crowded += hit;
+            if (!marked.surely_crowded(memo, p)) continue;
+            ++sure;
+            ASSERT_TRUE(hit) << when << " mark " << mark << " box " << hw << " x " << hh << " at "
+                             << x << ", " << y;
+          }
+          // A row told surely crowded holds no clear spot.
+          for (std::int64_t x0 = -200; x0 <= 1100; x0 += 97) {
+            if (!marked.surely_row(memo, y, x0, x0 + 150)) continue;
+            for (std::int64_t x = x0; x <= x0 + 150; ++x)
+              ASSERT_TRUE(walked.crowded(plan::draw::name_box({x, y}, hw, hh, pad)))
+                  << when << " mark " << mark << " box " << hw << " x " << hh << " row " << x0
+                  << " to " << x0 + 150 << " at " << x << ", " << y;
+          }
+        }
+        // Most crowded spots are told without their test.
+        EXPECT_GT(sure, crowded / 2) << when << " box " << hw << " x " << hh;
+        told[k] = sure;
+      }
+    };
+    compare("as gathered");
+    const std::array<int, 4> before = told;
+    // The answers kept stay true as names are set, and the cells asked since count them.
+    for (const plan::draw::Bx& set :
+         {plan::draw::Bx{300, -60, 380, -40}, plan::draw::Bx{820, 120, 900, 140},
+          plan::draw::Bx{-180, 620, 1000, 660}}) {
+      walked.add_box(set);
+      marked.add_box(set);
+    }
+    compare("with names set");
+    // The spots the names set crowd are told too, asked before or not.
+    for (std::size_t k = 0; k < sizes.size(); ++k) EXPECT_GT(told[k], before[k]) << k;
   }
 }
 
