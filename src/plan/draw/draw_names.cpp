@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -553,8 +554,12 @@ Label name_above(const Plan& plan, std::span<const Item> items, Label label, std
   return name_above_clear_of(plan, around, std::move(label), num, den);
 }
 
-Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label label,
-                          std::int64_t num, std::int64_t den) {
+namespace {
+
+// The name set above its room; with `near_only`, none when no spot straight up or on the rows
+// above is clear of every text, line and floor.
+std::optional<Label> draw_names_above(const Plan& plan, const NamesAround& around, Label label,
+                                      std::int64_t num, std::int64_t den, bool near_only) {
   const auto* subject = label.subject.as<Subject::RoomName>();
   if (!subject || subject->group >= plan.groups.size() ||
       subject->room >= plan.groups[subject->group].rooms.size())
@@ -606,6 +611,7 @@ Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label lab
       spots.push_back({sat_add(x0, sat_mul(w, step)), sat_sub(y0, sat_mul(s, step))});
     }
   std::optional<View> found = first_clear(spots);
+  if (!found && near_only) return std::nullopt;
   // The rings one at a time, so that a name that finds its spot on one makes none of the rest.
   for (std::int64_t g = 1; !found && g <= 80; ++g) {
     spots.clear();
@@ -614,6 +620,18 @@ Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label lab
   }
   label.centre = found ? *found : fallback.value_or(View{x0, y0});
   return label;
+}
+
+}  // namespace
+
+Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label label,
+                          std::int64_t num, std::int64_t den) {
+  return *draw_names_above(plan, around, std::move(label), num, den, false);
+}
+
+std::optional<Label> name_above_near(const Plan& plan, const NamesAround& around, Label label,
+                                     std::int64_t num, std::int64_t den) {
+  return draw_names_above(plan, around, std::move(label), num, den, true);
 }
 
 namespace {
