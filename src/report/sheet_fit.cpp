@@ -7,6 +7,7 @@
 
 #include "geom/exact.hpp"
 #include "plan/draw/draw_fills.hpp"
+#include "plan/draw/draw_walls.hpp"
 #include "plan/marks/draw_sheet.hpp"
 #include "plan/sheet.hpp"
 #include "report/ctx.hpp"
@@ -179,15 +180,17 @@ RoomPrep sheet_prep_at(const Ctx& ctx, const job::Job& job, const plan::Plan& pl
         ctx.frame(layout_tries[i].landscape, layout_tries[i].table_beside, notes, rows, legend);
   }
   KnownSizes measure{ctx};
+  // Every probe draws one of at most three copies, mostly in a wall look drawn before.
+  plan::draw::WallsDrawn walls;
   const plan::draw::Setup setup = plan::draw::Setup::room_sheet();
   const DrawAt draw = [&](const plan::Plan& p, std::int64_t num, std::int64_t den) {
-    return plan::draw::numbers_at(p, mode, plan::draw::Measure(measure), num, den, setup);
+    return plan::draw::numbers_at(p, mode, plan::draw::Measure(measure), num, den, setup, &walls);
   };
   plan::draw::Setup names_near = setup;
   names_near.names_near = true;
   const DrawAt near = [&](const plan::Plan& p, std::int64_t num, std::int64_t den) {
     plan::draw::Drawing d =
-        plan::draw::numbers_at(p, mode, plan::draw::Measure(measure), num, den, names_near);
+        plan::draw::numbers_at(p, mode, plan::draw::Measure(measure), num, den, names_near, &walls);
     // Every name set where it would be without the flag: the drawing is the plain one.
     if (d.names_crowded == 0) d.setup = setup;
     return d;
