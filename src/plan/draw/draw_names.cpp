@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -650,8 +651,12 @@ Label name_above(const Plan& plan, std::span<const Item> items, Label label, std
   return name_above_clear_of(plan, around, std::move(label), num, den);
 }
 
-Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label label,
-                          std::int64_t num, std::int64_t den) {
+namespace {
+
+// The name set above its room; with `near_only`, none when no spot straight up or on the rows
+// above is clear of every text, line and floor.
+std::optional<Label> draw_names_above(const Plan& plan, const NamesAround& around, Label label,
+                                      std::int64_t num, std::int64_t den, bool near_only) {
   const auto* subject = label.subject.as<Subject::RoomName>();
   if (!subject || subject->group >= plan.groups.size() ||
       subject->room >= plan.groups[subject->group].rooms.size())
@@ -712,6 +717,7 @@ Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label lab
     }
     found = first_clear(spots);
   }
+  if (!found && near_only) return std::nullopt;
   // The rings one at a time, so that a name that finds its spot on one makes none of the rest.
   const std::array<std::int64_t, 16> reach = draw_names_reach(hw, hh);
   for (std::int64_t g = 1; !found && g <= 80; ++g) {
@@ -721,6 +727,18 @@ Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label lab
   }
   label.centre = found ? *found : fallback.value_or(View{x0, y0});
   return label;
+}
+
+}  // namespace
+
+Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label label,
+                          std::int64_t num, std::int64_t den) {
+  return *draw_names_above(plan, around, std::move(label), num, den, false);
+}
+
+std::optional<Label> name_above_near(const Plan& plan, const NamesAround& around, Label label,
+                                     std::int64_t num, std::int64_t den) {
+  return draw_names_above(plan, around, std::move(label), num, den, true);
 }
 
 namespace {

@@ -212,6 +212,12 @@ std::int64_t name_cell(const Label& label);
 std::int64_t name_mark_cell(const Label& label);
 Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label label,
                           std::int64_t num, std::int64_t den);
+// The same for a printed sheet, where a name that can't be set by its room is better left off
+// than sent far across the plan: none when no spot straight up or on the rows above the room is
+// clear (the rings further out and the spots over another room's floor are not tried). A name
+// sent further spreads further as the scale shrinks, so a crowded plan would fit at no scale.
+std::optional<Label> name_above_near(const Plan& plan, const NamesAround& around, Label label,
+                                     std::int64_t num, std::int64_t den);
 
 // A name set above its room that found no clear spot by the room (every spot near it over
 // another room's floor, or taken), or one that stands off a corner of its room, reads as the

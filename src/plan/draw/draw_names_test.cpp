@@ -261,6 +261,49 @@ TEST(NameAbove, FallsBackToTheFirstSpotOnAFloorThenToTheFirstSpot) {
   EXPECT_EQ(plan::draw::name_above(p, items, name(20, 8), 1, 1).centre, (View{200, -11}));
 }
 
+TEST(NameAboveNear, TakesTheSpotTheFullSearchTakesNearTheRoomOrNone) {
+  // The spots straight up and on the rows above the room reach 39 steps of 4 up and 16 either
+  // way: a text over all of them leaves only the rings further out, and inside a far larger room
+  // only spots over its floor.
+  const plan::Plan lone = plan::testing::one_group({draw_names_room(400, 400)});
+  const plan::Plan inside = plan::testing::one_group(
+      {draw_names_room(400, 400), plan::testing::rect("B", -50000, -50000, 50000, 50000)});
+  const std::vector<Item> beside{draw_names_text_at({200, -4}, 5, 1)};
+  const std::vector<Item> roof{draw_names_text_at({200, -100}, 120, 100)};
+  struct Case {
+    const char* what;
+    const plan::Plan& plan;
+    const std::vector<Item>& items;
+    bool near;
+  } cases[] = {
+      {"the first spot", lone, {}, true},
+      {"a step further up", lone, beside, true},
+      {"only the rings", lone, roof, false},
+      {"only over a floor", inside, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Label label = name(20, 8);
+    const plan::draw::NamesAround around = plan::draw::NamesAround::of(
+        c.plan, c.items, plan::draw::name_cell(label), plan::draw::name_mark_cell(label));
+    const Label full = plan::draw::name_above_clear_of(c.plan, around, label, 1, 1);
+    const std::optional<Label> near = plan::draw::name_above_near(c.plan, around, label, 1, 1);
+    if (c.near) {
+      EXPECT_EQ(near, full);
+    } else {
+      EXPECT_EQ(near, std::nullopt) << full.centre.x << ", " << full.centre.y;
+    }
+  }
+  // The rings do find a spot for the roofed name, clear of the roof.
+  const Label far = plan::draw::name_above(lone, roof, name(20, 8), 1, 1);
+  EXPECT_FALSE(plan::draw::Bx::of_label(far).overlaps(plan::draw::Bx::of_label(*roof[0].label())));
+  // Any other label comes back as it is.
+  Label other = name(20, 8);
+  other.subject = Subject::RoomArea{0, 0};
+  const plan::draw::NamesAround none = plan::draw::NamesAround::of(lone, {}, 1);
+  EXPECT_EQ(plan::draw::name_above_near(lone, none, other, 1, 1), other);
+}
+
 TEST(NameLeader, ANameSetAwayFromItsRoomPointsBackAtIt) {
   // Above B, the small room over the middle of the big one, the big room's name stands 71 from
   // its own floor: it gets a leader to the room's area text, or to its label spot without one.
