@@ -56,6 +56,22 @@ std::optional<Pin> on_opening(const Group& group, const RunMark& mark, const Roo
   return std::nullopt;
 }
 
+// A wall's length as the longest-wall pass weighs it, and the pin on it.
+std::int64_t pins_wall_length(const Wall& w) {
+  return sat_add(sat_abs(sat_sub(w.a.x, w.b.x)), sat_abs(sat_sub(w.a.y, w.b.y)));
+}
+
+Pin pins_wall_pin(std::size_t room, const Wall& w) {
+  Pin p;
+  p.kind = PinKind::Wall;
+  p.room = room;
+  p.a = w.a;
+  p.b = w.b;
+  p.spot = midpoint(w.a, w.b);
+  p.toward = w.normal;
+  return p;
+}
+
 std::optional<Pin> pins_on_wall(const Group& group, const PinsLine& line,
                                 const RoomFilter& accepts) {
   std::optional<Pin> kept;
@@ -64,17 +80,10 @@ std::optional<Pin> pins_on_wall(const Group& group, const PinsLine& line,
     if (!accepts(r)) continue;
     for (const Wall& w : group.rooms[r].walls) {
       if (line.along(w.a) != line.c || line.along(w.b) != line.c) continue;
-      const std::int64_t length =
-          sat_add(sat_abs(sat_sub(w.a.x, w.b.x)), sat_abs(sat_sub(w.a.y, w.b.y)));
+      const std::int64_t length = pins_wall_length(w);
       if (kept && length <= kept_length) continue;
       kept_length = length;
-      kept = Pin{};
-      kept->kind = PinKind::Wall;
-      kept->room = r;
-      kept->a = w.a;
-      kept->b = w.b;
-      kept->spot = midpoint(w.a, w.b);
-      kept->toward = w.normal;
+      kept = pins_wall_pin(r, w);
     }
   }
   return kept;
@@ -253,17 +262,10 @@ Pin PinsAmongAll::pin(const RunMark& mark) const {
     std::int64_t kept_length = 0;
     for (const At& at : w->second) {
       const Wall& wall = group_.rooms[at.room].walls[at.index];
-      const std::int64_t length =
-          sat_add(sat_abs(sat_sub(wall.a.x, wall.b.x)), sat_abs(sat_sub(wall.a.y, wall.b.y)));
+      const std::int64_t length = pins_wall_length(wall);
       if (kept && length <= kept_length) continue;
       kept_length = length;
-      kept = Pin{};
-      kept->kind = PinKind::Wall;
-      kept->room = at.room;
-      kept->a = wall.a;
-      kept->b = wall.b;
-      kept->spot = midpoint(wall.a, wall.b);
-      kept->toward = wall.normal;
+      kept = pins_wall_pin(at.room, wall);
     }
     if (kept) return *kept;
   }
