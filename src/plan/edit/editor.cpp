@@ -136,10 +136,10 @@ bool Editor::too_far(const std::vector<View>& points) {
 
 bool Editor::commit(job::Job working, std::optional<std::string> name) {
   refused_reach_ = false;
-  Yours after = Yours::of(working);
   Yours before = Yours::of(job);
-  if (after == before) return false;
+  if (before.is_of(working)) return false;
   if (past_reach(working)) return false;
+  Yours after = Yours::of(std::move(working));
   std::string step = step_name ? *step_name : name ? std::move(*name) : step_word(before, after);
   std::move(after).put(job);
   undo_steps.push_back(Step{std::move(before), std::move(step)});
@@ -155,7 +155,7 @@ void Editor::fold(job::Job working) {
   }
   refused_reach_ = false;
   if (past_reach(working)) return;
-  Yours::of(working).put(job);
+  Yours::of(std::move(working)).put(job);
   redo_steps.clear();
   rebuild();
 }
@@ -192,7 +192,8 @@ bool step_back(job::Job& job, std::vector<Step>& from, std::vector<Step>& to) {
   if (from.empty()) return false;
   Step step = std::move(from.back());
   from.pop_back();
-  Yours now = Yours::of(job);
+  // Every field taken out is written again by the step put back.
+  Yours now = Yours::of(std::move(job));
   std::move(step.before).put(job);
   to.push_back(Step{std::move(now), std::move(step.name)});
   return true;

@@ -505,6 +505,11 @@ TEST(Yours, OfThenPutGivesTheJobBack) {
   other.header = j.header;
   other.named_by_last_name = j.named_by_last_name;
   EXPECT_EQ(other, j);
+  // Taken out of a job rather than copied, it holds the same.
+  for (const char* stem : {kEditorWholeHouse, kEditorMainFloor, "2026-11-09_two-floors"}) {
+    job::Job taken = sample(stem);
+    EXPECT_EQ(Yours::of(std::move(taken)), Yours::of(sample(stem))) << stem;
+  }
 }
 
 TEST(Yours, TopRisersWalkTheFlightsAndIsOfAgreesWithOf) {

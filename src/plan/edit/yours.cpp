@@ -64,6 +64,36 @@ Yours Yours::of(const job::Job& job) {
   return y;
 }
 
+Yours Yours::of(job::Job&& job) {
+  Yours y;
+  y.top_risers = top_risers_of(job);
+  y.placement = std::move(job.placement);
+  y.drawn = std::move(job.drawn);
+  y.merges = std::move(job.merges);
+  y.starts = std::move(job.starts);
+  y.locked = std::move(job.locked);
+  y.baked = std::move(job.baked);
+  y.turn = job.turn;
+  y.layout = std::move(job.layout);
+  y.overrides = std::move(job.overrides);
+  y.numbers = job.numbers;
+  y.sheet = job.sheet;
+  y.notes = std::move(job.notes);
+  y.customer = std::move(job.customer);
+  y.day_number = job.day_number;
+  y.settings = std::move(job.settings);
+  y.quoted = std::move(job.quoted);
+  y.handed_off = std::move(job.handed_off);
+  y.looked = std::move(job.looked);
+  y.sections = std::move(job.sections);
+  y.reader = std::move(job.reader);
+  y.north = job.north;
+  y.windows = std::move(job.windows);
+  y.details = std::move(job.details);
+  y.furniture = std::move(job.furniture);
+  return y;
+}
+
 void Yours::put(job::Job& job) && {
   job.sections = std::move(sections);
   job.reader = std::move(reader);
