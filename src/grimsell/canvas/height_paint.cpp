@@ -88,6 +88,19 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
                     held->obstacles == seen->obstacles && held->anchors == seen->anchors &&
                     held->entries == entries;
 
+  // The obstacles marked on cells over the canvas and a tag's reach around it, for the search to
+  // pass over a ring crowded all over quickly; made on the first search of the frame.
+  std::optional<CrowdedCells> crowd;
+  const auto crowd_of = [&]() -> CrowdedCells& {
+    if (!crowd) {
+      const float margin = pen.px(320.0f);
+      crowd.emplace(ScreenBox{pen.view.min.x - margin, pen.view.min.y - margin,
+                              pen.view.min.x + pen.view.size.x + margin,
+                              pen.view.min.y + pen.view.size.y + margin});
+      for (const ScreenBox& o : obstacles) crowd->add(o);
+    }
+    return *crowd;
+  };
   std::vector<HeightPaintKept> kept;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const HeightEntry& entry = entries[i];
@@ -98,12 +111,13 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
       kept.push_back({held->boxes[i], std::move(text), std::move(tag)});
       continue;
     }
-    TagPlace place = tag_search(tag, entry.level, obstacles, anchors, text.size.x, text.size.y);
+    TagPlace place =
+        tag_search(tag, entry.level, obstacles, anchors, text.size.x, text.size.y, &crowd_of());
     bool long_form = false;
     if (!entry.level && place.grade >= 3) {
       HeightPaintText long_text = height_paint_text(pen, seen->long_words[i]);
-      const TagPlace far =
-          tag_search(tag, true, obstacles, anchors, long_text.size.x, long_text.size.y);
+      const TagPlace far = tag_search(tag, true, obstacles, anchors, long_text.size.x,
+                                      long_text.size.y, &crowd_of());
       if (far.grade == 2 || (far.grade != 6 && !place.inside)) {
         text = std::move(long_text);
         place = far;
@@ -111,6 +125,7 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
       }
     }
     obstacles.push_back(place.box);
+    crowd_of().add(place.box);
     seen->boxes.push_back(place.box);
     seen->long_form.push_back(long_form ? 1 : 0);
     kept.push_back({place.box, std::move(text), tag});

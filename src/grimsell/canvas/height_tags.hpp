@@ -5,6 +5,7 @@
 // Everything here is screen points (floats, y downward) and paints nothing.
 #pragma once
 
+#include "grimsell/canvas/crowded_cells.hpp"
 #include "grimsell/canvas/tags.hpp"
 #include "grimsell/ui/window.hpp"
 #include "job/settings.hpp"
@@ -84,9 +85,11 @@ std::optional<std::pair<ui::Vec, ui::Vec>> height_leader_ends(const ScreenBox& b
                                                               std::span<const ui::Vec> anchors);
 
 // The spot for a w × h tag, clear of the obstacles by 3 points and read as its door's among the
-// anchors (the middles of all doors).
+// anchors (the middles of all doors). `crowd`, when given, holds marks of the obstacles only (of
+// all or some of them), and makes no difference to the spot.
 TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
-                    std::span<const ui::Vec> anchors, float w, float h);
+                    std::span<const ui::Vec> anchors, float w, float h,
+                    const CrowdedCells* crowd = nullptr);
 
 // The same search marking each obstacle's crowded ring offsets one by one: the plain way, kept
 // to check the quick one against.
