@@ -39,12 +39,9 @@ bool crowd_finite(const ScreenBox& b) {
          std::isfinite(b.max_y);
 }
 
-// The bits from `start` on of a run of words (one spare word after the last one read).
-std::uint64_t crowd_bits_from(const std::uint64_t* words, long start) {
-  const auto word = static_cast<std::size_t>(start / 64);
-  const long bit = start % 64;
-  const std::uint64_t low = words[word] >> bit;
-  return bit == 0 ? low : low | (words[word + 1] << (64 - bit));
+// The 64 bits from bit `bit` (0 to 63) of the word on, the next word giving the high ones.
+std::uint64_t crowd_bits_from(const std::uint64_t* words, long bit) {
+  return (words[0] >> bit) | ((words[1] << 1) << (63 - bit));
 }
 
 }  // namespace
@@ -112,15 +109,55 @@ bool CrowdedCells::crowded_offsets(const ScreenBox& base,
   const long low = r0 / 2 - steps;
   const long shift_most = r1 / 2 - r0 / 2;
   if (shift_most > 64 - 2 * steps - 1) return false;
+  // The columns every spot of the ring holds, from the first ring column's first on: each read
+  // once, and the runs of `wide` of them that the spots hold ORed by blocks of `wide`, a run
+  // being a block's ending from its start and the next block's beginning up to its end.
+  const long wide = c1 - c0 + 1;
+  const auto count = static_cast<std::size_t>(wide + 4 * steps);
+  constexpr std::size_t most = 256;
+  if (count > most) return false;
+  std::array<std::uint64_t, 2 * most> ending, beginning;
+  {
+    const auto word = static_cast<std::size_t>(low / 64);
+    const long bit = low % 64;
+    const std::uint64_t* at = &marks_[static_cast<std::size_t>(c0 - 2 * steps) * 2 * words_ + word];
+    for (std::size_t k = 0; k < 2 * count; ++k, at += words_)
+      beginning[k] = ending[k] = crowd_bits_from(at, bit);
+  }
+  const auto block = static_cast<std::size_t>(wide);
+  for (std::size_t start = 0; start < count; start += block) {
+    const std::size_t end = std::min(start + block, count);
+    for (std::size_t k = 2 * (start + 1); k < 2 * end; ++k) beginning[k] |= beginning[k - 2];
+    for (std::size_t k = 2 * (end - 1); k-- > 2 * start;) ending[k] |= ending[k + 2];
+  }
+  // Each parity's rows that row j' of the ring takes: the bits shifted by `from` up to `to`
+  // places (the shifts in between too), none when the spot holds no row of that parity.
+  struct Shifts {
+    long from = 0, to = -1;
+  };
+  Shifts shifts[2];
+  for (long parity = 0; parity < 2; ++parity) {
+    const long first_row = r0 + ((r0 % 2) != parity ? 1 : 0);
+    const long last_row = r1 - ((r1 % 2) != parity ? 1 : 0);
+    if (first_row <= last_row) shifts[parity] = {first_row / 2 - r0 / 2, last_row / 2 - r0 / 2};
+  }
+  // Every shift of `bits` by `shift.from` to `shift.to` places, ORed, by doubling runs.
+  const auto spread = [](std::uint64_t bits, Shifts shift) {
+    if (shift.to < shift.from) return std::uint64_t{0};
+    bits >>= shift.from;
+    const long n = shift.to - shift.from + 1;
+    long run = 1;
+    for (; 2 * run <= n; run *= 2) bits |= bits >> run;
+    return run < n ? bits | (bits >> (n - run)) : bits;
+  };
   for (long i = -steps; i <= steps; ++i) {
-    std::uint64_t any[2] = {0, 0};  // each parity's rows marked in one of the spot's columns
-    for (long c = c0 + 2 * i; c <= c1 + 2 * i; ++c)
-      for (long parity = 0; parity < 2; ++parity)
-        any[parity] |=
-            crowd_bits_from(&marks_[(static_cast<std::size_t>(c) * 2 + parity) * words_], low);
-    std::uint64_t held = 0;  // ring rows whose spot holds a marked cell
-    for (long r = r0; r <= r1; ++r) held |= any[r % 2] >> (r / 2 - r0 / 2);
-    rows[static_cast<std::size_t>(i + steps)] |= held;
+    const auto first = static_cast<std::size_t>(2 * (i + steps));
+    const std::size_t last = first + block - 1;
+    // Each parity's rows marked in one of the spot's columns, and the ring rows whose spot holds
+    // one of them.
+    const std::uint64_t even = ending[2 * first] | beginning[2 * last];
+    const std::uint64_t odd = ending[2 * first + 1] | beginning[2 * last + 1];
+    rows[static_cast<std::size_t>(i + steps)] |= spread(even, shifts[0]) | spread(odd, shifts[1]);
   }
   return true;
 }

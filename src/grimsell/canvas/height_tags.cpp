@@ -396,10 +396,14 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
   std::optional<std::vector<ui::Vec>> others_kept;
   const auto others_of = [&]() -> const std::vector<ui::Vec>& {
     if (!others_kept) {
-      std::vector<ui::Vec> local;
-      for (const ui::Vec p : anchors)
-        if (height_tags_squared(p, at) <= (2 * reach + 6) * (2 * reach + 6)) local.push_back(p);
-      others_kept = height_tags_others(local, at);
+      // Those within twice the reach and 6 points, but for any within 4 points of the door's
+      // middle: one pass, in the anchors' order.
+      const float within = (2 * reach + 6) * (2 * reach + 6);
+      others_kept.emplace();
+      for (const ui::Vec p : anchors) {
+        const float squared = height_tags_squared(p, at);
+        if (squared <= within && squared > 16.0f) others_kept->push_back(p);
+      }
     }
     return *others_kept;
   };
@@ -515,7 +519,7 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
       // The block's rows at once in each of its columns.
       const std::uint64_t rows = ((std::uint64_t{1} << (r1 - r0)) - 1) << (r0 + 26);
       for (int c = c0; c < c1; ++c) crowded_rows[static_cast<std::size_t>(c + 26)] |= rows;
-      if (++marked % 8 == 0 && ring_full()) return best;
+      if (++marked % 32 == 0 && ring_full()) return best;
       continue;
     }
     for (int c = c0; c < c1; ++c)
