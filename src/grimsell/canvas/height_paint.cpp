@@ -144,9 +144,10 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
     ask.caches->heights = std::move(seen);
   }
 
+  const LeaderAnchors leader_anchors(anchors);
   const ImU32 muted = ui::colour_u32(pen.palette.muted);
   for (const HeightPaintKept& k : kept)
-    if (const auto leader = height_leader_ends(k.box, k.tag, anchors))
+    if (const auto leader = height_leader_ends(k.box, k.tag, leader_anchors.near(k.box)))
       pen.painter.AddLine({leader->first.x, leader->first.y}, {leader->second.x, leader->second.y},
                           muted, pen.px(1.5f));
   const float radius = pen.px(ui::corner(pen.look.radius_sm));

@@ -31,20 +31,14 @@ float height_tags_squared(ui::Vec a, ui::Vec b) {
 
 // Whether every one of the other anchors (those more than 4 points from the door's middle) is
 // at least 6 points further from the box than the middle is: squares compared, no roots but one.
-bool height_tags_own(const ScreenBox& box, std::span<const ui::Vec> others, ui::Vec at) {
+// The anchors within 4 points are passed over here, so a list without them gives the same answer.
+bool height_tags_own(const ScreenBox& box, std::span<const ui::Vec> anchors, ui::Vec at) {
   const float d = std::sqrt(height_tags_to_box_squared(box, at)) + 6.0f;
   const float least = d * d;
-  for (const ui::Vec p : others)
-    if (height_tags_to_box_squared(box, p) < least) return false;
-  return true;
-}
-
-// The anchors more than 4 points from `at`.
-std::vector<ui::Vec> height_tags_others(std::span<const ui::Vec> anchors, ui::Vec at) {
-  std::vector<ui::Vec> out;
   for (const ui::Vec p : anchors)
-    if (height_tags_squared(p, at) > 16.0f) out.push_back(p);
-  return out;
+    if (height_tags_to_box_squared(box, p) < least && height_tags_squared(p, at) > 16.0f)
+      return false;
+  return true;
 }
 
 // Even-odd crossing test; points on an edge may fall either way.
@@ -232,12 +226,12 @@ const std::vector<ui::Vec>& height_ring() {
 }
 
 bool reads_as_its_own(const ScreenBox& box, std::span<const ui::Vec> anchors, ui::Vec anchor) {
-  return height_tags_own(box, height_tags_others(anchors, anchor), anchor);
+  return height_tags_own(box, anchors, anchor);
 }
 
 namespace {
 
-// The leader, with the anchors other than the door's own (more than 4 points off) given.
+// The leader, with the anchors given (any within 4 points of the door's middle passed over).
 std::optional<std::pair<ui::Vec, ui::Vec>> height_tags_leader(const ScreenBox& box,
                                                               const HeightTag& tag,
                                                               std::span<const ui::Vec> others) {
@@ -269,12 +263,22 @@ std::optional<std::pair<ui::Vec, ui::Vec>> height_tags_leader(const ScreenBox& b
 std::optional<std::pair<ui::Vec, ui::Vec>> height_leader_ends(const ScreenBox& box,
                                                               const HeightTag& tag,
                                                               std::span<const ui::Vec> anchors) {
-  // A leader longer than 22 points stands whatever the other anchors: they are gathered only
-  // for a shorter one.
-  const ui::Vec at = tag.at;
-  const ui::Vec p{std::clamp(at.x, box.min_x, box.max_x), std::clamp(at.y, box.min_y, box.max_y)};
-  if (height_tags_squared(p, at) > 22.0f * 22.0f) return std::pair{p, at};
-  return height_tags_leader(box, tag, height_tags_others(anchors, tag.at));
+  return height_tags_leader(box, tag, anchors);
+}
+
+LeaderAnchors::LeaderAnchors(std::span<const ui::Vec> anchors)
+    : all_(anchors), across_(anchors.begin(), anchors.end()) {
+  std::sort(across_.begin(), across_.end(), [](ui::Vec a, ui::Vec b) { return a.x < b.x; });
+}
+
+std::span<const ui::Vec> LeaderAnchors::near(const ScreenBox& box) const {
+  const float lo = box.min_x - 30.0f, hi = box.max_x + 30.0f;
+  if (!(lo <= hi)) return all_;
+  const auto first = std::lower_bound(across_.begin(), across_.end(), lo,
+                                      [](ui::Vec a, float x) { return a.x < x; });
+  const auto last =
+      std::upper_bound(first, across_.end(), hi, [](float x, ui::Vec a) { return x < a.x; });
+  return {first, last};
 }
 
 namespace {

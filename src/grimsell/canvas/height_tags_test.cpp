@@ -115,6 +115,43 @@ void height_tags_near(const ScreenBox& got, const ScreenBox& want, const char* n
   EXPECT_NEAR(got.max_y, want.max_y, 1e-3) << name;
 }
 
+// Each tag's leader among the doors' middles near its box across, against among all of them: boxes
+// beside their door and up to 22 points off it, middles crowding the box, on its edges and up to
+// 32 points off it across, a box with no size the middles can be sorted against.
+TEST(HeightLeaderEnds, TheMiddlesNearTheBoxGiveTheLeaderAllGive) {
+  std::mt19937 random(11);
+  const auto between = [&random](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(random);
+  };
+  HeightTag tag = height_tags_square();
+  int led = 0, none = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::vector<Vec> anchors{tag.at};
+    for (int i = 0; i < round % 4; ++i) anchors.push_back({between(-80, 120), between(40, 160)});
+    const float x = between(-10, 40), y = between(70, 110);
+    ScreenBox box{x, y, x + between(10, 50), y + 16};
+    if (round % 50 == 0) box.max_x = std::nanf("");
+    for (const float off : {28.0f, 30.0f, 32.0f}) {
+      anchors.push_back({box.min_x - off, y + 8});
+      anchors.push_back({box.max_x + off, y + 8});
+    }
+    if (round % 3 == 0) {
+      // A box 14 to 22 points off its door, so that a middle 20 to 28 points beyond it counts.
+      box = {between(14, 22), y, 0, y + 16};
+      box.max_x = box.min_x + between(10, 40);
+      anchors.push_back({box.max_x + between(20, 28), y + 8});
+    }
+    if (round % 3 == 1) anchors.push_back({box.max_x, box.max_y});
+    const LeaderAnchors near(anchors);
+    const auto all = height_leader_ends(box, tag, anchors);
+    ASSERT_EQ(height_leader_ends(box, tag, near.near(box)), all) << round;
+    ++(all ? led : none);
+  }
+  // Both answers come up, so the middles near the box were asked.
+  EXPECT_GT(led, 0);
+  EXPECT_GT(none, 0);
+}
+
 TEST(TagSearch, GradesOnSmallFixtures) {
   const HeightTag square = height_tags_square();
   HeightTag tiny = square;
