@@ -481,7 +481,8 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
   };
   // Whether the obstacles marked so far crowd every spot of the ring: then the ring tries none and
   // the best stays the first spot with no grade, whatever the rest of the obstacles crowd.
-  // Zoomed out on a large plan, most tags' rings fill long before their last obstacle.
+  // Zoomed out on a large plan, most tags' rings fill before their last obstacle: looked at
+  // after every 32 marked, which costs little where few fill.
   const auto ring_full = [&crowded_rows] {
     const std::array<std::uint64_t, span>& reached = height_ring_columns();
     std::uint64_t missing = 0;
