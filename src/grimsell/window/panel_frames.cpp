@@ -142,17 +142,24 @@ bool summary_head(const controls::Kit& kit, bool open, const std::optional<Summa
   list.AddText(strong.font, strong.size, {at.x + z.px(26.0f), mid - strong.size / 2.0f},
                ui::colour_u32(p.ink), "Job summary");
   if (line) {
+    // A narrow column or a large text size leaves the line less room than it needs: the words
+    // that would run into the title are left off, the least telling first, so that what shows
+    // can be read.
+    const float title_end =
+        at.x + z.px(26.0f) + panel_frames_width(strong, "Job summary") + z.px(8.0f);
     float right = at.x + w - z.px(12.0f);
-    if (line->issues)
-      right =
-          panel_frames_words_left_of(strong, right, mid, *line->issues, p.warn_ink) - z.px(16.0f);
-    if (!line->main.empty()) {
-      right = panel_frames_words_left_of(strong, right, mid, line->main,
-                                         line->updating ? p.muted : p.ink);
-      if (line->updating)
-        panel_frames_words_left_of(controls::font_of(kit, kit.look.type_ramp.body),
-                                   right - z.px(8.0f), mid, "Updating", p.muted);
-    }
+    bool room = true;
+    const auto words = [&](const controls::KitFont& f, float end, std::string_view text,
+                           app::theme::Rgba colour) {
+      room = room && end - panel_frames_width(f, text) >= title_end;
+      if (room) right = panel_frames_words_left_of(f, end, mid, text, colour);
+      return room;
+    };
+    if (line->issues && words(strong, right, *line->issues, p.warn_ink)) right -= z.px(16.0f);
+    if (!line->main.empty() && words(strong, right, line->main, line->updating ? p.muted : p.ink) &&
+        line->updating)
+      words(controls::font_of(kit, kit.look.type_ramp.body), right - z.px(8.0f), "Updating",
+            p.muted);
   }
   ImGui::SetCursorScreenPos(after);
   return pressed;

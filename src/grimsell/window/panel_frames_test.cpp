@@ -90,6 +90,38 @@ TEST_F(PanelHead, EachKindNamesItsHideButtonAndAPlainHeadHasNone) {
   }
 }
 
+TEST_F(PanelHead, AFoldedSummaryLineTooLongForItsRowLeavesOffWordsRatherThanRunIntoTheTitle) {
+  const chrome::SummaryLine line{.main = "4000.00 SY", .issues = "2 to look at", .updating = true};
+  float title_end = 0;  // measured in a frame, where the fonts are
+  std::size_t shown_before = 0;
+  for (float width = 140; width <= 460; width += 8) {
+    SCOPED_TRACE(width);
+    body = [&] {
+      title_end =
+          26 + controls::text_w(controls::font_of(kit, look.type_ramp.strong), "Job summary");
+      ImGui::BeginChild("column", {width, 40});
+      chrome::summary_head(kit, false, line);
+      ImGui::EndChild();
+    };
+    frame();
+    const ui::Drawn* head = find(ui::Role::Button, "Job summary");
+    ASSERT_TRUE(head);
+    // What shows is the right-hand part of the line, each word clear of the title.
+    const char* const line_words[] = {"2 to look at", "4000.00 SY", "Updating"};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const ui::Drawn* d = find(ui::Role::Text, line_words[i]);
+      if (!d) continue;
+      EXPECT_EQ(count, i) << line_words[i] << " shows though a word to its right is left off";
+      ++count;
+      EXPECT_GT(d->rect.min.x, head->rect.min.x + title_end) << line_words[i];
+    }
+    EXPECT_GE(count, shown_before) << "a wider row shows no fewer words";
+    shown_before = count;
+  }
+  EXPECT_EQ(shown_before, 3u) << "a row wide enough shows the whole line";
+}
+
 // The job window with an empty job, drawn whole each frame.
 struct PanelStrips : ::testing::Test, ui::testing::Harness {
   ui::FakeWindow w;
@@ -304,7 +336,9 @@ TEST_F(RightColumn, TheFoldedLineSaysWhatToOrderAndWhatToLookAt) {
   } else {
     EXPECT_EQ(v->summary_line().issues, std::nullopt);
   }
-  EXPECT_TRUE(find(ui::Role::Text, "Updating")) << "carpet on and nothing laid yet";
+  // The column is too narrow for "Updating" beside the issue count and the figure, so the line
+  // says it and the head leaves the word off (the head's own test draws it where it fits).
+  EXPECT_TRUE(v->summary_line().updating) << "carpet on and nothing laid yet";
 
   // A layout of one roll, 12' by 10', made for this plan: its square yards.
   auto laid = std::make_unique<layout::Layout>();
@@ -323,7 +357,7 @@ TEST_F(RightColumn, TheFoldedLineSaysWhatToOrderAndWhatToLookAt) {
   v->layout_at = v->editor->revision + 1;
   frame();
   EXPECT_TRUE(find(ui::Role::Text, "13.33 SY"));
-  EXPECT_TRUE(find(ui::Role::Text, "Updating"));
+  EXPECT_TRUE(v->summary_line().updating);
 
   // The carpet off: square feet again, nothing being worked out.
   v->editor->job.layout.emplace();
