@@ -13,6 +13,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 namespace grimsell::seams {
 
@@ -154,8 +157,33 @@ void lay_out_on_thread(LayoutWork& work) {
       return;
     }
     LaidMade made;
+    if (work.from.place_marks) {
+      // The labels take the longest on a large plan: the strip's rolls are made beside them.
+      std::exception_ptr failed;
+      std::thread beside;
+      try {
+        beside = std::thread([&] {
+          try {
+            make_shown(rolls, made);
+          } catch (...) {
+            failed = std::current_exception();
+          }
+        });
+      } catch (const std::system_error&) {
+        // No thread to spare: made after the labels instead.
+      }
+      // Joined however the placing ends.
+      const struct Joined {
+        std::thread& thread;
+        ~Joined() {
+          if (thread.joinable()) thread.join();
+        }
+      } joined{beside};
+      made.marks = work.from.place_marks(work.from.plan, rolls.merged);
+      if (beside.joinable()) beside.join();
+      if (failed) std::rethrow_exception(failed);
+    }
     make_shown(rolls, made);
-    if (work.from.place_marks) made.marks = work.from.place_marks(work.from.plan, rolls.merged);
     work.from.place_marks = nullptr;  // what it holds is the window's, not the layout's
     if (work.channel->send(std::move(rolls), std::move(work.from), std::move(made)) && work.wake)
       work.wake();
