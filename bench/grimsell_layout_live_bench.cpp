@@ -131,10 +131,13 @@ void live_bench_run(benchmark::State& state, job::Job job) {
     }
   }
   longest = {};
+  double edit_cpu = 0.0;
   for (auto _ : state) {
     const auto start = live_bench_clock::now();
     // An inch further each time: a shift the layout hasn't laid before.
+    const double edit_start = live_bench_cpu_ms();
     v->seams_act(grimsell::SeamsAsk{grimsell::SeamsAsk::Shift{16}});
+    edit_cpu = std::max(edit_cpu, live_bench_cpu_ms() - edit_start);
     if (!live_bench_until_current(b, *v, longest)) {
       state.SkipWithError("the new layout never showed");
       return;
@@ -143,6 +146,8 @@ void live_bench_run(benchmark::State& state, job::Job job) {
     state.SetIterationTime(took.count());
   }
   laid_before += static_cast<std::int64_t>(state.iterations()) + 1;
+  // The edit itself (its step recorded, the plan kept or made again), on the window thread.
+  state.counters["longest_edit_cpu_ms"] = edit_cpu;
   state.counters["longest_storing_frame_ms"] = longest.storing;
   state.counters["longest_waiting_frame_ms"] = longest.waiting;
   state.counters["longest_storing_frame_cpu_ms"] = longest.storing_cpu;

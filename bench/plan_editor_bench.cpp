@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 
+#include "grid_job.hpp"
 #include "plan/edit/editor.hpp"
 #include "solve/solve.hpp"
 
@@ -98,5 +99,36 @@ void EditorDirty(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(e.dirty());
 }
 BENCHMARK(EditorDirty)->Unit(benchmark::kMicrosecond);
+
+// One step on the measured grid of 60 or 240 rooms, as the job window makes it on its own
+// thread: the layout record alone (a seam shift, the plan's rooms as they were; arg `kind` 0),
+// a room moved (1) or a door moved along its wall (2), each step taken back the next time.
+void EditorStepGrid(benchmark::State& state) {
+  job::Job j = bench::grid_rooms(state.range(0));
+  solve::Solved solved = solve::solve_with(j, j.values({})).value();
+  plan::Editor e = plan::Editor::with_shop(std::move(j), std::move(solved), {});
+  const std::size_t group = e.plan.groups.size() / 2;
+  const std::string room = e.plan.groups[group].rooms.front().id;
+  const std::int64_t kind = state.range(1);
+  bool back = false;
+  for (auto _ : state) {
+    const std::int64_t by = back ? -16 : 16;
+    if (kind == 0) {
+      e.shift_seams(room, units::Length{by}, std::nullopt, false, false);
+    } else if (kind == 1) {
+      benchmark::DoNotOptimize(e.move_groups({group}, by, 0));
+    } else {
+      benchmark::DoNotOptimize(e.place_door(group, 0, 0, back ? 160 : 176));
+    }
+    back = !back;
+  }
+  state.counters["plan_revision"] = static_cast<double>(e.plan_revision);
+  state.counters["plans_made"] = static_cast<double>(e.plans_made);
+  state.counters["steps"] = static_cast<double>(e.undo_steps.size());
+}
+BENCHMARK(EditorStepGrid)
+    ->ArgsProduct({{60, 240}, {0, 1, 2}})
+    ->ArgNames({"rooms", "kind"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -37,6 +37,15 @@ public:
     set(count_++, figure);
   }
 
+  // Takes the last slot away (size() above 0).
+  void pop() {
+    set(count_ - 1, closed);
+    --count_;
+  }
+
+  // Slot `i`'s figure (i below size()).
+  T figure(std::size_t i) const { return tree_[i + width_]; }
+
   // Sets slot `i`'s figure (i below size()).
   void set(std::size_t i, T figure) {
     std::size_t at = i + width_;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -53,6 +54,16 @@ std::vector<Bin> bins(std::span<const Cut* const> cuts, const Settings& settings
 // the drops and drops them, many times over.
 std::span<const Bin> bins_again(std::span<const Cut* const> cuts, const Settings& settings,
                                 bool by_area, std::span<const unsigned char> passing = {});
+
+// `bins_again` for a caller that asks one question after another whose cuts, in placing order,
+// mostly begin as those of an earlier question did: the drops as they stood before the first cut
+// placed otherwise are taken from the filling of that question, kept on this thread, and only the
+// cuts from there on are placed. The drops are those `bins_again` gives, but for their cut
+// indexes, which may be an earlier question's. A caller that passes a `table` above 0 promises
+// that while it passes that table a cut at one address is the same cut: its cuts are then known
+// by their addresses alone (two addresses are taken for two cuts), and with 0 by what they are.
+std::span<const Bin> bins_kept(std::span<const Cut* const> cuts, const Settings& settings,
+                               bool by_area, std::uint64_t table);
 
 // The drops of `bins` as packed records, each length grown by `gap_along` (saturating).
 std::vector<Packed> pack_nest(const std::vector<Cut>& cuts, const Settings& settings, bool by_area,

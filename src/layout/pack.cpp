@@ -36,14 +36,20 @@ bool pack_is_stairs(const RoomLay& room) { return room.why == Why::Stairs; }
 // that a caller weighing many versions of one room need not copy all the others for each.
 class RoomsRead {
 public:
-  explicit RoomsRead(const std::vector<RoomLay>& rooms) : rooms_(rooms) {}
+  explicit RoomsRead(const std::vector<RoomLay>& rooms) : rooms_(&rooms), size_(rooms.size()) {}
   RoomsRead(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLay& instead)
-      : rooms_(rooms), at_(at), instead_(&instead) {}
-  std::size_t size() const { return rooms_.size(); }
-  const RoomLay& operator[](std::size_t r) const { return r == at_ ? *instead_ : rooms_[r]; }
+      : rooms_(&rooms), size_(rooms.size()), at_(at), instead_(&instead) {}
+  explicit RoomsRead(std::span<const RoomLay* const> rooms) : each_(rooms), size_(rooms.size()) {}
+  std::size_t size() const { return size_; }
+  const RoomLay& operator[](std::size_t r) const {
+    if (rooms_ == nullptr) return *each_[r];
+    return r == at_ ? *instead_ : (*rooms_)[r];
+  }
 
 private:
-  const std::vector<RoomLay>& rooms_;
+  const std::vector<RoomLay>* rooms_ = nullptr;
+  std::span<const RoomLay* const> each_{};  // when there is no list
+  std::size_t size_ = 0;
   std::size_t at_ = std::numeric_limits<std::size_t>::max();
   const RoomLay* instead_ = nullptr;
 };
@@ -86,28 +92,33 @@ struct Open {
   bool apart;
 };
 
-// The rows, first fit in `pack_order`, calling `join(row, cut, offset)` for each cut that joins a
-// row and `open(cut)` for each that opens one; gives the rows' lengths and flags in opening order.
-template <typename Join, typename Start>
-std::vector<Open> first_fit_rows(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
-                                 const Settings& settings, bool by_area, Join join, Start open) {
-  const Length usable = settings.usable();
-  const nest::Gaps g = nest::gaps_of(settings);
-  // The room each row has left across, so that a cut passes over full rows without looking at
-  // them; exact only while no sum can saturate, and past that every row is looked at.
-  const bool tame =
-      pack_small(usable.v) && pack_small(g.across.v) &&
-      std::all_of(sizes.begin(), sizes.end(), [](CutSize s) { return pack_small(s.across.v); });
-  FirstFit<std::int64_t> room;
-  auto next_row = [&](std::size_t from, Length across) {
+// What placing one cut changed of the rows: the row it joined as it was, or that it opened one.
+struct RowUndo {
+  std::size_t at = 0;
+  Open was{};
+  std::int64_t room = 0;
+  bool opened = false;
+};
+
+// Rows being filled, first fit: each row's room left across is kept so that a cut passes over
+// full rows without looking at them, exact only while no sum can saturate (`tame`); past that
+// every row is looked at. With a log, every change is written into it first.
+struct RowFilling {
+  Length usable;
+  nest::Gaps g;
+  bool tame;
+  std::vector<Open>& rows;
+  FirstFit<std::int64_t>& room;
+  std::vector<RowUndo>* log = nullptr;
+
+  std::size_t next_row(std::size_t from, Length across) const {
     return tame ? room.find(from, across.v) : from;
-  };
-  std::vector<Open> rows;
-  rows.reserve(sizes.size());
-  for (const std::size_t i : pack_order(sizes, by_area)) {
-    const CutSize size = sizes[i];
-    const bool alone = i < apart.size() && apart[i];
-    bool placed = false;
+  }
+
+  // Cut `i`: into the first row with room across for it after the gap, else a row of its own,
+  // calling `join(row, cut, offset)` or `open(cut)`.
+  template <typename Join, typename Start>
+  void place(std::size_t i, CutSize size, bool alone, Join& join, Start& open) {
     for (std::size_t at = alone ? rows.size() : next_row(0, size.across); at < rows.size();
          at = next_row(at + 1, size.across)) {
       Open& row = rows[at];
@@ -115,21 +126,72 @@ std::vector<Open> first_fit_rows(const std::vector<CutSize>& sizes, const std::v
       const std::int64_t offset = sat_add(row.used.v, g.across.v);
       const std::int64_t end = sat_add(offset, size.across.v);
       if (end > usable.v) continue;
+      if (log) log->push_back({at, row, tame ? room.figure(at) : 0, false});
       row.length = std::max(row.length, size.along);
       row.used = Length{end};
       join(at, i, Length{offset});
       if (tame) room.set(at, usable.v - end - g.across.v);
-      placed = true;
-      break;
+      return;
     }
-    if (!placed) {
-      rows.push_back({size.along, size.across, alone});
-      open(i);
-      if (tame) room.push(alone ? room.closed : usable.v - size.across.v - g.across.v);
+    if (log) log->push_back({.opened = true});
+    rows.push_back({size.along, size.across, alone});
+    open(i);
+    if (tame) room.push(alone ? room.closed : usable.v - size.across.v - g.across.v);
+  }
+
+  // Takes the log's changes back until it holds `mark` of them.
+  void take_back(std::size_t mark) {
+    for (; log->size() > mark; log->pop_back()) {
+      const RowUndo& u = log->back();
+      if (u.opened) {
+        rows.pop_back();
+        if (tame) room.pop();
+      } else {
+        rows[u.at] = u.was;
+        if (tame) room.set(u.at, u.room);
+      }
     }
+  }
+};
+
+bool rows_tame(const std::vector<CutSize>& sizes, Length usable, nest::Gaps g) {
+  return pack_small(usable.v) && pack_small(g.across.v) &&
+         std::all_of(sizes.begin(), sizes.end(), [](CutSize s) { return pack_small(s.across.v); });
+}
+
+// The rows, first fit in `pack_order`, calling `join(row, cut, offset)` for each cut that joins a
+// row and `open(cut)` for each that opens one; gives the rows' lengths and flags in opening order.
+template <typename Join, typename Start>
+std::vector<Open> first_fit_rows(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
+                                 const Settings& settings, bool by_area, Join join, Start open) {
+  const Length usable = settings.usable();
+  const nest::Gaps g = nest::gaps_of(settings);
+  FirstFit<std::int64_t> room;
+  std::vector<Open> rows;
+  rows.reserve(sizes.size());
+  RowFilling filling{usable, g, rows_tame(sizes, usable, g), rows, room};
+  for (const std::size_t i : pack_order(sizes, by_area)) {
+    filling.place(i, sizes[i], i < apart.size() && apart[i], join, open);
   }
   return rows;
 }
+
+// Rows kept for the next question, as `nest::bins_kept` keeps drops: a cut is known by its size
+// and whether it stands apart, all a row reads of it.
+struct KeptRows {
+  Length usable{};
+  nest::Gaps g{};
+  bool by_area = false;
+  bool tame = false;
+  std::vector<std::pair<CutSize, bool>> placed;  // in placing order
+  std::vector<std::size_t> marks;                // the log's size before each of them
+  std::vector<RowUndo> log;
+  std::vector<Open> rows;
+  FirstFit<std::int64_t> room;
+  std::uint64_t last_used = 0;
+};
+thread_local std::array<KeptRows, 4> kept_rows;
+thread_local std::uint64_t kept_rows_clock = 0;
 
 }  // namespace
 
@@ -176,18 +238,80 @@ std::vector<Try> tries_of(const std::vector<RoomLay>& rooms, const Settings& set
   return tries_in(RoomsRead(rooms), settings, share);
 }
 
-Sums rows(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
-          const Settings& settings, bool by_area) {
+namespace {
+
+Sums rows_summed(std::span<const Open> rows, const Settings& settings) {
   const Length gl = nest::gaps_of(settings).along;
   Sums sums;
-  for (const Open& row : first_fit_rows(
-           sizes, apart, settings, by_area, [](std::size_t, std::size_t, Length) {},
-           [](std::size_t) {})) {
+  for (const Open& row : rows) {
     const Length packed{sat_add(row.length.v, gl.v)};
     sums.packed = Length{sat_add(sums.packed.v, packed.v)};
     sums.cut = Length{sat_add(sums.cut.v, drop_of(packed, settings).v)};
   }
   return sums;
+}
+
+}  // namespace
+
+Sums rows(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
+          const Settings& settings, bool by_area) {
+  return rows_summed(first_fit_rows(
+                         sizes, apart, settings, by_area, [](std::size_t, std::size_t, Length) {},
+                         [](std::size_t) {}),
+                     settings);
+}
+
+Sums rows_kept(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
+               const Settings& settings, bool by_area) {
+  const Length usable = settings.usable();
+  const nest::Gaps g = nest::gaps_of(settings);
+  const bool tame = rows_tame(sizes, usable, g);
+  const std::vector<std::size_t> order = pack_order(sizes, by_area);
+  auto cut_at = [&](std::size_t p) {
+    const std::size_t i = order[p];
+    return std::pair<CutSize, bool>{sizes[i], i < apart.size() && apart[i]};
+  };
+  // The kept rows that place the most of the first cuts as these are placed: each step reads
+  // nothing but the rows before it and its own cut.
+  KeptRows* chosen = nullptr;
+  std::size_t same = 0;
+  for (KeptRows& k : kept_rows) {
+    if (k.usable != usable || k.g != g || k.by_area != by_area || k.tame != tame) continue;
+    const std::size_t n = std::min(k.placed.size(), order.size());
+    std::size_t p = 0;
+    while (p < n && k.placed[p] == cut_at(p)) ++p;
+    if (chosen == nullptr || p > same) {
+      chosen = &k;
+      same = p;
+    }
+  }
+  if (chosen == nullptr || same == 0) {
+    chosen = &*std::ranges::min_element(kept_rows, {}, &KeptRows::last_used);
+    same = 0;
+    KeptRows& k = *chosen;
+    k.usable = usable;
+    k.g = g;
+    k.by_area = by_area;
+    k.tame = tame;
+    k.marks.clear();
+    k.log.clear();
+    k.rows.clear();
+    k.room.clear();
+  }
+  KeptRows& k = *chosen;
+  k.last_used = ++kept_rows_clock;
+  RowFilling filling{usable, g, tame, k.rows, k.room, &k.log};
+  if (same < k.marks.size()) filling.take_back(k.marks[same]);
+  k.marks.resize(same);
+  k.placed.resize(same);
+  auto join = [](std::size_t, std::size_t, Length) {};
+  auto open = [](std::size_t) {};
+  for (std::size_t p = same; p < order.size(); ++p) {
+    k.marks.push_back(k.log.size());
+    k.placed.push_back(cut_at(p));
+    filling.place(order[p], k.placed.back().first, k.placed.back().second, join, open);
+  }
+  return rows_summed(k.rows, settings);
 }
 
 }  // namespace packing
@@ -273,6 +397,36 @@ Question question_of(const RoomsRead& rooms, const Settings& settings, bool nest
 
 }  // namespace
 
+namespace {
+
+// One copy of each cut the rooms of a table of room numbers have, so that equal cuts of any
+// rooms are at one address: the nesting of a question takes the drops of an earlier one as they
+// stood before the first cut placed otherwise, and knows cuts by their addresses. Equal rooms of
+// a large job, and a room whose fill alone was cut again, have cuts equal to others'.
+class CutCopies {
+public:
+  const nest::Cut* copy_of(const nest::Cut& cut) {
+    thread_local std::vector<std::int64_t> words;
+    words.clear();
+    words.insert(words.end(), {cut.length.v, cut.width.v, cut.apart ? 1 : 0, cut.outline ? 1 : 0});
+    if (cut.outline) {
+      geom::each_ring(*cut.outline, [&](const geom::Ring& ring) {
+        words.push_back(static_cast<std::int64_t>(ring.size()));
+        for (const geom::Point p : ring) words.insert(words.end(), {p.x, p.y});
+      });
+    }
+    std::unique_ptr<nest::Cut>& at = copies_[words];
+    if (!at) at = std::make_unique<nest::Cut>(cut);
+    return at.get();
+  }
+  void clear() { copies_.clear(); }
+
+private:
+  std::unordered_map<std::vector<std::int64_t>, std::unique_ptr<nest::Cut>, fx::Wide> copies_;
+};
+
+}  // namespace
+
 // What a packing reads of one room's pieces, worked out once for each room a roll memo meets:
 // a miss packs every room of the layout, and all but one or two of them were met before.
 struct RoomPrep {
@@ -281,6 +435,9 @@ struct RoomPrep {
     CutSize size{};
     nest::Cut cut{};    // apart off
     nest::Cut alone{};  // a stair cut's with apart on; none other is ever apart
+    // The table's copies of the two (`CutCopies`).
+    const nest::Cut* same_cut = nullptr;
+    const nest::Cut* same_alone = nullptr;
     packing::Fact fact{};
   };
   std::vector<One> pieces;
@@ -289,7 +446,8 @@ struct RoomPrep {
 
 namespace {
 
-RoomPrep prep_of(const RoomLay& room) {
+// `lock`, when given, is held while the copies are looked up.
+RoomPrep prep_of(const RoomLay& room, CutCopies& copies, std::mutex* lock) {
   RoomPrep prep;
   prep.stairs = pack_is_stairs(room);
   prep.pieces.reserve(room.pieces.size());
@@ -309,6 +467,12 @@ RoomPrep prep_of(const RoomLay& room) {
       one.alone = one.cut;
       one.alone.apart = true;
     }
+  }
+  std::unique_lock held =
+      lock != nullptr ? std::unique_lock(*lock) : std::unique_lock<std::mutex>();
+  for (RoomPrep::One& one : prep.pieces) {
+    one.same_cut = copies.copy_of(one.cut);
+    one.same_alone = copies.copy_of(one.alone);
   }
   return prep;
 }
@@ -349,9 +513,11 @@ std::vector<bool> apart_in(const Question& q, Try t) {
 
 // Rows, and with nesting the nest, for each try; the one needing the least roll (as packed,
 // before rounding) wins, rows over nesting and the earlier try on a tie. The nest's cuts are the
-// question's own, or with `ones` the preps' (a stair cut's apart flag read from its two).
+// question's own, or with `ones` the preps' (a stair cut's apart flag read from its two), which
+// are known by their addresses while the memo's `table` of room numbers stands: its questions
+// are nested from the drops of the last ones that placed the same cuts first.
 Choice choose(Question& q, const std::vector<Try>& tries, const Settings& settings, bool nest,
-              std::span<const RoomPrep::One* const> ones = {}) {
+              std::span<const RoomPrep::One* const> ones = {}, std::uint64_t table = 0) {
   std::vector<const nest::Cut*> list;
   for (const nest::Cut& cut : q.cuts) list.push_back(&cut);
   list.resize(std::max(list.size(), ones.size()));
@@ -359,13 +525,17 @@ Choice choose(Question& q, const std::vector<Try>& tries, const Settings& settin
   bool have = false;
   for (const Try t : tries) {
     const std::vector<bool> apart = apart_in(q, t);
-    Choice candidate{t, false, packing::rows(q.sizes, apart, settings, t.by_area)};
+    Choice candidate{t, false,
+                     table != 0 ? packing::rows_kept(q.sizes, apart, settings, t.by_area)
+                                : packing::rows(q.sizes, apart, settings, t.by_area)};
     if (nest) {
       for (std::size_t k = 0; k < q.cuts.size(); ++k) q.cuts[k].apart = apart[k];
       for (std::size_t k = 0; k < ones.size(); ++k) {
-        list[k] = apart[k] ? &ones[k]->alone : &ones[k]->cut;
+        list[k] = apart[k] ? ones[k]->same_alone : ones[k]->same_cut;
       }
-      const packing::Sums nested = packing::nested(list, q.facts, settings, t.by_area);
+      const packing::Sums nested =
+          table != 0 ? packing::nested_kept(list, q.facts, settings, t.by_area, table)
+                     : packing::nested(list, q.facts, settings, t.by_area);
       if (nested.packed < candidate.sums.packed) candidate = {t, true, nested};
     }
     if (!have || candidate.sums.packed < kept.sums.packed) {
@@ -515,23 +685,28 @@ public:
   // Which table this is: a new one whenever it is emptied.
   std::uint64_t table() const { return table_; }
 
-  // `room` is the room the words are of.
+  // `room` is the room the words are of. Its cuts' copies are this table's own, or with `copies`
+  // those, looked up under `lock`.
   const NamedRoom& id_of(std::span<const std::int64_t> words, std::size_t hash, const RoomLay& room,
-                         std::int64_t first, std::int64_t step) {
+                         std::int64_t first, std::int64_t step, CutCopies* copies = nullptr,
+                         std::mutex* lock = nullptr) {
     if (const auto hit = ids_.find(HashedWords{hash, words}); hit != ids_.end()) return hit->second;
     const std::int64_t id = first + step * static_cast<std::int64_t>(ids_.size());
-    return ids_.emplace(HashedWords{hash, words_.keep(words)}, NamedRoom{id, prep_of(room)})
+    RoomPrep prep = prep_of(room, copies != nullptr ? *copies : copies_, lock);
+    return ids_.emplace(HashedWords{hash, words_.keep(words)}, NamedRoom{id, std::move(prep)})
         .first->second;
   }
   void clear() {
     ids_.clear();
     words_.clear();
+    copies_.clear();
     table_ = next_table();
   }
 
 private:
   std::uint64_t table_ = next_table();
   KeyWords words_;
+  CutCopies copies_;
   std::unordered_map<HashedWords, NamedRoom, HashedWordsHash, HashedWordsSame> ids_;
 };
 
@@ -558,6 +733,9 @@ struct RollShare {
     RoomIds ids;
   };
   std::array<IdShard, 16> id_shards;
+  // The cuts' copies of every shard's rooms.
+  std::mutex copies_lock;
+  CutCopies copies;
   const std::uint64_t table = next_table();
 
   // Entries are never taken out while the share lives, so the room's stays where it is.
@@ -567,7 +745,7 @@ struct RollShare {
     IdShard& shard = id_shards[at];
     const std::lock_guard held(shard.lock);
     return shard.ids.id_of(words, hash, room, static_cast<std::int64_t>(at),
-                           static_cast<std::int64_t>(id_shards.size()));
+                           static_cast<std::int64_t>(id_shards.size()), &copies, &copies_lock);
   }
 };
 
@@ -580,11 +758,13 @@ thread_local RoomIds ROOM_IDS;
 // The preps of the rooms of the question in `roll_key`, in room order.
 thread_local std::vector<const RoomPrep*> roll_preps;
 
-// The roll of the question in `roll_key` and `roll_preps`, packed.
-Length packed_roll(const RoomsRead& rooms, const Settings& settings, bool nest, bool share) {
+// The roll of the question in `roll_key` and `roll_preps`, packed. The preps are those of the
+// room numbers' `table`.
+Length packed_roll(const RoomsRead& rooms, const Settings& settings, bool nest, bool share,
+                   std::uint64_t table) {
   thread_local std::vector<const RoomPrep::One*> ones;
   Question q = question_from(roll_preps, settings, nest, ones);
-  return choose(q, tries_in(rooms, settings, share), settings, nest, ones).sums.cut;
+  return choose(q, tries_in(rooms, settings, share), settings, nest, ones, table).sums.cut;
 }
 
 // The roll of the question in `roll_key`, through the share: packed here unless some thread has
@@ -610,7 +790,7 @@ Length shared_roll(RollShare& memo, const RoomsRead& rooms, const Settings& sett
   RollShare::Entry* const e =
       &shard.entries.try_emplace(RollShare::Key{hash, shard.words.keep(roll_key)}).first->second;
   held.unlock();
-  const Length sum = packed_roll(rooms, settings, nest, share);
+  const Length sum = packed_roll(rooms, settings, nest, share, memo.table);
   held.lock();
   e->roll = sum;
   e->ready = true;
@@ -637,6 +817,66 @@ SharedRolls::~SharedRolls() {
 }
 
 namespace {
+
+// A room's words written out.
+struct WordsOut {
+  std::vector<std::int64_t>& words;
+  bool put(std::int64_t w) {
+    words.push_back(w);
+    return true;
+  }
+  bool put(std::span<const geom::Point> points) {
+    const std::size_t at = words.size();
+    words.resize(at + 2 * points.size());
+    std::memcpy(words.data() + at, points.data(), points.size_bytes());
+    return true;
+  }
+  bool end() const { return true; }
+};
+
+// A room's words checked against words written before, as far as they agree.
+struct WordsSame {
+  const std::vector<std::int64_t>& words;
+  std::size_t at = 0;
+  bool put(std::int64_t w) { return at < words.size() && words[at++] == w; }
+  bool put(std::span<const geom::Point> points) {
+    const std::size_t n = 2 * points.size();
+    if (words.size() - at < n) return false;
+    const bool same =
+        n == 0 || std::memcmp(words.data() + at, points.data(), points.size_bytes()) == 0;
+    at += n;
+    return same;
+  }
+  bool end() const { return at == words.size(); }
+};
+
+// The words of the room's pieces, what a packing reads of them, given to `to` one after another
+// while it takes them: whether it took all of them.
+template <typename To>
+bool room_words(const RoomLay& room, To to) {
+  // A point is its two words, x then y: a ring goes in as one run.
+  static_assert(sizeof(geom::Point) == 2 * sizeof(std::int64_t) &&
+                std::is_trivially_copyable_v<geom::Point>);
+  auto ring_words = [&](const geom::Ring& ring) {
+    return to.put(static_cast<std::int64_t>(ring.size())) && to.put(std::span(ring));
+  };
+  for (const Piece& piece : room.pieces) {
+    const bool took = to.put(room.way == job::Axis::x ? 1 : 0) &&
+                      to.put(pack_is_stairs(room) ? 1 : 0) && to.put(piece.cut.v) &&
+                      to.put(piece.offset.v) && to.put(piece.width.v);
+    if (!took) return false;
+    if (!piece.shape) {
+      if (!to.put(-1)) return false;
+      continue;
+    }
+    if (!ring_words(piece.shape->outer)) return false;
+    for (const geom::Ring& hole : piece.shape->holes) {
+      if (!ring_words(hole)) return false;
+    }
+    if (!to.put(-2)) return false;
+  }
+  return to.end();
+}
 
 Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool share) {
   const job::settings::Values& v = settings.values;
@@ -674,30 +914,12 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
   key.push_back(static_cast<std::int64_t>(rooms.size()));
   for (std::size_t r = 0; r < rooms.size(); ++r) {
     const RoomLay& room = rooms[r];
-    words.clear();
-    for (const Piece& piece : room.pieces) {
-      words.insert(words.end(), {room.way == job::Axis::x ? 1 : 0, pack_is_stairs(room) ? 1 : 0,
-                                 piece.cut.v, piece.offset.v, piece.width.v});
-      if (!piece.shape) {
-        words.push_back(-1);
-        continue;
-      }
-      // A point is its two words, x then y: the ring goes in as one copy.
-      static_assert(sizeof(geom::Point) == 2 * sizeof(std::int64_t) &&
-                    std::is_trivially_copyable_v<geom::Point>);
-      auto ring_words = [&](const geom::Ring& ring) {
-        words.push_back(static_cast<std::int64_t>(ring.size()));
-        if (ring.empty()) return;
-        const std::size_t at = words.size();
-        words.resize(at + 2 * ring.size());
-        std::memcpy(words.data() + at, ring.data(), ring.size() * sizeof(geom::Point));
-      };
-      ring_words(piece.shape->outer);
-      for (const geom::Ring& hole : piece.shape->holes) ring_words(hole);
-      words.push_back(-2);
-    }
     const NamedRoom* named = last.named[r];
-    if (named == nullptr || last.words[r] != words) {
+    // Most rooms are the ones met here last: checked against those words in place, they are
+    // written out only when they differ.
+    if (named == nullptr || !room_words(room, WordsSame{last.words[r]})) {
+      words.clear();
+      room_words(room, WordsOut{words});
       named = shared != nullptr ? &shared->id_of(words, room)
                                 : &ROOM_IDS.id_of(words, fx::wide(words), room, 0, 1);
       last.words[r] = words;
@@ -709,7 +931,7 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
   if (shared != nullptr) return shared_roll(*shared, rooms, settings, nest, share);
   RollMemo& memo = ROLLS;
   if (const auto hit = memo.find(key); hit != memo.end()) return hit->second;
-  const Length sum = packed_roll(rooms, settings, nest, share);
+  const Length sum = packed_roll(rooms, settings, nest, share, table);
   memo.insert_or_assign(roll_key, sum);
   return sum;
 }
@@ -717,6 +939,11 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
 }  // namespace
 
 Length roll_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share) {
+  return roll_in(RoomsRead(rooms), settings, nest, share);
+}
+
+Length roll_of(std::span<const RoomLay* const> rooms, const Settings& settings, bool nest,
+               bool share) {
   return roll_in(RoomsRead(rooms), settings, nest, share);
 }
 

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -83,6 +84,10 @@ inline std::vector<Group> pack(const std::vector<RoomLay>& rooms, const Settings
 // besides the rooms' pieces, so an answer never comes from other settings, even between two
 // emptyings of the memo.
 Length roll_of(const std::vector<RoomLay>& rooms, const Settings& settings, bool nest, bool share);
+
+// `roll_of` of the rooms where they lie, the list of them not made.
+Length roll_of(std::span<const RoomLay* const> rooms, const Settings& settings, bool nest,
+               bool share);
 
 // `roll_of` of the rooms with room `at` (one of theirs) replaced by `instead`, the others read in
 // place rather than copied: the same answer as copying the list and replacing it.

@@ -3,6 +3,7 @@
 // same answer from the memos warm or cold, and the same groups every time.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <fstream>
 #include <map>
 #include <random>
@@ -267,6 +268,117 @@ TEST(PackingProperties, DropsSummedWithoutBuildingThemMatchTheDropsBuilt) {
   // sharper often enough to be tried too.
   EXPECT_GT(lone_cuts, 200u);
   EXPECT_GT(sharper_above, 100u);
+}
+
+// What a drop holds and where, as the packing reads it: all but the indexes of its cuts.
+void expect_same_drops(std::span<const nest::Bin> got, const std::vector<nest::Bin>& fresh,
+                       const std::string& what) {
+  ASSERT_EQ(got.size(), fresh.size()) << what;
+  for (std::size_t b = 0; b < got.size(); ++b) {
+    EXPECT_EQ(got[b].length, fresh[b].length) << what << ", drop " << b;
+    EXPECT_EQ(got[b].used, fresh[b].used) << what << ", drop " << b;
+    EXPECT_EQ(got[b].apart, fresh[b].apart) << what << ", drop " << b;
+    EXPECT_EQ(got[b].spots, fresh[b].spots) << what << ", drop " << b;
+    EXPECT_EQ(got[b].nested, fresh[b].nested) << what << ", drop " << b;
+    EXPECT_EQ(got[b].taken, fresh[b].taken) << what << ", drop " << b;
+    EXPECT_EQ(got[b].refused, fresh[b].refused) << what << ", drop " << b;
+    EXPECT_EQ(got[b].twice_area, fresh[b].twice_area) << what << ", drop " << b;
+  }
+}
+
+TEST(PackingProperties, DropsTakenFromAnEarlierQuestionAreTheDropsPackedAfresh) {
+  // Series of questions each differing from the last in one cut, replaced, dropped or added,
+  // weighed both ways, and now and then under other settings: the drops and the rows kept and
+  // filled again from the first cut placed otherwise are the ones packed afresh. Most cuts are
+  // copies of a few, as the equal rooms of a large job give, so that drops refuse sizes and
+  // searches for a size resume. With a table the cuts are told apart by their addresses, which the
+  // pool never reuses for another cut.
+  Random pick{std::mt19937_64(16109)};
+  std::size_t reused = 0;
+  for (int series = 0; series < 40; ++series) {
+    forget_call();
+    const Settings first = random_settings(pick), second = random_settings(pick);
+    const std::uint64_t table = series % 2 == 0 ? 0 : 1000 + static_cast<std::uint64_t>(series);
+    std::vector<nest::Cut> few;
+    for (int k = 0; k < 5; ++k) few.push_back(random_cut(pick, first.usable()));
+    std::deque<nest::Cut> pool;
+    auto made = [&](const Settings& s) {
+      if (pick(0, 2) == 0) return &pool.emplace_back(random_cut(pick, s.usable()));
+      return &pool.emplace_back(few[static_cast<std::size_t>(pick(0, 4))]);
+    };
+    std::vector<const nest::Cut*> list;
+    for (std::int64_t k = pick(4, 40); k > 0; --k) list.push_back(made(first));
+    for (int step = 0; step < 60; ++step) {
+      const Settings& s = pick(0, 9) == 0 ? second : first;
+      const std::size_t at =
+          static_cast<std::size_t>(pick(0, static_cast<std::int64_t>(list.size()) - 1));
+      switch (pick(0, 4)) {
+      case 0: list.erase(list.begin() + static_cast<std::ptrdiff_t>(at)); break;
+      case 1: list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), made(s)); break;
+      case 2:
+        list[at] =
+            list[static_cast<std::size_t>(pick(0, static_cast<std::int64_t>(list.size()) - 1))];
+        break;
+      default: list[at] = made(s); break;
+      }
+      if (list.empty()) list.push_back(made(s));
+      for (const bool by_area : {false, true}) {
+        const std::string what = "series " + std::to_string(series) + ", step " +
+                                 std::to_string(step) + (by_area ? " by area" : "");
+        const std::vector<nest::Bin> fresh = nest::bins(list, s, by_area);
+        expect_same_drops(nest::bins_kept(list, s, by_area, table), fresh, what);
+        // Asked again, nothing is placed and the drops stand.
+        expect_same_drops(nest::bins_kept(list, s, by_area, table), fresh, what + ", again");
+        reused += fresh.size();
+        // And the rows of the same cuts.
+        std::vector<CutSize> sizes;
+        std::vector<bool> apart;
+        for (const nest::Cut* cut : list) {
+          sizes.push_back({cut->length, cut->width});
+          apart.push_back(cut->apart);
+        }
+        EXPECT_EQ(packing::rows_kept(sizes, apart, s, by_area),
+                  packing::rows(sizes, apart, s, by_area))
+            << what;
+      }
+    }
+  }
+  EXPECT_GT(reused, 0u);
+}
+
+TEST(PackingProperties, RollsOfLayoutsChangedARoomAtATimeAreTheRollsTheirPackingsNeed) {
+  // A room's pieces laid again, its fill cut again, or the room made like another, one room at
+  // a time: every answer is the roll the whole packing needs, as `pack` builds it.
+  Random pick{std::mt19937_64(16110)};
+  for (int series = 0; series < 30; ++series) {
+    forget_call();
+    const Settings s = random_settings(pick);
+    std::vector<RoomLay> rooms;
+    for (std::int64_t k = pick(3, 8); k > 0; --k) {
+      for (RoomLay& room : random_rooms(pick, s)) rooms.push_back(std::move(room));
+    }
+    for (int step = 0; step < 25; ++step) {
+      RoomLay& room =
+          rooms[static_cast<std::size_t>(pick(0, static_cast<std::int64_t>(rooms.size()) - 1))];
+      switch (pick(0, 2)) {
+      case 0:
+        room =
+            rooms[static_cast<std::size_t>(pick(0, static_cast<std::int64_t>(rooms.size()) - 1))];
+        break;
+      case 1:
+        if (!room.pieces.empty()) room.pieces.back() = random_piece(pick, s, room.way);
+        break;
+      default: room = random_rooms(pick, s).front(); break;
+      }
+      for (const bool share : {false, true}) {
+        const std::string what = "series " + std::to_string(series) + ", step " +
+                                 std::to_string(step) + (share ? " sharing" : "");
+        std::int64_t sum = 0;
+        for (const Group& g : pack(rooms, s, true, share)) sum += g.length.v;
+        EXPECT_EQ(roll_of(rooms, s, true, share), Length{sum}) << what;
+      }
+    }
+  }
 }
 
 // A stair flight of random steps and width, laid whole, in front of, amid or after the rooms.

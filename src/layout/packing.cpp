@@ -286,8 +286,12 @@ Length least_nested(std::span<const nest::Cut* const> cuts, std::span<const Fact
   return std::max(plain, Length{geom::exact::clamp64(sum)});
 }
 
-Sums nested(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
-            const Settings& settings, bool by_area, std::span<const unsigned char> passing) {
+namespace {
+
+// `nested`'s sums, with `drops` giving the drops of the cuts that are placed.
+template <typename Drops>
+Sums nested_by(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
+               const Settings& settings, std::span<const unsigned char> passing, Drops drops) {
   const Length gl = nest::gaps_of(settings).along;
   const std::vector<bool> alone = lone(facts, settings);
   Sums sums;
@@ -296,9 +300,10 @@ Sums nested(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
     sums.packed = Length{sat_add(sums.packed.v, packed.v)};
     sums.cut = Length{sat_add(sums.cut.v, drop_of(packed, settings).v)};
   };
-  std::vector<const nest::Cut*> placed;
-  std::vector<unsigned char> fleeting;
-  placed.reserve(cuts.size());
+  thread_local std::vector<const nest::Cut*> placed;
+  thread_local std::vector<unsigned char> fleeting;
+  placed.clear();
+  fleeting.clear();
   for (std::size_t i = 0; i < cuts.size(); ++i) {
     if (alone[i]) {
       add(cuts[i]->length);
@@ -307,11 +312,29 @@ Sums nested(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
       fleeting.push_back(i < passing.size() ? passing[i] : 0);
     }
   }
-  for (const nest::Bin& bin :
-       nest::bins_again(std::span<const nest::Cut* const>(placed), settings, by_area, fleeting)) {
+  for (const nest::Bin& bin : drops(std::span<const nest::Cut* const>(placed), fleeting)) {
     add(bin.length);
   }
   return sums;
+}
+
+}  // namespace
+
+Sums nested(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
+            const Settings& settings, bool by_area, std::span<const unsigned char> passing) {
+  return nested_by(
+      cuts, facts, settings, passing,
+      [&](std::span<const nest::Cut* const> placed, std::span<const unsigned char> fleeting) {
+        return nest::bins_again(placed, settings, by_area, fleeting);
+      });
+}
+
+Sums nested_kept(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
+                 const Settings& settings, bool by_area, std::uint64_t table) {
+  return nested_by(cuts, facts, settings, {},
+                   [&](std::span<const nest::Cut* const> placed, std::span<const unsigned char>) {
+                     return nest::bins_kept(placed, settings, by_area, table);
+                   });
 }
 
 }  // namespace layout::packing

@@ -58,6 +58,12 @@ Length drop_of(Length packed, const Settings& settings);
 Sums rows(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
           const Settings& settings, bool by_area);
 
+// `rows` for one question of many asked one after another, each differing from an earlier one
+// in a few cuts: the rows as they stood before the first cut placed otherwise are taken from a
+// filling of rows this thread kept, and only the cuts from there on are placed. The same sums.
+Sums rows_kept(const std::vector<CutSize>& sizes, const std::vector<bool>& apart,
+               const Settings& settings, bool by_area);
+
 // What the lone-cut reasoning reads of one cut. `sound` is false for a cut it can say nothing
 // about (no width or length, an outline without area or outside its rectangle, or a length past
 // the range it works in).
@@ -99,5 +105,11 @@ Length least_nested(std::span<const nest::Cut* const> cuts, std::span<const Fact
 // `passing` as for `nest::bins`.
 Sums nested(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
             const Settings& settings, bool by_area, std::span<const unsigned char> passing = {});
+
+// `nested` for one question of many asked one after another, each differing from an earlier
+// one in a few cuts: the drops come from `nest::bins_kept`, whose promise the caller keeps for
+// `table`. The same sums.
+Sums nested_kept(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
+                 const Settings& settings, bool by_area, std::uint64_t table);
 
 }  // namespace layout::packing

@@ -1,7 +1,9 @@
 #include "layout/search.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -129,33 +131,71 @@ struct Search {
   std::pair<Length, Rooms> evaluate(const std::vector<job::Axis>& ways, const Rooms& base,
                                     std::optional<std::size_t> named,
                                     std::size_t fill_threads) const {
-    Rooms turned_rooms = relaid(start.rooms, start.frees, ways, settings(), layout);
+    // The turned rooms are read where they lie, and a list of them is made only when they are
+    // the pick: the climb weighs a turn of every free room, and copying every room of a large
+    // job for each cost more than weighing it.
+    std::deque<RoomLay> laid;
+    const std::vector<const RoomLay*> turned = relaid_where(ways, laid);
     Rooms merged = base;
-    for (std::size_t k = 0; k < merged.size() && k < turned_rooms.size(); ++k) {
-      if (strips_changed(merged[k], turned_rooms[k])) merged[k] = turned_rooms[k];
+    for (std::size_t k = 0; k < merged.size() && k < turned.size(); ++k) {
+      if (strips_changed(merged[k], *turned[k])) merged[k] = *turned[k];
     }
-    const bool stairs = has_stairs(turned_rooms);
+    const bool stairs =
+        std::ranges::any_of(turned, [](const RoomLay* r) { return r->why == Why::Stairs; });
     // Only the candidates' ranks and the winner's rooms are read, so none is packed into drops:
     // the remembered roll length is the one its drops would sum to.
-    std::vector<Candidate<Rooms>> candidates;
-    const Rank turned_rank = rank_in(turned_rooms, stairs);
-    candidates.push_back({turned_rank, std::move(turned_rooms)});
+    std::size_t turned_seams = 0;
+    for (const RoomLay* r : turned) {
+      if (!r->flight) turned_seams += r->seams.size() + r->butts.size();
+    }
+    std::vector<Rank> ranks{{roll_of(turned, settings(), true, stairs), turned_seams}};
     std::vector<std::uint16_t> pays{0};
     if (settings().seam_pay != 0) pays.push_back(settings().seam_pay);
+    // Each pay's draft works on a list of its own, the last on the merged rooms themselves.
+    std::vector<Rooms> lists;
+    lists.reserve(pays.size());
+    for (std::size_t p = 0; p + 1 < pays.size(); ++p) lists.push_back(merged);
+    lists.push_back(std::move(merged));
     // The pays' drafts are weighed side by side, each spreading its fills over the threads too,
     // so that neither waits on the other's last fills.
-    std::vector<Candidate<Rooms>> drafted = in_parallel(pays, fill_threads, [&](std::uint16_t pay) {
-      Rooms rooms = merged;
-      draft_fills(rooms, settings(), true, stairs, pay, named, false, fill_threads);
-      const Rank rank = rank_in(rooms, stairs);
-      return Candidate<Rooms>{rank, std::move(rooms)};
+    std::vector<std::size_t> places(pays.size());
+    std::iota(places.begin(), places.end(), std::size_t{0});
+    std::vector<Rank> drafted = in_parallel(places, fill_threads, [&](std::size_t p) {
+      draft_fills(lists[p], settings(), true, stairs, pays[p], named, false, fill_threads);
+      return rank_in(lists[p], stairs);
     });
-    std::ranges::move(drafted, std::back_inserter(candidates));
-    std::vector<Rank> ranks;
-    for (const Candidate<Rooms>& c : candidates) ranks.push_back(c.rank);
+    std::ranges::move(drafted, std::back_inserter(ranks));
     const std::optional<std::size_t> best = seam_step_index(ranks, settings().seam_pay);
-    if (!best) return {Length{std::numeric_limits<std::int64_t>::max()}, merged};
-    return {candidates[*best].rank.roll, std::move(candidates[*best].payload)};
+    assert(best && "the turned rooms are always a candidate");
+    if (!best) return {Length{std::numeric_limits<std::int64_t>::max()}, Rooms{}};
+    if (*best == 0) {
+      Rooms rooms;
+      rooms.reserve(turned.size());
+      for (const RoomLay* r : turned) rooms.push_back(*r);
+      return {ranks[0].roll, std::move(rooms)};
+    }
+    return {ranks[*best].roll, std::move(lists[*best - 1])};
+  }
+
+  // `relaid` of the set-up's rooms for `ways`, each room where it lies: the set-up's own, a free
+  // room's laid one, or one laid here into `laid`.
+  std::vector<const RoomLay*> relaid_where(const std::vector<job::Axis>& ways,
+                                           std::deque<RoomLay>& laid) const {
+    std::vector<const RoomLay*> out;
+    out.reserve(start.rooms.size());
+    for (const RoomLay& room : start.rooms) out.push_back(&room);
+    for (std::size_t i = 0; i < ways.size() && i < start.frees.size(); ++i) {
+      const Free& free = start.frees[i];
+      const RoomLay*& room = out[free.index];
+      if (room->way == ways[i]) continue;
+      if (free.laid.way == ways[i]) {
+        room = &free.laid;
+      } else {
+        room = &laid.emplace_back(lay_room(free.room, free.place, room->number, settings(), layout,
+                                           free.pattern, ways[i], false));
+      }
+    }
+    return out;
   }
 
   // What the seam-pay rule reads of the rooms packed nesting, stair cuts sharing when `stairs`:

@@ -136,6 +136,21 @@ void Bin::reset() {
   apart = false;
 }
 
+void Bin::take_back(const Was& before, std::span<const Size> refused_before) {
+  Taken& t = taken.back();
+  spare(std::move(t.shape.outer));
+  for (geom::Ring& hole : t.shape.holes) spare(std::move(hole));
+  taken.pop_back();
+  cuts.pop_back();
+  spots.pop_back();
+  nested.pop_back();
+  key.resize(before.key);
+  twice_area = before.twice_area;
+  length = before.length;
+  used = before.used;
+  refused.assign(refused_before.begin(), refused_before.end());
+}
+
 void Bin::put(std::size_t index, const Cut& cut, Spot spot, bool nested_here) {
   const std::int64_t x = spot.x.v, y = spot.y.v;
   // Wound as `Shape::simple` and `Shape::with_holes` wind them, in place: a packing puts every

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -76,6 +77,20 @@ struct Bin {
   // rectangle; a cut laid beside the others takes only its outline and leaves the rest of its
   // rectangle to later nesting.
   void put(std::size_t index, const Cut& cut, Spot spot, bool nested_here);
+
+  // What `put` changes of the drop besides appending to its lists and emptying its refused
+  // sizes, read just before it: `take_back` needs it.
+  struct Was {
+    __int128 twice_area = 0;
+    std::size_t key = 0;  // words
+    units::Length length{};
+    units::Length used{};
+  };
+  Was was() const { return {twice_area, key.size(), length, used}; }
+
+  // Takes the last cut put back out: the drop is again as it was before that `put`, given what
+  // `was` read then and the refused sizes it had. Its shape's rings are kept as `reset` keeps them.
+  void take_back(const Was& before, std::span<const Size> refused_before);
 
   // Empties the drop to be filled again on this thread, keeping the storage of its lists; its
   // shapes' rings are kept for this thread's next `put`s.

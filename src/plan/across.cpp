@@ -32,13 +32,6 @@ bool in_box(View p, View q, View x) {
          x.y <= std::max(p.y, q.y);
 }
 
-// Whether a point lies near the 64-bit limits, where the line tests' differences are held at the
-// limits and a box can't tell what they will say.
-bool near_limits(View v) {
-  constexpr std::int64_t big = std::int64_t{1} << 61;
-  return v.x <= -big || v.x >= big || v.y <= -big || v.y >= big;
-}
-
 // Whether the boxes round p-q and e-f meet: two stretches of one line that share a length do,
 // so this cheap test goes first (away from the limits) and spares the exact line tests for the
 // few sides near.
@@ -48,61 +41,6 @@ bool boxes_meet(View p, View q, View e, View f) {
          std::max(std::min(p.y, q.y), std::min(e.y, f.y)) <=
              std::min(std::max(p.y, q.y), std::max(e.y, f.y));
 }
-
-// The rooms' sides filed by square, so that an opening's search for the side that carries it
-// looks only at the sides whose boxes reach its own: every opening against every side of a large
-// plan grows with the square of its rooms. Built only when every side lies away from the limits
-// (`boxed`); a side over more than a few squares is on a list every search walks.
-class SideSquares {
-public:
-  explicit SideSquares(const std::vector<Side>& sides) {
-    std::int64_t longest = 1;
-    for (const Side& s : sides)
-      longest = std::max({longest, std::abs(s.a.x - s.b.x), std::abs(s.a.y - s.b.y)});
-    // Squares as large as the typical side: a few for each side, a few sides in each.
-    i128 sum = 0;
-    for (const Side& s : sides) sum += std::max(std::abs(s.a.x - s.b.x), std::abs(s.a.y - s.b.y));
-    side_ = sides.empty()
-                ? 1
-                : std::clamp<std::int64_t>(
-                      static_cast<std::int64_t>(sum / static_cast<i128>(sides.size())), 1, longest);
-    for (std::size_t i = 0; i < sides.size(); ++i) {
-      const Side& s = sides[i];
-      const Squares q = squares_of(s.a, s.b);
-      if ((q.x1 - q.x0 + 1) * (q.y1 - q.y0 + 1) > 16) {
-        long_.push_back(i);
-        continue;
-      }
-      for (std::int64_t x = q.x0; x <= q.x1; ++x)
-        for (std::int64_t y = q.y0; y <= q.y1; ++y) filed_[{x, y}].push_back(i);
-    }
-  }
-  // The places of the sides filed where the box round p-q lies, in order, each once.
-  std::vector<std::size_t> near(View p, View q) const {
-    std::vector<std::size_t> out = long_;
-    const Squares c = squares_of(p, q);
-    for (std::int64_t x = c.x0; x <= c.x1; ++x)
-      for (std::int64_t y = c.y0; y <= c.y1; ++y)
-        if (const auto found = filed_.find({x, y}); found != filed_.end())
-          out.insert(out.end(), found->second.begin(), found->second.end());
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
-  }
-
-private:
-  struct Squares {
-    std::int64_t x0, x1, y0, y1;
-  };
-  std::int64_t down(std::int64_t v) const { return v / side_ - (v % side_ < 0 ? 1 : 0); }
-  Squares squares_of(View p, View q) const {
-    return {down(std::min(p.x, q.x)), down(std::max(p.x, q.x)), down(std::min(p.y, q.y)),
-            down(std::max(p.y, q.y))};
-  }
-  std::int64_t side_ = 1;
-  std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>> filed_;
-  std::vector<std::size_t> long_;
-};
 
 bool is_stairs(const std::vector<Group>& groups, RoomRef r) {
   return groups[r.first].rooms[r.second].flight.has_value();
@@ -205,8 +143,7 @@ bool has_own_door(const RoomShape& room, View a, View b) {
 // Every opening of every room followed across its wall, groups, rooms and openings in order.
 std::vector<DoorMark> door_marks(const std::vector<Group>& groups, const std::vector<Side>& all,
                                  std::int64_t wall) {
-  const bool boxed = std::none_of(
-      all.begin(), all.end(), [](const Side& s) { return near_limits(s.a) || near_limits(s.b); });
+  const bool boxed = sides_boxed(all);
   std::optional<SideSquares> filed;
   if (boxed) filed.emplace(all);
   std::vector<DoorMark> marks;
@@ -238,6 +175,58 @@ std::optional<std::int64_t> door_share_of(const std::vector<Group>& groups, cons
 }
 
 }  // namespace
+
+SideSquares::SideSquares(const std::vector<Side>& sides) {
+  std::int64_t longest = 1;
+  for (const Side& s : sides)
+    longest = std::max({longest, std::abs(s.a.x - s.b.x), std::abs(s.a.y - s.b.y)});
+  // Squares as large as the typical side: a few for each side, a few sides in each.
+  i128 sum = 0;
+  for (const Side& s : sides) sum += std::max(std::abs(s.a.x - s.b.x), std::abs(s.a.y - s.b.y));
+  side_ = sides.empty()
+              ? 1
+              : std::clamp<std::int64_t>(
+                    static_cast<std::int64_t>(sum / static_cast<i128>(sides.size())), 1, longest);
+  for (std::size_t i = 0; i < sides.size(); ++i) {
+    const Side& s = sides[i];
+    const Squares q = squares_of(s.a, s.b);
+    if ((q.x1 - q.x0 + 1) * (q.y1 - q.y0 + 1) > 16) {
+      long_.push_back(i);
+      continue;
+    }
+    for (std::int64_t x = q.x0; x <= q.x1; ++x)
+      for (std::int64_t y = q.y0; y <= q.y1; ++y) filed_[{x, y}].push_back(i);
+  }
+}
+
+std::vector<std::size_t> SideSquares::near(View p, View q) const {
+  std::vector<std::size_t> out = long_;
+  const Squares c = squares_of(p, q);
+  for (std::int64_t x = c.x0; x <= c.x1; ++x)
+    for (std::int64_t y = c.y0; y <= c.y1; ++y)
+      if (const auto found = filed_.find({x, y}); found != filed_.end())
+        out.insert(out.end(), found->second.begin(), found->second.end());
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+std::int64_t SideSquares::down(std::int64_t v) const { return v / side_ - (v % side_ < 0 ? 1 : 0); }
+
+SideSquares::Squares SideSquares::squares_of(View p, View q) const {
+  return {down(std::min(p.x, q.x)), down(std::max(p.x, q.x)), down(std::min(p.y, q.y)),
+          down(std::max(p.y, q.y))};
+}
+
+bool sides_boxed(const std::vector<Side>& sides) {
+  return std::none_of(sides.begin(), sides.end(),
+                      [](const Side& s) { return near_limits(s.a) || near_limits(s.b); });
+}
+
+bool near_limits(View v) {
+  constexpr std::int64_t big = std::int64_t{1} << 61;
+  return v.x <= -big || v.x >= big || v.y <= -big || v.y >= big;
+}
 
 std::vector<Side> room_sides(const std::vector<Group>& groups) {
   std::vector<Side> out;

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,6 +54,34 @@ struct DoorMark {
 // Every side of every room: groups in order, rooms in order, the outline's sides and then each
 // closet ring's.
 std::vector<Side> room_sides(const std::vector<Group>& groups);
+
+// Whether a point lies near the 64-bit limits, where the line tests' differences are held at the
+// limits and a box can't tell what they will say.
+bool near_limits(View v);
+// Whether every side lies away from the limits, so that they may be filed by square.
+bool sides_boxed(const std::vector<Side>& sides);
+
+// The rooms' sides filed by square, so that a search for the sides under a point or along an
+// opening looks only at the sides whose boxes reach its own: every opening against every side of
+// a large plan grows with the square of its rooms. Made only of boxed sides (`sides_boxed`); a
+// side over more than a few squares is on a list every search walks.
+class SideSquares {
+public:
+  explicit SideSquares(const std::vector<Side>& sides);
+  // The places in the list of every side whose box meets the box round p-q (and maybe a few
+  // more), ascending, each once. p and q lie away from the limits.
+  std::vector<std::size_t> near(View p, View q) const;
+
+private:
+  struct Squares {
+    std::int64_t x0, x1, y0, y1;
+  };
+  std::int64_t down(std::int64_t v) const;
+  Squares squares_of(View p, View q) const;
+  std::int64_t side_ = 1;
+  std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>> filed_;
+  std::vector<std::size_t> long_;
+};
 
 // Whether x lies on the line through p and q (every point does when p and q are the same).
 bool on_line(View p, View q, View x);

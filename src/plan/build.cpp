@@ -188,4 +188,28 @@ Plan plan_values(const job::Job& job, const solve::Solved& solved,
   return plan;
 }
 
+std::optional<job::Layout> plan_layout(const std::optional<job::Layout>& layout) {
+  if (!layout) return std::nullopt;
+  job::Layout read = *layout;
+  read.roll.reset();
+  read.gap.reset();
+  read.rooms.clear();
+  for (const job::RoomLayout& entry : layout->rooms) {
+    // Every lookup takes a room's first entry: a later one for the same room is never read.
+    if (layout->room(entry.room) != &entry) continue;
+    job::RoomLayout kept = entry;
+    // The lay counts only in the totals of a hard floor.
+    const std::optional<std::size_t> product = layout->room_product_index(entry.room);
+    if (!product || *product >= layout->products.size() || !layout->products[*product].is_boxed())
+      kept.lay.reset();
+    kept.shift.reset();
+    kept.fills.clear();
+    kept.split.reset();
+    kept.pattern.reset();
+    // An entry with nothing set reads as none.
+    if (!kept.unset()) read.rooms.push_back(std::move(kept));
+  }
+  return read;
+}
+
 }  // namespace plan

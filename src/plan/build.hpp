@@ -24,4 +24,12 @@ namespace plan {
 Plan plan_values(const job::Job& job, const solve::Solved& solved,
                  const std::optional<std::string>& editing, const job::settings::Values& values);
 
+// The job's layout record as the plan reads it: the record there or not, the products, the
+// record's carpet and no-default switches and each room's first entry with its carpet, product
+// and no-product choices and, on a hard floor, its lay (an entry with none of them reads as
+// none). A room's seam shift, fill splits, flight pieces and pattern start, a carpeted room's
+// lay, the cut gap and the roll text are the carpet layout's alone: two jobs the same but for
+// those build the same plan, so an edit of them alone leaves the plan as it was.
+std::optional<job::Layout> plan_layout(const std::optional<job::Layout>& layout);
+
 }  // namespace plan

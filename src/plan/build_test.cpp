@@ -153,6 +153,72 @@ TEST(PlanValues, AnOverrideKeepsTheOriginOfTheJobWithoutIt) {
   solve::testing::expect_golden(path, got);
 }
 
+// What the plan reads of the layout record and what it leaves to the carpet layout: a job with
+// products, a patterned carpet, hard floors and a drawn flight, each choice set on every entry
+// (and on one added for the flight). The layout's own choices leave the plan and the record as
+// the plan reads it as they were; every other choice changes both.
+TEST(PlanLayout, ThePlanReadsTheRoomsFloorsAndLeavesTheSeamsToTheLayout) {
+  const job::Job job = sample("2026-11-09_two-floors");
+  ASSERT_TRUE(job.layout);
+  const Plan plain = built(job);
+  // Every entry, one added for the flight and one more for the living room behind its first,
+  // which no lookup reads.
+  const auto every = [](std::function<void(job::RoomLayout&)> set) {
+    return [set](job::Layout& l) {
+      l.rooms.push_back(job::RoomLayout::make("ST"));
+      for (job::RoomLayout& entry : l.rooms) set(entry);
+      l.rooms.push_back(job::RoomLayout::make("LR"));
+      l.rooms.back().carpet = false;
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(job::Layout&)> change;
+    bool plan_reads;
+  } cases[] = {
+      {"shifts", every([](job::RoomLayout& e) { e.shift = "1'3"; }), false},
+      {"fills", every([](job::RoomLayout& e) {
+         e.fills = {{1, 2, {"4'0"}}};
+       }),
+       false},
+      {"flight pieces", every([](job::RoomLayout& e) {
+         e.split = {{3, 4}};
+       }),
+       false},
+      {"pattern starts", every([](job::RoomLayout& e) { e.pattern = job::GridFrom::own; }), false},
+      {"the cut gap", [](job::Layout& l) { l.gap = false; }, false},
+      {"the roll", [](job::Layout& l) { l.roll = "13'2"; }, false},
+      {"carpets' lays", every([](job::RoomLayout& e) {
+         if (e.product != "Coastal Oak LVP") e.lay = job::Axis::y;
+       }),
+       false},
+      {"hard floors' lays", every([](job::RoomLayout& e) {
+         if (e.product == "Coastal Oak LVP") e.lay = job::Axis::y;
+       }),
+       true},
+      {"carpet off", every([](job::RoomLayout& e) { e.carpet = false; }), true},
+      {"products", every([](job::RoomLayout& e) { e.product = "Avondale Lattice"; }), true},
+      {"no product", every([](job::RoomLayout& e) { e.no_product = true; }), true},
+      {"the job's carpet off", [](job::Layout& l) { l.carpet = false; }, true},
+      {"no default product", [](job::Layout& l) { l.no_default = true; }, true},
+  };
+  for (const auto& c : cases) {
+    job::Job changed = job;
+    c.change(*changed.layout);
+    EXPECT_EQ(plan_layout(changed.layout) != plan_layout(job.layout), c.plan_reads) << c.name;
+    EXPECT_EQ(built(changed) != plain, c.plan_reads) << c.name;
+  }
+  // With no record at all the plan reads every room as carpeted: an empty record is another.
+  EXPECT_EQ(plan_layout(std::nullopt), std::nullopt);
+  EXPECT_NE(plan_layout(job::Layout{}), std::nullopt);
+  // The first entry of a room is the one read: one put ahead of it is another record.
+  job::Job ahead = job;
+  ahead.layout->rooms.insert(ahead.layout->rooms.begin(), job::RoomLayout::make("LR"));
+  ahead.layout->rooms.front().carpet = false;
+  EXPECT_NE(plan_layout(ahead.layout), plan_layout(job.layout));
+  EXPECT_NE(built(ahead), plain);
+}
+
 const Group* group_named(const Plan& plan, std::string_view section, std::string_view id) {
   for (const Group& g : plan.groups) {
     if (g.section == section && g.id == id) return &g;

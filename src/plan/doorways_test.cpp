@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -112,6 +115,142 @@ TEST(TwoDoorways, OneFindingPerPairOfRoomsInOrderOfRooms) {
       {Doors{{a, 0}, {B, 0}}, {a, B}},
   };
   EXPECT_EQ(plan::two_doorways(p), want);
+}
+
+// The doorway checks as every opening against every side and every other opening, to hold the
+// filed search to.
+struct AllPairs {
+  struct Entry {
+    RoomRef room;
+    std::size_t opening;
+    View a, b;
+    std::optional<plan::Landing> landing;
+  };
+  std::vector<Entry> entries;
+
+  explicit AllPairs(const plan::Plan& p) {
+    const auto sides = plan::room_sides(p.groups);
+    for (std::size_t g = 0; g < p.groups.size(); ++g)
+      for (std::size_t r = 0; r < p.groups[g].rooms.size(); ++r)
+        for (std::size_t o = 0; o < p.groups[g].rooms[r].openings.size(); ++o) {
+          const plan::OpeningShape& op = p.groups[g].rooms[r].openings[o];
+          if (!op.ends) continue;
+          entries.push_back({{g, r},
+                             o,
+                             op.ends->first,
+                             op.ends->second,
+                             plan::landing(sides, {g, r}, op, p.wall)});
+        }
+  }
+  static bool on_side(std::pair<View, View> s, View x) {
+    return plan::on_line(s.first, s.second, x) && std::min(s.first.x, s.second.x) <= x.x &&
+           x.x <= std::max(s.first.x, s.second.x) && std::min(s.first.y, s.second.y) <= x.y &&
+           x.y <= std::max(s.first.y, s.second.y);
+  }
+  static bool lands_on(const plan::Landing& l, View a, View b) {
+    const auto [p, q] = l.at;
+    return p != q && a != b && plan::on_line(p, q, a) && plan::on_line(p, q, b) &&
+           plan::overlap_along(a, b, p, q);
+  }
+  static bool lines_up(const Entry& p, const Entry& q) {
+    if (q.room == p.room) return false;
+    if (p.landing && p.landing->room == q.room && lands_on(*p.landing, q.a, q.b)) return true;
+    return q.landing && q.landing->room == p.room && lands_on(*q.landing, p.a, p.b);
+  }
+  std::vector<plan::SameDoorway> same() const {
+    std::vector<plan::SameDoorway> out;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      for (std::size_t j = i + 1; j < entries.size(); ++j)
+        if (lines_up(entries[i], entries[j]))
+          out.push_back(
+              {{entries[i].room, entries[i].opening}, {entries[j].room, entries[j].opening}});
+    return out;
+  }
+  std::vector<plan::TwoDoorways> two(const plan::Plan& p) const {
+    const auto stairs = [&](RoomRef r) {
+      return p.groups[r.first].rooms[r.second].flight.has_value();
+    };
+    std::vector<bool> matched(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      for (const Entry& q : entries) matched[i] = matched[i] || lines_up(entries[i], q);
+    std::vector<plan::TwoDoorways> found;
+    const auto add = [](Doors& doors, std::pair<RoomRef, std::size_t> d) {
+      if (std::find(doors.begin(), doors.end(), d) == doors.end()) doors.push_back(d);
+    };
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const Entry& e = entries[i];
+      if (matched[i] || !e.landing || stairs(e.landing->room) || stairs(e.room)) continue;
+      for (std::size_t j = 0; j < entries.size(); ++j) {
+        const Entry& u = entries[j];
+        if (u.room != e.landing->room || matched[j] || !on_side(e.landing->side, u.a) ||
+            !on_side(e.landing->side, u.b) || (u.landing && u.landing->room != e.room))
+          continue;
+        const std::pair key{std::min(e.room, u.room), std::max(e.room, u.room)};
+        auto at = std::find_if(found.begin(), found.end(),
+                               [&](const plan::TwoDoorways& f) { return f.rooms == key; });
+        if (at == found.end()) at = found.insert(found.end(), plan::TwoDoorways{{}, key});
+        add(at->doors, {e.room, e.opening});
+        add(at->doors, {u.room, u.opening});
+      }
+    }
+    for (auto& f : found) std::sort(f.doors.begin(), f.doors.end());
+    std::sort(found.begin(), found.end(),
+              [](const auto& l, const auto& r) { return l.rooms < r.rooms; });
+    return found;
+  }
+};
+
+// A crowded plan: 12 rooms in a row, two groups, walls between them, each wall with doorways from
+// both sides, some lined up, some overlapping, some apart, one room of stairs and one doorway off
+// the axes; and a long room under the row whose sides pass many squares.
+TEST(TwoDoorways, ACrowdedPlanGivesTheAnswersOfEveryPairWalked) {
+  plan::Plan p;
+  p.wall = units::Length{64};
+  p.groups.resize(2);
+  for (std::int64_t i = 0; i < 12; ++i) {
+    const std::int64_t x0 = i * 1984;
+    plan::RoomShape room = doorways_rect(fmt::format("R{}", i), x0, x0 + 1920);
+    // Each wall between two rooms: the doorways from either side lined up, overlapping, or one
+    // from each far apart.
+    const bool apart_right = (i + 1) % 3 == 2, apart_left = i % 3 == 2;
+    for (std::int64_t k = 0; k < 2; ++k) {
+      if (i < 11 && (k == 0 || !apart_right))
+        room.openings.push_back(doorway(x0 + 1920, 40 + 960 * k, -1024));
+      if (i > 0 && (k == 0 || !apart_left))
+        room.openings.push_back(
+            doorway(x0, apart_left ? 1300 : 40 + 960 * k + 250 * (i % 3), 1024));
+    }
+    if (i == 5) room.flight = plan::stairs::FlightShape{};
+    if (i == 7) room.openings[1].inward = {-724, 724};
+    p.groups[i < 6 ? 0 : 1].rooms.push_back(std::move(room));
+  }
+  plan::RoomShape under;
+  under.id = under.name = "Under";
+  under.outline = {{0, 1984}, {12 * 1984, 1984}, {12 * 1984, 4000}, {0, 4000}};
+  for (std::int64_t k = 0; k < 12; ++k) {
+    plan::OpeningShape o = doorway(0, 0, 0);
+    o.ends = std::pair{View{k * 1984 + 300, 1984}, View{k * 1984 + 876, 1984}};
+    o.inward = {0, 1024};
+    under.openings.push_back(o);
+  }
+  p.groups[1].rooms.push_back(std::move(under));
+  for (auto& g : p.groups)
+    for (auto& r : g.rooms)
+      if (r.id != "Under" && r.id != "R3")
+        r.openings.push_back([&] {
+          plan::OpeningShape o = doorway(0, 0, 0);
+          o.ends = std::pair{View{r.outline[0].x + 200, 1920}, View{r.outline[0].x + 776, 1920}};
+          o.inward = {0, -1024};
+          return o;
+        }());
+  const AllPairs all(p);
+  const auto two = plan::two_doorways(p);
+  const auto same = plan::same_doorways(p);
+  EXPECT_EQ(two, all.two(p));
+  EXPECT_EQ(same, all.same());
+  // The plan holds findings of both kinds.
+  EXPECT_GE(two.size(), 3u);
+  EXPECT_GE(same.size(), 5u);
 }
 
 TEST(Landing, OnlyAcrossAWallOnAnAxis) {

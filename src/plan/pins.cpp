@@ -56,6 +56,22 @@ std::optional<Pin> on_opening(const Group& group, const RunMark& mark, const Roo
   return std::nullopt;
 }
 
+// A wall's length as the longest-wall pass weighs it, and the pin on it.
+std::int64_t pins_wall_length(const Wall& w) {
+  return sat_add(sat_abs(sat_sub(w.a.x, w.b.x)), sat_abs(sat_sub(w.a.y, w.b.y)));
+}
+
+Pin pins_wall_pin(std::size_t room, const Wall& w) {
+  Pin p;
+  p.kind = PinKind::Wall;
+  p.room = room;
+  p.a = w.a;
+  p.b = w.b;
+  p.spot = midpoint(w.a, w.b);
+  p.toward = w.normal;
+  return p;
+}
+
 std::optional<Pin> pins_on_wall(const Group& group, const PinsLine& line,
                                 const RoomFilter& accepts) {
   std::optional<Pin> kept;
@@ -64,17 +80,10 @@ std::optional<Pin> pins_on_wall(const Group& group, const PinsLine& line,
     if (!accepts(r)) continue;
     for (const Wall& w : group.rooms[r].walls) {
       if (line.along(w.a) != line.c || line.along(w.b) != line.c) continue;
-      const std::int64_t length =
-          sat_add(sat_abs(sat_sub(w.a.x, w.b.x)), sat_abs(sat_sub(w.a.y, w.b.y)));
+      const std::int64_t length = pins_wall_length(w);
       if (kept && length <= kept_length) continue;
       kept_length = length;
-      kept = Pin{};
-      kept->kind = PinKind::Wall;
-      kept->room = r;
-      kept->a = w.a;
-      kept->b = w.b;
-      kept->spot = midpoint(w.a, w.b);
-      kept->toward = w.normal;
+      kept = pins_wall_pin(r, w);
     }
   }
   return kept;
@@ -216,6 +225,54 @@ std::pair<Pin, bool> pin_of(const Group& group, const RunMark& mark) {
     return {q, false};
   }
   return {p, true};
+}
+
+PinsAmongAll::PinsAmongAll(const Group& group) : group_(group) {
+  for (std::size_t r = 0; r < group.rooms.size(); ++r) {
+    const RoomShape& room = group.rooms[r];
+    for (std::size_t i = 0; i < room.openings.size(); ++i)
+      if (room.openings[i].edge) openings_.try_emplace(*room.openings[i].edge, At{r, nullptr, i});
+    for (std::size_t i = 0; i < room.walls.size(); ++i) {
+      const Wall& w = room.walls[i];
+      if (w.a.y == w.b.y) walls_[{true, w.a.y}].push_back({r, nullptr, i});
+      if (w.a.x == w.b.x) walls_[{false, w.a.x}].push_back({r, nullptr, i});
+    }
+    std::vector<const std::vector<View>*> polygons{&room.outline};
+    for (const auto& c : room.closets) polygons.push_back(&c);
+    for (const auto& c : room.connectors) polygons.push_back(&c);
+    for (const auto* polygon : polygons) {
+      for (std::size_t i = 0; i < polygon->size(); ++i) {
+        corners_.try_emplace({true, (*polygon)[i].y}, At{r, polygon, i});
+        corners_.try_emplace({false, (*polygon)[i].x}, At{r, polygon, i});
+      }
+    }
+  }
+}
+
+Pin PinsAmongAll::pin(const RunMark& mark) const {
+  const RoomFilter all = [](std::size_t) { return true; };
+  const PinsLine line{mark.plan_axis == job::Axis::y, mark.value.v};
+  if (const auto o = openings_.find(mark.mark); o != openings_.end()) {
+    // The first opening naming the mark: the search by opening alone over that room finds it.
+    const std::size_t room = o->second.room;
+    if (auto p = on_opening(group_, mark, [room](std::size_t r) { return r == room; })) return *p;
+  }
+  if (const auto w = walls_.find({line.horizontal, line.c}); w != walls_.end()) {
+    std::optional<Pin> kept;
+    std::int64_t kept_length = 0;
+    for (const At& at : w->second) {
+      const Wall& wall = group_.rooms[at.room].walls[at.index];
+      const std::int64_t length = pins_wall_length(wall);
+      if (kept && length <= kept_length) continue;
+      kept_length = length;
+      kept = pins_wall_pin(at.room, wall);
+    }
+    if (kept) return *kept;
+  }
+  if (const auto c = corners_.find({line.horizontal, line.c}); c != corners_.end())
+    return corner_pin(c->second.room, *c->second.polygon, c->second.index);
+  if (auto x = on_crossing(group_, line, all)) return *x;
+  return loose(group_, line);
 }
 
 }  // namespace plan

@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "job/grid_testing.hpp"
+#include "plan/build.hpp"
+#include "solve/solve.hpp"
+
 namespace plan {
 // Failures show the pin's fields rather than its bytes.
 void PrintTo(const Pin& p, std::ostream* os) {
@@ -277,6 +281,53 @@ TEST(PinOf, PrefersRoomsWithoutAStartCorner) {
     EXPECT_EQ(p, c.pin) << c.what;
     EXPECT_EQ(flag, c.flag) << c.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every room of a grid's plan in one group, with every mark of every group and lines that only
+// meet a corner, cross the rooms or miss them: each mark's pin among all rooms is the one the
+// walk of every room gives.
+TEST(PinsAmongAll, EachMarkPinsAsTheWalkOfEveryRoomPinsIt) {
+  const job::Job job = job::testing::grid(6, 4);
+  const job::settings::Values values = job.values(job::settings::Settings{});
+  const auto solved = solve::solve_with(job, values);
+  ASSERT_TRUE(solved);
+  const plan::Plan built = plan::plan_values(job, *solved, std::nullopt, values);
+  plan::Group all;
+  std::vector<plan::RunMark> marks;
+  for (const plan::Group& g : built.groups) {
+    all.rooms.insert(all.rooms.end(), g.rooms.begin(), g.rooms.end());
+    marks.insert(marks.end(), g.marks.begin(), g.marks.end());
+  }
+  // A floor with no walls whose corner alone stands on two lines.
+  plan::RoomShape corner;
+  corner.outline = {{-5000, -5000}, {-4000, -4500}, {-5000, -4000}};
+  all.rooms.push_back(corner);
+  all.bounds = {{-5000, -5000}, {100000, 100000}};
+  ASSERT_GT(marks.size(), 30u);
+  const std::size_t sheet = marks.size();
+  for (std::int64_t c : {5, 777, 2304 + 40, -3000, 200000, -4000, -4500}) {
+    for (const Axis axis : {Axis::x, Axis::y}) {
+      plan::RunMark m;
+      m.mark = "extra";
+      m.plan_axis = axis;
+      m.value = units::Length{c};
+      marks.push_back(m);
+    }
+  }
+  const plan::PinsAmongAll among(all);
+  std::size_t kinds[5] = {};
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    Pin walked;
+    plan::pin(walked, all, marks[i], [](std::size_t) { return true; });
+    EXPECT_EQ(among.pin(marks[i]), walked) << marks[i].mark << (i < sheet ? "" : " (extra)");
+    ++kinds[static_cast<std::size_t>(walked.kind) % 5];
+  }
+  // Every pass is taken by some mark.
+  for (const std::size_t k : kinds) EXPECT_GT(k, 0u);
 }
 
 }  // namespace

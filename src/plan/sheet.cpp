@@ -249,14 +249,13 @@ void split_alone(std::vector<Group>& groups, std::span<const job::RoomAt> placed
     }
     // The room each mark without a room of its own pins to, among all rooms.
     std::vector<std::optional<std::size_t>> pinned;
+    const PinsAmongAll among_all(g);
     for (const RunMark& mark : g.marks) {
       if (mark.room) {
         pinned.push_back(mark.room);
         continue;
       }
-      Pin p;
-      pin(p, g, mark, [](std::size_t) { return true; });
-      pinned.push_back(p.room);
+      pinned.push_back(among_all.pin(mark).room);
     }
     std::size_t zero_room = 0;
     for (std::size_t i = 0; i < g.rooms.size(); ++i) {
@@ -268,13 +267,14 @@ void split_alone(std::vector<Group>& groups, std::span<const job::RoomAt> placed
     }
     // Each room's group is the group's own fields with its share of the rooms, marks and starts:
     // those are taken out first, so that no room's group copies all of them only to drop them.
-    const std::vector<RoomShape> rooms = std::exchange(g.rooms, {});
+    std::vector<RoomShape> rooms = std::exchange(g.rooms, {});
     const std::vector<RunMark> marks = std::exchange(g.marks, {});
     const std::vector<StartMark> starts = std::exchange(g.starts, {});
     for (std::size_t i = 0; i < rooms.size(); ++i) {
       const job::RoomAt* at = placed_for(placed, rooms[i].id);
       Group one = g;
-      one.rooms = {rooms[i]};
+      // Each room goes to its own group alone: moved, not copied.
+      one.rooms.push_back(std::move(rooms[i]));
       for (const RunMark& mark : marks) {
         if (mark.room == i) {
           one.marks.push_back(mark);
@@ -298,7 +298,7 @@ void split_alone(std::vector<Group>& groups, std::span<const job::RoomAt> placed
         one.starts.back().room = 0;
       }
       if (i != zero_room) one.zero_hidden = true;
-      make_alone(one, rooms[i].id, at);
+      make_alone(one, one.rooms.front().id, at);
       out.push_back(std::move(one));
     }
   }

@@ -184,8 +184,9 @@ struct Ctx {
   // and merged layout. Re-laid plans get their carpet from `layout::rolls::lay_out_rolls` with
   // the flights, stored layout choices and setting values that layout was made from. `least`
   // is the room plan's scale, which the seam plan isn't drawn below where the plan fits the page
-  // at it (`seam_fit`); the notes it leaves no room for go on over pages of their own. Never
-  // fails.
+  // at it (`seam_fit`); the notes it leaves no room for go on over pages of their own. Where it
+  // would fit at no scale, the room names that find no spot near their rooms are left off
+  // (`seam_fit_near`). Never fails.
   SeamPrep seam_prep(const job::Job& job, const plan::Plan& plan, const layout::Layout& merged,
                      const std::vector<solve::SolvedFlight>& flights,
                      const std::optional<job::Layout>& stored, const job::settings::Values& values,

@@ -59,7 +59,7 @@ std::string Fit::text() const {
   return "Not to scale";
 }
 
-Fitted fit_scale_by(const Measure& measure, const Boxes& boxes) {
+std::optional<Fitted> fit_to_scale_by(const Measure& measure, const Boxes& boxes) {
   const Tester t{measure, boxes};
   std::optional<std::int64_t> best;
   std::size_t winner = 0;
@@ -70,14 +70,20 @@ Fitted fit_scale_by(const Measure& measure, const Boxes& boxes) {
       winner = i;
     }
   }
-  if (best) return {Fit{Fit::OneInch{*best}}, layout_tries[winner]};
+  if (best) return Fitted{Fit{Fit::OneInch{*best}}, layout_tries[winner]};
 
   for (const auto& [n, d] : fit_fractions) {
     for (std::size_t i = 0; i < layout_tries.size(); ++i) {
-      if (t.fits(i, n, 2 * d)) return {Fit{Fit::Fraction{n, d}}, layout_tries[i]};
+      if (t.fits(i, n, 2 * d)) return Fitted{Fit{Fit::Fraction{n, d}}, layout_tries[i]};
     }
   }
+  return std::nullopt;
+}
 
+Fitted fit_scale_by(const Measure& measure, const Boxes& boxes) {
+  if (std::optional<Fitted> fitted = fit_to_scale_by(measure, boxes)) return *fitted;
+  const Tester t{measure, boxes};
+  std::size_t winner = 0;
   std::int64_t most = 0;
   for (std::size_t i = 0; i < layout_tries.size(); ++i) {
     std::int64_t lo = 1;  // taken without a probe

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -72,5 +73,7 @@ struct Fitted {
 // in order; else the largest not-to-scale factor n / 65536 (n below 2048) of any try. Relies
 // on a smaller factor never giving a larger drawing.
 Fitted fit_scale_by(const Measure& measure, const Boxes& boxes);
+// The same but for its last resort: none where no whole ratio and no fraction fits.
+std::optional<Fitted> fit_to_scale_by(const Measure& measure, const Boxes& boxes);
 
 }  // namespace report

@@ -156,6 +156,28 @@ TEST_F(SeamPage, ADrawingAreaTheWriterRefusesLeavesTheTopAndFooterOnly) {
   }
 }
 
+TEST_F(SeamPage, TheTitleBlockSaysHowManyRoomNamesWereLeftOff) {
+  for (const auto& [left_off, note] : {std::pair<std::uint64_t, std::string_view>{0, ""},
+                                       {1, "1 room name not shown."},
+                                       {12, "12 room names not shown."}}) {
+    SCOPED_TRACE(left_off);
+    SeamPrep p = prep();
+    p.drawing.base.names_crowded = left_off;
+    p.continued.push_back(p.frame);
+    auto pages = seam_pages(ctx, doc, job, "Smith", "2026-12-16", merged, p, 3, 8);
+    ASSERT_TRUE(pages) << pages.error();
+    ASSERT_EQ(pages->size(), 2u);
+    std::size_t said = 0;
+    for (const std::string& t : (*pages)[0].texts) said += t.find("not shown") != t.npos;
+    EXPECT_EQ(said, note.empty() ? 0u : 1u);
+    if (!note.empty()) {
+      EXPECT_TRUE(has_text((*pages)[0], note));
+    }
+    // The pages the notes go on over say it no more.
+    for (const std::string& t : (*pages)[1].texts) EXPECT_EQ(t.find("not shown"), t.npos) << t;
+  }
+}
+
 TEST(PiecesWords, CountThePiecesOfEveryDrop) {
   const std::pair<std::vector<std::size_t>, std::string_view> cases[] = {
       {{}, "0 pieces"}, {{1}, "1 piece"}, {{0, 1}, "1 piece"}, {{2, 1}, "3 pieces"}};

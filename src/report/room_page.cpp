@@ -61,6 +61,12 @@ std::string running_note(const std::array<std::uint64_t, 3>& dropped) {
   return fmt::format("{} running numbers not shown{}", n, ".");
 }
 
+std::string names_note(std::uint64_t crowded) {
+  if (crowded == 0) return {};
+  if (crowded == 1) return fmt::format("1 room name not shown{}", ".");
+  return fmt::format("{} room names not shown{}", crowded, ".");
+}
+
 std::string lengths_note(std::uint64_t crowded) {
   if (crowded == 0) return {};
   if (crowded == 1) return "1 wall length is not shown: no room for it at this size.";
@@ -177,8 +183,9 @@ std::expected<Page, std::string> Ctx::room_page(pdf::Document& document, const j
   // What the drawing had to leave off at this size, one line each, so paper never loses a
   // number in silence.
   std::string note = running_note(prep.drawing.dropped);
-  if (const std::string lengths = lengths_note(prep.drawing.lengths_crowded); !lengths.empty())
-    note = note.empty() ? lengths : fmt::format("{}\n{}", note, lengths);
+  for (const std::string& more :
+       {names_note(prep.drawing.names_crowded), lengths_note(prep.drawing.lengths_crowded)})
+    if (!more.empty()) note = note.empty() ? more : fmt::format("{}\n{}", note, more);
   Corner corner{"Total", whole.area_total, note};
   top_inked(surface, paper_title, title_line, frame.page_width, paper_sub(job, date, true), corner,
             look->muted, !note.empty());

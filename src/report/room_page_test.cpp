@@ -182,31 +182,41 @@ TEST_F(RoomPageDraw, TitleNoteAndTableCells) {
   EXPECT_EQ(page.title, "Room plan");
 }
 
-// Wall lengths left off at the drawing's size are told under the total, beside any running
-// numbers left off.
-TEST_F(RoomPageDraw, TheTitleBlockSaysHowManyWallLengthsWereLeftOff) {
+// Wall lengths and room names left off at the drawing's size are told under the total, after any
+// running numbers left off.
+TEST_F(RoomPageDraw, TheTitleBlockSaysHowManyWallLengthsAndRoomNamesWereLeftOff) {
   struct Case {
     std::array<std::uint64_t, 3> dropped;
     std::uint64_t lengths;
-    std::vector<std::string> want;
+    std::uint64_t names;
+    std::vector<std::string> want;  // from the top line down
   };
   const Case cases[] = {
-      {{0, 0, 0}, 1, {"1 wall length is not shown: no room for it at this size."}},
-      {{0, 0, 0}, 12, {"12 wall lengths are not shown: no room for them at this size."}},
+      {{0, 0, 0}, 1, 0, {"1 wall length is not shown: no room for it at this size."}},
+      {{0, 0, 0}, 12, 0, {"12 wall lengths are not shown: no room for them at this size."}},
       {{0, 2, 0},
        3,
+       0,
        {"2 running numbers not shown.",
         "3 wall lengths are not shown: no room for them at this size."}},
+      {{0, 0, 0}, 0, 1, {"1 room name not shown."}},
+      {{0, 0, 0}, 0, 184, {"184 room names not shown."}},
+      {{1, 0, 0},
+       1,
+       2,
+       {"1 running number not shown.", "2 room names not shown.",
+        "1 wall length is not shown: no room for it at this size."}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.lengths);
+    SCOPED_TRACE(::testing::PrintToString(c.want));
     prep.drawing.dropped = c.dropped;
     prep.drawing.lengths_crowded = c.lengths;
+    prep.drawing.names_crowded = c.names;
     const Page page = draw();
     std::vector<std::string> said;
     for (const std::string& t : page.texts)
       if (t.find("not shown") != std::string::npos) said.push_back(t);
-    std::ranges::sort(said);  // drawn from the bottom line up
+    std::ranges::reverse(said);  // drawn from the bottom line up
     EXPECT_EQ(said, c.want);
   }
 }

@@ -54,6 +54,9 @@ std::size_t room_page_count(const std::vector<RoomPrep>& pages);
 
 // The title block's note of running numbers the drawing had to leave off; empty when none was.
 std::string running_note(const std::array<std::uint64_t, 3>& dropped);
+// Its note of the room names set above their rooms that it had to leave off (the room table
+// still lists them); empty when it left none off. The seam plan page's title block gives it too.
+std::string names_note(std::uint64_t crowded);
 // Its note of the wall lengths it had to leave off; empty when it left none off.
 std::string lengths_note(std::uint64_t crowded);
 

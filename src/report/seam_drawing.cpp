@@ -130,9 +130,10 @@ std::optional<plan::draw::Bx> area_around(const plan::draw::Drawing& base,
 SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
                          std::vector<TintedRing> tints, plan::draw::Measure measure,
                          std::int64_t num, std::int64_t den, plan::draw::WallsDrawn* walls,
-                         const std::optional<plan::draw::TextSize>& space) {
+                         const std::optional<plan::draw::TextSize>& space, bool names_near) {
   SeamDrawing out;
-  const plan::draw::Setup setup = plan::draw::Setup::seam_sheet();
+  plan::draw::Setup setup = plan::draw::Setup::seam_sheet();
+  setup.names_near = names_near;
   out.base = plan::draw::base_in(plan, plan::draw::Mode::Running, measure, num, den, setup,
                                  std::nullopt, plan::draw::AboveNames::uncarpeted, walls);
   std::vector<Item>& items = out.base.items;

@@ -73,12 +73,15 @@ SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
 // so a caller drawing one layout at many scales works them out once, and keeps the walls it drew
 // in `walls` when given. With `space` (a page's drawing area, width and height in page units)
 // every label set beside its piece stays within that area centred on the base plan: a piece
-// whose label finds no spot there is listed in `unplaced`, as one with no spot at all.
+// whose label finds no spot there is listed in `unplaced`, as one with no spot at all. With
+// `names_near`, a room name that finds no spot near its room is left off and counted in the
+// base's `names_crowded`.
 SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
                          std::vector<TintedRing> tints, plan::draw::Measure measure,
                          std::int64_t num, std::int64_t den,
                          plan::draw::WallsDrawn* walls = nullptr,
-                         const std::optional<plan::draw::TextSize>& space = std::nullopt);
+                         const std::optional<plan::draw::TextSize>& space = std::nullopt,
+                         bool names_near = false);
 
 // The plan drawing's items as the seam plan keeps them: room names (but a room without carpet
 // keeps its own), room areas, start letters, wall lengths and seam distances go, and so do the

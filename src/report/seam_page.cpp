@@ -14,6 +14,7 @@
 #include "report/ctx.hpp"
 #include "report/primitives.hpp"
 #include "report/print.hpp"
+#include "report/room_prep.hpp"
 #include "report/seam_prep.hpp"
 #include "report/words.hpp"
 
@@ -37,18 +38,19 @@ Rgb seam_page_grey(std::uint8_t level) { return Rgb{level, level, level}; }
 constexpr float shortest_dim = 1.1920929e-7f;
 
 // A seam plan page of the frame's size started, its surface scaled to the page, with the title
-// block and the count of pieces cut.
+// block, the count of pieces cut and the note under it (none when empty).
 std::expected<pdf::Surface*, std::string> seam_top(
     Ctx& ctx, pdf::Document& document, const job::Job& job, std::string_view paper_title,
     std::string_view date, const layout::Layout& merged, const PageFrame& frame,
-    std::string_view title_line) {
+    std::string_view title_line, std::string_view note) {
   std::expected<pdf::Surface*, std::string> started =
       Ctx::start(document, frame.page_width, frame.page_height);
   if (!started) return started;
   pdf::Surface& surface = **started;
   surface.push_transform(pdf::Transform::scale(0.75f, 0.75f));
   ctx.top_inked(surface, paper_title, title_line, frame.page_width, paper_sub(job, date, true),
-                Corner{"Pieces", pieces_words(merged), ""}, ctx.look->muted, false);
+                Corner{"Pieces", pieces_words(merged), std::string(note)}, ctx.look->muted,
+                !note.empty());
   return started;
 }
 
@@ -69,7 +71,8 @@ std::expected<Page, std::string> seam_page(Ctx& ctx, pdf::Document& document, co
   const std::string label = fmt::format("Page {} of {}", page_number, total);
   std::expected<pdf::Surface*, std::string> started =
       seam_top(ctx, document, job, paper_title, date, merged, frame,
-               fmt::format("{}, page {}", "Seam plan", page_number));
+               fmt::format("{}, page {}", "Seam plan", page_number),
+               names_note(prep.drawing.base.names_crowded));
   if (!started) return std::unexpected(started.error());
   pdf::Surface& surface = **started;
 
@@ -177,7 +180,7 @@ std::expected<std::vector<Page>, std::string> seam_pages(
     const std::size_t at = first + out.size();
     std::expected<pdf::Surface*, std::string> started =
         seam_top(ctx, document, job, paper_title, date, merged, more,
-                 fmt::format("{} (continued), page {}", "Seam plan", at));
+                 fmt::format("{} (continued), page {}", "Seam plan", at), "");
     if (!started) return std::unexpected(started.error());
     pdf::Surface& surface = **started;
     ctx.note_lines(surface, more.notes, more.content_y);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <tuple>
 #include <utility>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -421,10 +422,22 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
   }
 }
 
+SeamPrep seam_fit_near(const job::Job& job, const plan::Plan& plan, const layout::Layout& layout,
+                       const SeamMakers& makers, const SeamMakers& near,
+                       const pattern::PatternGrid* pattern, const std::optional<Fit>& least) {
+  const auto to_scale = [](const SeamPrep& p) {
+    return !std::holds_alternative<Fit::NotToScale>(p.fit.fit.scale);
+  };
+  SeamPrep prep = seam_fit(job, plan, layout, makers, pattern, least);
+  if (to_scale(prep)) return prep;
+  SeamPrep names_off = seam_fit(job, plan, layout, near, pattern, least);
+  return to_scale(names_off) ? std::move(names_off) : std::move(prep);
+}
+
 SeamMakers kit_makers(const Ctx& ctx, const plan::Plan& plan, const layout::Layout& merged,
                       const std::vector<solve::SolvedFlight>& flights,
-                      const std::optional<job::Layout>& stored,
-                      const job::settings::Values& values) {
+                      const std::optional<job::Layout>& stored, const job::settings::Values& values,
+                      bool names_near) {
   SeamMakers makers;
   makers.frames = [&ctx, legend = seam_legend(plan, merged, room_legend(plan, ctx.look->legend))](
                       const std::vector<std::string>& notes) {
@@ -448,14 +461,14 @@ SeamMakers kit_makers(const Ctx& ctx, const plan::Plan& plan, const layout::Layo
   // layouts at dozens of scales.
   using Tinted = std::vector<std::pair<layout::Layout, std::vector<seams::TintedRing>>>;
   makers.draw = [tinted = std::make_shared<Tinted>(), measure = std::make_shared<KnownSizes>(ctx),
-                 walls = std::make_shared<plan::draw::WallsDrawn>()](
-                    const plan::Plan& p, const layout::Layout& l, std::int64_t num,
-                    std::int64_t den, const std::optional<Size>& space) {
+                 walls = std::make_shared<plan::draw::WallsDrawn>(),
+                 names_near](const plan::Plan& p, const layout::Layout& l, std::int64_t num,
+                             std::int64_t den, const std::optional<Size>& space) {
     auto known = std::find_if(tinted->begin(), tinted->end(),
                               [&](const auto& entry) { return entry.first == l; });
     if (known == tinted->end()) known = tinted->insert(known, {l, seams::piece_tints(l)});
     return seams::seam_drawing(p, l, known->second, plan::draw::Measure(*measure), num, den,
-                               walls.get(), space);
+                               walls.get(), space, names_near);
   };
   return makers;
 }
@@ -466,8 +479,9 @@ SeamPrep Ctx::seam_prep(const job::Job& job, const plan::Plan& plan, const layou
                         const job::settings::Values& values,
                         const std::optional<pattern::PatternGrid>& pattern,
                         const std::optional<Fit>& least) const {
-  return seam_fit(job, plan, merged, kit_makers(*this, plan, merged, flights, stored, values),
-                  pattern ? &*pattern : nullptr, least);
+  return seam_fit_near(job, plan, merged, kit_makers(*this, plan, merged, flights, stored, values),
+                       kit_makers(*this, plan, merged, flights, stored, values, true),
+                       pattern ? &*pattern : nullptr, least);
 }
 
 }  // namespace report::draw

@@ -133,16 +133,26 @@ SeamPrep seam_fit(const job::Job& job, const plan::Plan& plan, const layout::Lay
                   const SeamMakers& makers, const pattern::PatternGrid* pattern,
                   const std::optional<Fit>& least = std::nullopt);
 
+// The fitting `seam_fit` gives on `makers`, unless that ends not to scale and the fitting on
+// `near`, the same makers but for drawings that leave off the room names finding no spot near
+// their rooms, fits at some scale: then that one. Names sent further from their rooms spread
+// further as the scale shrinks, so a crowded plan may otherwise fit at no scale.
+SeamPrep seam_fit_near(const job::Job& job, const plan::Plan& plan, const layout::Layout& layout,
+                       const SeamMakers& makers, const SeamMakers& near,
+                       const pattern::PatternGrid* pattern,
+                       const std::optional<Fit>& least = std::nullopt);
+
 struct Ctx;
 
 // The page kit's makers: frames with the seam legend and room for the scale bar, drawings
 // measured in the report's fonts, and `layout::rolls::lay_out_rolls` fed the flights, stored
 // layout choices and setting values the printed set's layout was made from (its merged layout
 // kept). They refer to every argument, which must outlive them. `Ctx::seam_prep` (ctx.hpp) fits
-// with these.
+// with these. With `names_near`, the drawings leave off the room names that find no spot near
+// their rooms (`seams::seam_drawing`).
 SeamMakers kit_makers(const Ctx& ctx, const plan::Plan& plan, const layout::Layout& merged,
                       const std::vector<solve::SolvedFlight>& flights,
-                      const std::optional<job::Layout>& stored,
-                      const job::settings::Values& values);
+                      const std::optional<job::Layout>& stored, const job::settings::Values& values,
+                      bool names_near = false);
 
 }  // namespace report::draw

@@ -486,6 +486,35 @@ TEST(SeamFit, NotesThatWouldShrinkThePlanBelowTheRoomPlansScaleGoOnOverAPageOfTh
   }
 }
 
+TEST(SeamFit, NamesAreLeftOffOnlyWhereThePlainFittingEndsNotToScale) {
+  // A plain drawing of 1,000,000 sixteenths is wider than the page even at 1" = 2400".
+  struct Case {
+    const char* what;
+    std::int64_t plain, near;  // the fakes' extents
+    bool near_kept;
+  } cases[] = {
+      {"the plain fitting fits", 1600, 1600, false},
+      {"the names left off let it fit", 1000000, 1600, true},
+      {"neither fits", 1000000, 1000000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fakes plain, near;
+    plain.extent = c.plain;
+    near.extent = c.near;
+    const plan::Plan plan;
+    const layout::Layout l;
+    const SeamPrep got = seam_fit_near(no_job(), plan, l, plain.makers(l), near.makers(l), nullptr);
+    const SeamPrep want =
+        seam_fit(no_job(), plan, l, (c.near_kept ? near : plain).makers(l), nullptr);
+    EXPECT_EQ(got.fit, want.fit);
+    EXPECT_EQ(got.drawing, want.drawing);
+    if (c.plain == 1600) {
+      EXPECT_TRUE(near.drawn.empty());
+    }
+  }
+}
+
 struct SeamSample : layout::testing::Planned {
   layout::rolls::Rolls rolls;
 };

@@ -7,6 +7,7 @@
 
 #include "geom/exact.hpp"
 #include "plan/draw/draw_fills.hpp"
+#include "plan/draw/draw_walls.hpp"
 #include "plan/marks/draw_sheet.hpp"
 #include "plan/sheet.hpp"
 #include "report/ctx.hpp"
@@ -91,9 +92,14 @@ std::array<plan::Plan, 3> flowed(const job::Job& job, const plan::Plan& plan,
   return copies;
 }
 
-RoomPrep fit_on(std::array<Frame, 3> frames, const job::Job& job, const plan::Plan& plan,
-                const DrawAt& draw, std::optional<RoomTable> rows,
-                const pattern::PatternGrid* pattern, const LeastAt& least) {
+namespace {
+
+// The fitting `fit_on` gives; with `to_scale`, none where it would end not to scale.
+std::optional<RoomPrep> sheet_fit_on(std::array<Frame, 3> frames, const job::Job& job,
+                                     const plan::Plan& plan, const DrawAt& draw,
+                                     std::optional<RoomTable> rows,
+                                     const pattern::PatternGrid* pattern, const LeastAt& least,
+                                     bool to_scale) {
   const std::array<Size, 3> spaces{space_of(frames[0]), space_of(frames[1]), space_of(frames[2])};
   std::array<plan::Plan, 3> copies = flowed(job, plan, spaces);
 
@@ -106,10 +112,13 @@ RoomPrep fit_on(std::array<Frame, 3> frames, const job::Job& job, const plan::Pl
   tried.which[2] = copies[2] == copies[0] ? 0 : copies[2] == copies[1] ? 1 : 2;
 
   const Boxes boxes{spaces[0], spaces[1], spaces[2]};
-  const Fitted fitted =
-      fit_scale_by([&](std::size_t i, std::int64_t num,
-                       std::int64_t den) { return tried.size(i, num, den, spaces.at(i)); },
-                   boxes);
+  const report::Measure measure = [&](std::size_t i, std::int64_t num, std::int64_t den) {
+    return tried.size(i, num, den, spaces.at(i));
+  };
+  const std::optional<Fitted> found =
+      to_scale ? fit_to_scale_by(measure, boxes) : fit_scale_by(measure, boxes);
+  if (!found) return std::nullopt;
+  const Fitted& fitted = *found;
 
   const auto at = std::find(layout_tries.begin(), layout_tries.end(), fitted.layout);
   const std::size_t index =
@@ -134,6 +143,32 @@ RoomPrep fit_on(std::array<Frame, 3> frames, const job::Job& job, const plan::Pl
   return prep;
 }
 
+}  // namespace
+
+RoomPrep fit_on(std::array<Frame, 3> frames, const job::Job& job, const plan::Plan& plan,
+                const DrawAt& draw, std::optional<RoomTable> rows,
+                const pattern::PatternGrid* pattern, const LeastAt& least) {
+  return *sheet_fit_on(std::move(frames), job, plan, draw, std::move(rows), pattern, least, false);
+}
+
+RoomPrep fit_names_near(const std::array<Frame, 3>& frames, const job::Job& job,
+                        const plan::Plan& plan, const DrawAt& draw, const DrawAt& near,
+                        const std::optional<RoomTable>& rows, const pattern::PatternGrid* pattern,
+                        const LeastAt& least) {
+  bool left_off = false;
+  const DrawAt watched = [&](const plan::Plan& p, std::int64_t num, std::int64_t den) {
+    plan::draw::Drawing d = near(p, num, den);
+    if (d.names_crowded > 0) left_off = true;
+    return d;
+  };
+  RoomPrep fitted = fit_on(frames, job, plan, watched, rows, pattern, least);
+  if (!left_off) return fitted;
+  // Where it leaves names off, the sheet is fitted as it always was, but for the search of the
+  // factors not to scale, which would be dropped.
+  std::optional<RoomPrep> plain = sheet_fit_on(frames, job, plan, draw, rows, pattern, least, true);
+  return plain ? std::move(*plain) : std::move(fitted);
+}
+
 RoomPrep sheet_prep_at(const Ctx& ctx, const job::Job& job, const plan::Plan& plan,
                        plan::draw::Mode mode, const std::vector<std::string>& notes,
                        std::optional<RoomTable> rows,
@@ -145,12 +180,23 @@ RoomPrep sheet_prep_at(const Ctx& ctx, const job::Job& job, const plan::Plan& pl
         ctx.frame(layout_tries[i].landscape, layout_tries[i].table_beside, notes, rows, legend);
   }
   KnownSizes measure{ctx};
+  // Every probe draws one of at most three copies, mostly in a wall look drawn before.
+  plan::draw::WallsDrawn walls;
   const plan::draw::Setup setup = plan::draw::Setup::room_sheet();
   const DrawAt draw = [&](const plan::Plan& p, std::int64_t num, std::int64_t den) {
-    return plan::draw::numbers_at(p, mode, plan::draw::Measure(measure), num, den, setup);
+    return plan::draw::numbers_at(p, mode, plan::draw::Measure(measure), num, den, setup, &walls);
   };
-  RoomPrep prep = fit_on(std::move(frames), job, plan, draw, std::move(rows),
-                         pattern ? &*pattern : nullptr, floors_size);
+  plan::draw::Setup names_near = setup;
+  names_near.names_near = true;
+  const DrawAt near = [&](const plan::Plan& p, std::int64_t num, std::int64_t den) {
+    plan::draw::Drawing d =
+        plan::draw::numbers_at(p, mode, plan::draw::Measure(measure), num, den, names_near, &walls);
+    // Every name set where it would be without the flag: the drawing is the plain one.
+    if (d.names_crowded == 0) d.setup = setup;
+    return d;
+  };
+  RoomPrep prep = fit_names_near(frames, job, plan, draw, near, rows, pattern ? &*pattern : nullptr,
+                                 floors_size);
   if (prep.rows) prep.continued = ctx.table_pages(*prep.rows, prep.frame);
   return prep;
 }

@@ -190,6 +190,17 @@ RoomPrep fit_on(std::array<Frame, 3> frames, const job::Job& job, const plan::Pl
                 const DrawAt& draw, std::optional<RoomTable> rows,
                 const pattern::PatternGrid* pattern, const LeastAt& least = {});
 
+// The fitting `fit_on` gives with `draw`, unless that would end not to scale: then the fitting
+// with `near`, a builder that leaves off the room names it finds no spot for near their rooms
+// (names sent further spread further as the scale shrinks, so a crowded plan may fit at no scale)
+// and draws what `draw` does wherever it leaves none off. The fitting with `near` comes first:
+// where none of its probes left a name off, it is the fitting with `draw`, found without drawing
+// anything twice.
+RoomPrep fit_names_near(const std::array<Frame, 3>& frames, const job::Job& job,
+                        const plan::Plan& plan, const DrawAt& draw, const DrawAt& near,
+                        const std::optional<RoomTable>& rows, const pattern::PatternGrid* pattern,
+                        const LeastAt& least = {});
+
 // The fitting of one sheet: frames from the kit with the sheet's notes, rows and the legend its
 // rooms call for, drawings by the printed sheet's builder measured in the report's fonts.
 RoomPrep sheet_prep_at(const Ctx& ctx, const job::Job& job, const plan::Plan& plan,

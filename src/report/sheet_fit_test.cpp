@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
 #include <tuple>
 #include <utility>
+#include <variant>
 
+#include <fmt/format.h>
+
+#include "job/grid_testing.hpp"
 #include "job/job.hpp"
 #include "layout/samples_testing.hpp"
 #include "plan/marks/draw_sheet.hpp"
@@ -205,7 +210,87 @@ TEST(SheetFit, SpacesAndScales) {
   for (const auto& [fit, want] : scales) EXPECT_EQ(scale_of(fit), want) << fit.text();
 }
 
+TEST(SheetFit, NamesLeftOffOnlyWhereTheSheetWouldElseFitAtNoScale) {
+  // The plain builder's drawing spreads as the scale shrinks (names sent further off): `wide`
+  // px at any scale, or a plain 1600-unit line. The builder leaving names off draws the line,
+  // leaving `off` names off.
+  struct Case {
+    const char* what;
+    std::uint64_t off;
+    std::int64_t wide;  // 0: the plain line
+    bool plain_kept;
+  } cases[] = {
+      {"nothing left off", 0, 0, false},
+      {"left off, but the plain sheet fits", 3, 0, true},
+      {"left off where the plain sheet fits at no scale", 3, 5000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::pair<std::int64_t, std::int64_t>> plain_calls;
+    const DrawAt plain = [&](const plan::Plan&, std::int64_t num, std::int64_t den) {
+      plain_calls.emplace_back(num, den);
+      plan::draw::Drawing d;
+      d.scale = {num, den};
+      const std::int64_t e = c.wide > 0 ? c.wide * den / num : 1600;
+      d.items.push_back(plan::draw::Item::Line{{0, 0}, {e, e / 2}, {}});
+      return d;
+    };
+    FakeDraw line;
+    line.extent = {{View{0, 0}, View{1600, 800}}};
+    const DrawAt near = [&, draw = line.fn()](const plan::Plan& p, std::int64_t num,
+                                              std::int64_t den) {
+      plan::draw::Drawing d = draw(p, num, den);
+      d.names_crowded = c.off;
+      return d;
+    };
+    const std::array<Frame, 3> frames{area(300, 120), area(200, 200), area(150, 100)};
+    const RoomPrep got =
+        fit_names_near(frames, no_sheet_job(), plan::Plan{}, plain, near, std::nullopt, nullptr);
+    const RoomPrep want = fit_on(frames, no_sheet_job(), plan::Plan{}, c.plain_kept ? plain : near,
+                                 std::nullopt, nullptr);
+    EXPECT_EQ(got.fit, want.fit);
+    EXPECT_EQ(got.drawing, want.drawing);
+    EXPECT_NE(std::get_if<Fit::OneInch>(&got.fit.fit.scale), nullptr) << got.fit.fit.text();
+    EXPECT_EQ(got.drawing.names_crowded, c.plain_kept ? 0u : c.off);
+    if (c.off == 0) {
+      EXPECT_TRUE(plain_calls.empty());
+    }
+    // The plain sheet's search of the factors not to scale is never made: it would be dropped.
+    for (const auto& [num, den] : plain_calls) EXPECT_NE(den, 65536) << num;
+  }
+}
+
 using SheetPrep = testing::KitPage;
+
+TEST_F(SheetPrep, ACrowdedPlanPrintsToScaleWithTheNamesItLeftOffSaidOnThePage) {
+  // 160 rooms with their closets: at the scale the sheet fits, no closet's name fits inside, and
+  // the names sent above their rooms spread further the smaller the plan is drawn.
+  const auto planned = layout::testing::planned(job::testing::grid(16, 10));
+  ASSERT_TRUE(planned);
+  const RoomTable table = rows(planned->plan);
+  const RoomPrep prep = sheet_prep_at(ctx, planned->job, planned->plan, plan::draw::Mode::Running,
+                                      {}, table, std::nullopt);
+  EXPECT_NE(std::get_if<Fit::OneInch>(&prep.fit.fit.scale), nullptr) << prep.fit.fit.text();
+  EXPECT_GT(prep.drawing.names_crowded, 0u);
+  // The drawing, every name on it included, stays within its drawing area: off the title block
+  // and the room table.
+  const auto bounds = prep.drawing.bounds();
+  ASSERT_TRUE(bounds);
+  const Frame& f = prep.frame;
+  const auto x = [&](std::int64_t v) { return prep.offset_x + prep.scale * static_cast<float>(v); };
+  const auto y = [&](std::int64_t v) { return prep.offset_y + prep.scale * static_cast<float>(v); };
+  EXPECT_GE(x(bounds->first.x), f.content_x - 0.5f);
+  EXPECT_LE(x(bounds->second.x), f.content_x + f.drawing_width + 0.5f);
+  EXPECT_GE(y(bounds->first.y), f.content_y - 0.5f);
+  EXPECT_LE(y(bounds->second.y), f.content_y + f.drawing_height + 0.5f);
+  pdf::Fake paper;
+  const auto page = ctx.room_page(paper, planned->job, planned->plan, prep, "Grid", "Dec 16, 2026",
+                                  "Room plan, page 2", "Page 2 of 9");
+  ASSERT_TRUE(page) << page.error();
+  EXPECT_EQ(std::ranges::count(page->texts,
+                               fmt::format("{} room names not shown.", prep.drawing.names_crowded)),
+            1);
+}
 
 TEST_F(SheetPrep, AnEmptyPlanPrintsUprightAtTheFirstScaleInTheKitsFrame) {
   const RoomTable table = rows(plan::Plan{});

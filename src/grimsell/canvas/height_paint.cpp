@@ -88,6 +88,30 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
                     held->obstacles == seen->obstacles && held->anchors == seen->anchors &&
                     held->entries == entries;
 
+  // The obstacles marked on cells over the canvas and a tag's reach around it, for the search to
+  // pass over a ring crowded all over quickly. The marks pay where most rings are (zoomed out on
+  // a large plan) and cost more than they save where few are: they are made once half the
+  // searches so far, after the first 8, found every spot crowded (no spot, grade 6), and kept
+  // up with each spot taken from then on. The spots are the same either way.
+  std::optional<CrowdedCells> crowd;
+  std::size_t searched = 0, found_none = 0;
+  const auto crowd_if_due = [&]() -> const CrowdedCells* {
+    if (!crowd && searched >= 8 && 2 * found_none >= searched) {
+      const float margin = pen.px(320.0f);
+      crowd.emplace(ScreenBox{pen.view.min.x - margin, pen.view.min.y - margin,
+                              pen.view.min.x + pen.view.size.x + margin,
+                              pen.view.min.y + pen.view.size.y + margin});
+      for (const ScreenBox& o : obstacles) crowd->add(o);
+    }
+    return crowd ? &*crowd : nullptr;
+  };
+  const auto search = [&](const HeightTag& tag, bool outside, ImVec2 size) {
+    const TagPlace place =
+        tag_search(tag, outside, obstacles, anchors, size.x, size.y, crowd_if_due());
+    ++searched;
+    if (place.grade == 6) ++found_none;
+    return place;
+  };
   std::vector<HeightPaintKept> kept;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const HeightEntry& entry = entries[i];
@@ -98,12 +122,11 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
       kept.push_back({held->boxes[i], std::move(text), std::move(tag)});
       continue;
     }
-    TagPlace place = tag_search(tag, entry.level, obstacles, anchors, text.size.x, text.size.y);
+    TagPlace place = search(tag, entry.level, text.size);
     bool long_form = false;
     if (!entry.level && place.grade >= 3) {
       HeightPaintText long_text = height_paint_text(pen, seen->long_words[i]);
-      const TagPlace far =
-          tag_search(tag, true, obstacles, anchors, long_text.size.x, long_text.size.y);
+      const TagPlace far = search(tag, true, long_text.size);
       if (far.grade == 2 || (far.grade != 6 && !place.inside)) {
         text = std::move(long_text);
         place = far;
@@ -111,6 +134,7 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
       }
     }
     obstacles.push_back(place.box);
+    if (crowd) crowd->add(place.box);
     seen->boxes.push_back(place.box);
     seen->long_form.push_back(long_form ? 1 : 0);
     kept.push_back({place.box, std::move(text), tag});
@@ -120,9 +144,10 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
     ask.caches->heights = std::move(seen);
   }
 
+  const LeaderAnchors leader_anchors(anchors);
   const ImU32 muted = ui::colour_u32(pen.palette.muted);
   for (const HeightPaintKept& k : kept)
-    if (const auto leader = height_leader_ends(k.box, k.tag, anchors))
+    if (const auto leader = height_leader_ends(k.box, k.tag, leader_anchors.near(k.box)))
       pen.painter.AddLine({leader->first.x, leader->first.y}, {leader->second.x, leader->second.y},
                           muted, pen.px(1.5f));
   const float radius = pen.px(ui::corner(pen.look.radius_sm));

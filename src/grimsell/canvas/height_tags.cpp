@@ -31,20 +31,14 @@ float height_tags_squared(ui::Vec a, ui::Vec b) {
 
 // Whether every one of the other anchors (those more than 4 points from the door's middle) is
 // at least 6 points further from the box than the middle is: squares compared, no roots but one.
-bool height_tags_own(const ScreenBox& box, std::span<const ui::Vec> others, ui::Vec at) {
+// The anchors within 4 points are passed over here, so a list without them gives the same answer.
+bool height_tags_own(const ScreenBox& box, std::span<const ui::Vec> anchors, ui::Vec at) {
   const float d = std::sqrt(height_tags_to_box_squared(box, at)) + 6.0f;
   const float least = d * d;
-  for (const ui::Vec p : others)
-    if (height_tags_to_box_squared(box, p) < least) return false;
-  return true;
-}
-
-// The anchors more than 4 points from `at`.
-std::vector<ui::Vec> height_tags_others(std::span<const ui::Vec> anchors, ui::Vec at) {
-  std::vector<ui::Vec> out;
   for (const ui::Vec p : anchors)
-    if (height_tags_squared(p, at) > 16.0f) out.push_back(p);
-  return out;
+    if (height_tags_to_box_squared(box, p) < least && height_tags_squared(p, at) > 16.0f)
+      return false;
+  return true;
 }
 
 // Even-odd crossing test; points on an edge may fall either way.
@@ -232,12 +226,12 @@ const std::vector<ui::Vec>& height_ring() {
 }
 
 bool reads_as_its_own(const ScreenBox& box, std::span<const ui::Vec> anchors, ui::Vec anchor) {
-  return height_tags_own(box, height_tags_others(anchors, anchor), anchor);
+  return height_tags_own(box, anchors, anchor);
 }
 
 namespace {
 
-// The leader, with the anchors other than the door's own (more than 4 points off) given.
+// The leader, with the anchors given (any within 4 points of the door's middle passed over).
 std::optional<std::pair<ui::Vec, ui::Vec>> height_tags_leader(const ScreenBox& box,
                                                               const HeightTag& tag,
                                                               std::span<const ui::Vec> others) {
@@ -269,7 +263,22 @@ std::optional<std::pair<ui::Vec, ui::Vec>> height_tags_leader(const ScreenBox& b
 std::optional<std::pair<ui::Vec, ui::Vec>> height_leader_ends(const ScreenBox& box,
                                                               const HeightTag& tag,
                                                               std::span<const ui::Vec> anchors) {
-  return height_tags_leader(box, tag, height_tags_others(anchors, tag.at));
+  return height_tags_leader(box, tag, anchors);
+}
+
+LeaderAnchors::LeaderAnchors(std::span<const ui::Vec> anchors)
+    : all_(anchors), across_(anchors.begin(), anchors.end()) {
+  std::sort(across_.begin(), across_.end(), [](ui::Vec a, ui::Vec b) { return a.x < b.x; });
+}
+
+std::span<const ui::Vec> LeaderAnchors::near(const ScreenBox& box) const {
+  const float lo = box.min_x - 30.0f, hi = box.max_x + 30.0f;
+  if (!(lo <= hi)) return all_;
+  const auto first = std::lower_bound(across_.begin(), across_.end(), lo,
+                                      [](ui::Vec a, float x) { return a.x < x; });
+  const auto last =
+      std::upper_bound(first, across_.end(), hi, [](float x, ui::Vec a) { return x < a.x; });
+  return {first, last};
 }
 
 namespace {
@@ -314,19 +323,94 @@ const std::vector<int>& height_ring_ranks() {
   return ranks;
 }
 
-// The search itself, given the obstacles near the door (all that can matter, in the order
-// given) and whether a box of the first pass has an obstacle within 3 points.
+// Each table column's rows the ring reaches, a bit a row as the crowded table keeps them.
+const std::array<std::uint64_t, 53>& height_ring_columns() {
+  static const std::array<std::uint64_t, 53> columns = [] {
+    std::array<std::uint64_t, 53> out{};
+    for (const RingCell cell : height_ring_cells())
+      out[cell.column] |= std::uint64_t{1} << cell.row;
+    return out;
+  }();
+  return columns;
+}
+
+struct HeightTagsOther {
+  ui::Vec p;
+  float apart;  // from the door's middle
+};
+
+// The anchors with their distances from the door's middle `at`, nearest first.
+std::vector<HeightTagsOther> height_tags_nearest(std::span<const ui::Vec> others, ui::Vec at,
+                                                 bool summed) {
+  std::vector<HeightTagsOther> nearest;
+  nearest.reserve(others.size());
+  for (const ui::Vec p : others) nearest.push_back({p, std::sqrt(height_tags_squared(p, at))});
+  if (summed) {
+    // Sorted as whole numbers: a distance's bits (never negative, so in its order) above its
+    // place. Equal distances may come in another order than the plain sort's, which no test
+    // below can tell: each goes through the anchors nearer than a bound and asks whether any
+    // is too near.
+    std::vector<std::uint64_t> keys(nearest.size());
+    for (std::size_t i = 0; i < nearest.size(); ++i)
+      keys[i] = (std::uint64_t{std::bit_cast<std::uint32_t>(nearest[i].apart)} << 32) | i;
+    std::sort(keys.begin(), keys.end());
+    std::vector<HeightTagsOther> sorted(nearest.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) sorted[i] = nearest[keys[i] & 0xffffffffu];
+    return sorted;
+  }
+  std::sort(nearest.begin(), nearest.end(),
+            [](const HeightTagsOther& a, const HeightTagsOther& b) { return a.apart < b.apart; });
+  return nearest;
+}
+
+// The obstacles within reach of a w × h tag at its door, in the order given.
+std::vector<ScreenBox> height_tags_near(std::span<const ScreenBox> obstacles, ui::Vec at, float w,
+                                        float h) {
+  const float reach = height_tags_reach(w, h);
+  // Each box written and kept by the test's answer, without a branch the boxes' spread would
+  // make hard to foresee.
+  std::vector<ScreenBox> near(obstacles.size());
+  std::size_t kept = 0;
+  for (const ScreenBox& o : obstacles) {
+    near[kept] = o;
+    kept += height_tags_within(o, at, reach) ? 1 : 0;
+  }
+  near.resize(kept);
+  return near;
+}
+
+// The search itself, given the obstacles (of which those near the door are all that can matter,
+// taken in the order given).
 // `summed`: the ring's crowded offsets are marked by the corners of each obstacle's block and
-// summed up once, rather than cell by cell (the same table either way).
-TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> near,
-                            std::span<const ui::Vec> anchors, float w, float h, bool summed) {
+// summed up once, rather than cell by cell (the same table either way); with `crowd` (the
+// obstacles' marks), a ring the marks show crowded all over is passed over whole.
+TagPlace height_tags_search(const HeightTag& tag, bool outside,
+                            std::span<const ScreenBox> obstacles, std::span<const ui::Vec> anchors,
+                            float w, float h, bool summed, const CrowdedCells* crowd) {
   const ui::Vec at = tag.at;
   const float reach = height_tags_reach(w, h);
-  std::vector<ui::Vec> local;
-  for (const ui::Vec p : anchors)
-    if (height_tags_squared(p, at) <= (2 * reach + 6) * (2 * reach + 6)) local.push_back(p);
-  // The local anchors but the door's own: the ones a tag may read as belonging to.
-  const std::vector<ui::Vec> others = height_tags_others(local, at);
+  // The obstacles within reach, gathered on first need as the anchors are.
+  std::optional<std::vector<ScreenBox>> near_kept;
+  const auto near_of = [&]() -> std::span<const ScreenBox> {
+    if (!near_kept) near_kept = height_tags_near(obstacles, at, w, h);
+    return *near_kept;
+  };
+  // The local anchors but the door's own: the ones a tag may read as belonging to. Gathered on
+  // first need: zoomed out on a large plan, most tags find every spot crowded and ask for none.
+  std::optional<std::vector<ui::Vec>> others_kept;
+  const auto others_of = [&]() -> const std::vector<ui::Vec>& {
+    if (!others_kept) {
+      // Those within twice the reach and 6 points, but for any within 4 points of the door's
+      // middle: one pass, in the anchors' order.
+      const float within = (2 * reach + 6) * (2 * reach + 6);
+      others_kept.emplace();
+      for (const ui::Vec p : anchors) {
+        const float squared = height_tags_squared(p, at);
+        if (squared <= within && squared > 16.0f) others_kept->push_back(p);
+      }
+    }
+    return *others_kept;
+  };
 
   const ui::Vec toward = tag.toward;
   const bool sideways = std::abs(toward.x) > std::abs(toward.y);
@@ -348,13 +432,14 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
                   : height_tags_box_inside(tag.outline, box);
   };
   const auto leader_clear = [&](const ScreenBox& box) {
-    return height_tags_leader_clear(height_tags_leader(box, tag, others), near, summed);
+    return height_tags_leader_clear(height_tags_leader(box, tag, others_of()), near_of(), summed);
   };
   static constexpr float spread[] = {0.0f, 0.7f, -0.7f, 1.4f, -1.4f};
   for (int k = 0; k < 10; ++k)
     for (const float f : spread) {
       const ScreenBox box = candidate(k, f);
-      if (!box_inside(box) || height_tags_crowded(near, box) || !height_tags_own(box, others, at))
+      if (!box_inside(box) || height_tags_crowded(near_of(), box) ||
+          !height_tags_own(box, others_of(), at))
         continue;
       if (leader_clear(box)) return {box, 0, true};
     }
@@ -394,6 +479,20 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
     while (i < 27 && !holds(6.0f * static_cast<float>(i))) ++i;
     return i;
   };
+  // Whether the obstacles marked so far crowd every spot of the ring: then the ring tries none and
+  // the best stays the first spot with no grade, whatever the rest of the obstacles crowd.
+  // Zoomed out on a large plan, most tags' rings fill before their last obstacle: looked at
+  // after every 32 marked, which costs little where few fill.
+  const auto ring_full = [&crowded_rows] {
+    const std::array<std::uint64_t, span>& reached = height_ring_columns();
+    std::uint64_t missing = 0;
+    for (std::size_t c = 0; c < reached.size(); ++c) missing |= reached[c] & ~crowded_rows[c];
+    return missing == 0;
+  };
+  // The spots the crowd's marks show crowded, then the rest of the ring's by its obstacles.
+  if (summed && crowd && crowd->crowded_offsets(base, crowded_rows) && ring_full()) return best;
+  std::size_t marked = 0;
+  const std::span<const ScreenBox> near = near_of();
   for (const ScreenBox& o : near) {
     int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
     if (summed) {
@@ -425,35 +524,20 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
       // The block's rows at once in each of its columns.
       const std::uint64_t rows = ((std::uint64_t{1} << (r1 - r0)) - 1) << (r0 + 26);
       for (int c = c0; c < c1; ++c) crowded_rows[static_cast<std::size_t>(c + 26)] |= rows;
+      if (++marked % 32 == 0 && ring_full()) return best;
       continue;
     }
     for (int c = c0; c < c1; ++c)
       for (int r = r0; r < r1; ++r)
         crowded_rows[static_cast<std::size_t>(c + 26)] |= std::uint64_t{1} << (r + 26);
   }
-  struct Other {
-    ui::Vec p;
-    float apart;  // from the door's middle
+  if (summed && ring_full()) return best;
+  // The other anchors nearest first, sorted on the first spot that asks for them.
+  std::optional<std::vector<HeightTagsOther>> nearest_kept;
+  const auto nearest_of = [&]() -> const std::vector<HeightTagsOther>& {
+    if (!nearest_kept) nearest_kept = height_tags_nearest(others_of(), at, summed);
+    return *nearest_kept;
   };
-  std::vector<Other> nearest;
-  nearest.reserve(others.size());
-  for (const ui::Vec p : others) nearest.push_back({p, std::sqrt(height_tags_squared(p, at))});
-  if (summed) {
-    // Sorted as whole numbers: a distance's bits (never negative, so in its order) above its
-    // place. Equal distances may come in another order than the plain sort's, which no test
-    // below can tell: each goes through the anchors nearer than a bound and asks whether any
-    // is too near.
-    std::vector<std::uint64_t> keys(nearest.size());
-    for (std::size_t i = 0; i < nearest.size(); ++i)
-      keys[i] = (std::uint64_t{std::bit_cast<std::uint32_t>(nearest[i].apart)} << 32) | i;
-    std::sort(keys.begin(), keys.end());
-    std::vector<Other> sorted(nearest.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) sorted[i] = nearest[keys[i] & 0xffffffffu];
-    nearest = std::move(sorted);
-  } else {
-    std::sort(nearest.begin(), nearest.end(),
-              [](const Other& a, const Other& b) { return a.apart < b.apart; });
-  }
   // The furthest the box reaches from the door's middle.
   const auto reach_of = [at](const ScreenBox& b) {
     const float dx = std::max(std::abs(b.min_x - at.x), std::abs(b.max_x - at.x));
@@ -464,7 +548,7 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
     const float d = std::sqrt(height_tags_to_box_squared(b, at)) + 6.0f;
     const float least = d * d;
     const float enough = d + reach_of(b) + 0.01f;
-    for (const Other& o : nearest) {
+    for (const HeightTagsOther& o : nearest_of()) {
       if (o.apart >= enough) break;
       if (height_tags_to_box_squared(b, o.p) < least) return false;
     }
@@ -501,7 +585,7 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
     if (!own && (inside ? 3 : 4) >= best.grade) return false;
     const auto clear = [&] {
       const float enough = reach_of(box) + 8.01f;
-      for (const Other& o : nearest) {
+      for (const HeightTagsOther& o : nearest_of()) {
         if (o.apart >= enough) break;
         if (height_tags_to_box_squared(box, o.p) < 64.0f) return false;
       }
@@ -556,35 +640,17 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside, std::span<const 
   return best;
 }
 
-// The obstacles within reach of a w × h tag at its door, in the order given.
-std::vector<ScreenBox> height_tags_near(std::span<const ScreenBox> obstacles, ui::Vec at, float w,
-                                        float h) {
-  const float reach = height_tags_reach(w, h);
-  // Each box written and kept by the test's answer, without a branch the boxes' spread would
-  // make hard to foresee.
-  std::vector<ScreenBox> near(obstacles.size());
-  std::size_t kept = 0;
-  for (const ScreenBox& o : obstacles) {
-    near[kept] = o;
-    kept += height_tags_within(o, at, reach) ? 1 : 0;
-  }
-  near.resize(kept);
-  return near;
-}
-
 }  // namespace
 
 TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
-                    std::span<const ui::Vec> anchors, float w, float h) {
-  return height_tags_search(tag, outside, height_tags_near(obstacles, tag.at, w, h), anchors, w, h,
-                            true);
+                    std::span<const ui::Vec> anchors, float w, float h, const CrowdedCells* crowd) {
+  return height_tags_search(tag, outside, obstacles, anchors, w, h, true, crowd);
 }
 
 TagPlace tag_search_cell_by_cell(const HeightTag& tag, bool outside,
                                  std::span<const ScreenBox> obstacles,
                                  std::span<const ui::Vec> anchors, float w, float h) {
-  return height_tags_search(tag, outside, height_tags_near(obstacles, tag.at, w, h), anchors, w, h,
-                            false);
+  return height_tags_search(tag, outside, obstacles, anchors, w, h, false, nullptr);
 }
 
 HeightTag height_tag_of(const plan::Plan& plan, const Camera& camera, ui::Vec canvas_min,

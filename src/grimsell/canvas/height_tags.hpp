@@ -5,6 +5,7 @@
 // Everything here is screen points (floats, y downward) and paints nothing.
 #pragma once
 
+#include "grimsell/canvas/crowded_cells.hpp"
 #include "grimsell/canvas/tags.hpp"
 #include "grimsell/ui/window.hpp"
 #include "job/settings.hpp"
@@ -83,10 +84,27 @@ std::optional<std::pair<ui::Vec, ui::Vec>> height_leader_ends(const ScreenBox& b
                                                               const HeightTag& tag,
                                                               std::span<const ui::Vec> anchors);
 
+// The doors' middles sorted across, to give each tag's leader only those that may count:
+// whether a tag needs its leader turns on the other middles only for a box within 22 points of
+// its own door, and then only on those within 28 points of the box. `near` gives the middles
+// within 30 points of the box across (all of them for a box with no size it can tell), and
+// `height_leader_ends` gives the same leader with them as with all.
+class LeaderAnchors {
+public:
+  explicit LeaderAnchors(std::span<const ui::Vec> anchors);
+  std::span<const ui::Vec> near(const ScreenBox& box) const;
+
+private:
+  std::span<const ui::Vec> all_;
+  std::vector<ui::Vec> across_;
+};
+
 // The spot for a w × h tag, clear of the obstacles by 3 points and read as its door's among the
-// anchors (the middles of all doors).
+// anchors (the middles of all doors). `crowd`, when given, holds marks of the obstacles only (of
+// all or some of them), and makes no difference to the spot.
 TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
-                    std::span<const ui::Vec> anchors, float w, float h);
+                    std::span<const ui::Vec> anchors, float w, float h,
+                    const CrowdedCells* crowd = nullptr);
 
 // The same search marking each obstacle's crowded ring offsets one by one: the plain way, kept
 // to check the quick one against.

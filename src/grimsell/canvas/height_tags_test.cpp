@@ -115,6 +115,43 @@ void height_tags_near(const ScreenBox& got, const ScreenBox& want, const char* n
   EXPECT_NEAR(got.max_y, want.max_y, 1e-3) << name;
 }
 
+// Each tag's leader among the doors' middles near its box across, against among all of them: boxes
+// beside their door and up to 22 points off it, middles crowding the box, on its edges and up to
+// 32 points off it across, a box with no size the middles can be sorted against.
+TEST(HeightLeaderEnds, TheMiddlesNearTheBoxGiveTheLeaderAllGive) {
+  std::mt19937 random(11);
+  const auto between = [&random](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(random);
+  };
+  HeightTag tag = height_tags_square();
+  int led = 0, none = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::vector<Vec> anchors{tag.at};
+    for (int i = 0; i < round % 4; ++i) anchors.push_back({between(-80, 120), between(40, 160)});
+    const float x = between(-10, 40), y = between(70, 110);
+    ScreenBox box{x, y, x + between(10, 50), y + 16};
+    if (round % 50 == 0) box.max_x = std::nanf("");
+    for (const float off : {28.0f, 30.0f, 32.0f}) {
+      anchors.push_back({box.min_x - off, y + 8});
+      anchors.push_back({box.max_x + off, y + 8});
+    }
+    if (round % 3 == 0) {
+      // A box 14 to 22 points off its door, so that a middle 20 to 28 points beyond it counts.
+      box = {between(14, 22), y, 0, y + 16};
+      box.max_x = box.min_x + between(10, 40);
+      anchors.push_back({box.max_x + between(20, 28), y + 8});
+    }
+    if (round % 3 == 1) anchors.push_back({box.max_x, box.max_y});
+    const LeaderAnchors near(anchors);
+    const auto all = height_leader_ends(box, tag, anchors);
+    ASSERT_EQ(height_leader_ends(box, tag, near.near(box)), all) << round;
+    ++(all ? led : none);
+  }
+  // Both answers come up, so the middles near the box were asked.
+  EXPECT_GT(led, 0);
+  EXPECT_GT(none, 0);
+}
+
 TEST(TagSearch, GradesOnSmallFixtures) {
   const HeightTag square = height_tags_square();
   HeightTag tiny = square;
@@ -163,8 +200,10 @@ TEST(TagSearch, ReadsAsItsOwnDoorsBesideAnother) {
 
 // The search against the plain one that marks crowded offsets cell by cell, tag after tag placed
 // among the same obstacles the way a frame places them: words scattered and overlapping, boxes
-// on the 6-point steps the ring moves by (touching a spot's 3-point margin exactly), boxes far
-// larger than the ring, none at all, a crowd of small words.
+// on the 6-point steps the ring moves by (touching a spot's 3-point margin exactly), boxes on the
+// crowd's 3-point cells' edges, boxes far larger than the ring, none at all, a crowd of small
+// words. The search is also given the obstacles' cell marks, all of them or every other one,
+// placed after the screen's corner or across it.
 TEST(TagSearch, SameSpotsAsMarkingCellByCell) {
   const HeightTag square = height_tags_square();
   HeightTag ell = square;
@@ -179,7 +218,7 @@ TEST(TagSearch, SameSpotsAsMarkingCellByCell) {
   slanted.ends = {{-8, 75}, {-2, 115}};
   slanted.toward = {0.995f, 0.0995f};
   const HeightTag* rooms[] = {&square, &ell, &tiny, &slanted};
-  enum Layout { Empty, Scattered, OnTheSteps, Huge, Dense };
+  enum Layout { Empty, Scattered, OnTheSteps, OnTheCells, Huge, Dense };
   const struct {
     const char* name;
     Layout layout;
@@ -187,6 +226,7 @@ TEST(TagSearch, SameSpotsAsMarkingCellByCell) {
       {"no obstacles", Empty},
       {"words scattered", Scattered},
       {"boxes on the ring's steps", OnTheSteps},
+      {"boxes on the cells' edges", OnTheCells},
       {"boxes far larger than the ring", Huge},
       {"a crowd of small words", Dense},
   };
@@ -205,6 +245,15 @@ TEST(TagSearch, SameSpotsAsMarkingCellByCell) {
           const float x = 8.0f + 6.0f * static_cast<float>(static_cast<int>(between(-20, 30)));
           const float y = 92.0f + 6.0f * static_cast<float>(static_cast<int>(between(-20, 20)));
           obstacles.push_back({x + 43, y - 3 - 16, x + 43 + between(0, 30), y - 3});
+        } else if (c.layout == OnTheCells) {
+          // Whole points a multiple of 3 from the crowd's corner, some a float's step off it.
+          const auto on = [&](float lo, float hi) {
+            const float v = 3.0f * static_cast<float>(static_cast<int>(between(lo, hi)));
+            const int nudge = static_cast<int>(between(0, 3));
+            return nudge == 0 ? v : std::nextafter(v, nudge == 1 ? -1e9f : 1e9f);
+          };
+          const float x = on(-60, 120), y = on(-60, 120);
+          obstacles.push_back({x, y, x + on(0, 20), y + on(0, 8)});
         } else if (c.layout == Huge && i % 10 == 0) {
           const float x = between(-2000, 100), y = between(-2000, 100);
           obstacles.push_back({x, y, x + between(900, 3000), y + between(20, 3000)});
@@ -213,6 +262,15 @@ TEST(TagSearch, SameSpotsAsMarkingCellByCell) {
           const float size = c.layout == Dense ? 8.0f : 60.0f;
           obstacles.push_back({x, y, x + between(0, size), y + between(0, size)});
         }
+      }
+      // The cells from the corner of a screen at (0, 0) grown by 320 points, and from a corner
+      // that isn't a whole point.
+      const ScreenBox area = round % 2 == 0 ? ScreenBox{-320, -320, 1320, 1120}
+                                            : ScreenBox{-600.4f, -500.7f, 900, 900};
+      CrowdedCells crowd(area), some(area);
+      for (std::size_t i = 0; i < obstacles.size(); ++i) {
+        crowd.add(obstacles[i]);
+        if (i % 2 == 0) some.add(obstacles[i]);
       }
       std::vector<Vec> anchors{{0, 100}, {60, 100}, {200, 40}, {100, 200}};
       for (int tag = 0; tag < 8; ++tag) {
@@ -227,15 +285,21 @@ TEST(TagSearch, SameSpotsAsMarkingCellByCell) {
         const float w = between(20, 90), h = between(12, 24);
         const TagPlace whole = tag_search(moved, outside, obstacles, anchors, w, h);
         const TagPlace plain = tag_search_cell_by_cell(moved, outside, obstacles, anchors, w, h);
+        const TagPlace marked = tag_search(moved, outside, obstacles, anchors, w, h, &crowd);
+        const TagPlace half = tag_search(moved, outside, obstacles, anchors, w, h, &some);
         ASSERT_EQ(whole, plain) << c.name << ", round " << round << ", tag " << tag;
+        ASSERT_EQ(marked, plain) << c.name << ", round " << round << ", tag " << tag;
+        ASSERT_EQ(half, plain) << c.name << ", round " << round << ", tag " << tag;
         // Bit for bit, signs of zero included.
         ASSERT_EQ(std::memcmp(&whole.box, &plain.box, sizeof(ScreenBox)), 0) << c.name;
+        ASSERT_EQ(std::memcmp(&marked.box, &plain.box, sizeof(ScreenBox)), 0) << c.name;
         ++searched;
         ++graded[whole.grade];
         obstacles.push_back(whole.box);
+        crowd.add(whole.box);
       }
     }
-  EXPECT_EQ(searched, 5 * 6 * 8);
+  EXPECT_EQ(searched, 6 * 6 * 8);
   // The layouts reach the grades that take the dearer tests, not only the first spot.
   for (const int grade : {0, 2, 4, 6}) EXPECT_GT(graded[grade], 0) << "grade " << grade;
 }

@@ -304,7 +304,7 @@ ui::Response table_row(const controls::Kit& kit, std::string_view name, std::str
   r.clicked = pressed;
   ui::note(ui::Role::Button, label, picked);
   hover::attach(r.id, r.rect, r.hovered,
-                "Pick it on the plan (Shift or Cmd: with the ones picked)");
+                "Pick it on the plan (Shift or Ctrl: with the ones picked)");
 
   ImDrawList& list = *ImGui::GetWindowDrawList();
   if (picked)

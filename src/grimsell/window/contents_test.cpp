@@ -339,6 +339,8 @@ TEST_F(Contents, ARowClickPicksItsRoomAndShiftAddsOrTakesOut) {
   click_row(table[2].label);
   ImGui::GetIO().KeyCtrl = false;
   EXPECT_EQ(v->selection.ids(), (Ids{id(0), id(1), id(2)})) << "Ctrl as Shift";
+  EXPECT_EQ(tip_of(table[0].label), "Pick it on the plan (Shift or Ctrl: with the ones picked)")
+      << "the tip names the key this keyboard has";
   click_row(table[1].label);
   EXPECT_EQ(v->selection.ids(), (Ids{id(1)})) << "a plain click on a picked room keeps it alone";
 }

@@ -47,6 +47,17 @@ public:
     return cut({floor_of(box.min_x, origin_.x, columns_), floor_of(box.max_x, origin_.x, columns_),
                 floor_of(box.min_y, origin_.y, rows_), floor_of(box.max_y, origin_.y, rows_)});
   }
+  // The place of the cell holding the point, row by row, or -1 when it lies beyond the lattice.
+  std::int64_t place_of(View p) const {
+    std::int64_t dx = 0;
+    std::int64_t dy = 0;
+    if (__builtin_sub_overflow(p.x, origin_.x, &dx) ||
+        __builtin_sub_overflow(p.y, origin_.y, &dy) || dx < 0 || dy < 0)
+      return -1;
+    const std::int64_t c = dx >> shift_;
+    const std::int64_t r = dy >> shift_;
+    return c < columns_ && r < rows_ ? r * columns_ + c : -1;
+  }
   // The cells wholly inside the closed box, cut to the lattice.
   Cells inside(const Bx& box) const {
     return cut({ceil_of(box.min_x, origin_.x, columns_),

@@ -201,7 +201,8 @@ Drawing::~Drawing() = default;
 bool operator==(const Drawing& a, const Drawing& b) {
   return a.setup == b.setup && a.items == b.items && a.lengths == b.lengths && a.runs == b.runs &&
          a.scale == b.scale && a.lengths_crowded == b.lengths_crowded && a.dropped == b.dropped &&
-         a.zeros_crowded == b.zeros_crowded && a.held_dropped == b.held_dropped;
+         a.zeros_crowded == b.zeros_crowded && a.held_dropped == b.held_dropped &&
+         a.names_crowded == b.names_crowded;
 }
 
 std::optional<std::pair<View, View>> Drawing::bounds() const {

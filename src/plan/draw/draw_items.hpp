@@ -352,6 +352,7 @@ struct Setup {
   bool lengths_placed = false;       // wall lengths go through the numbers placer
   bool grips = false;                // grips are drawn, so labels keep clear of them
   bool furniture_posts = false;      // lengths and numbers keep off furniture as off posts
+  bool names_near = false;  // a name set above its room takes a spot near it or is left off
 
   // The canvas and its zoom-to-fit.
   static Setup screen();
@@ -407,7 +408,8 @@ struct Drawing {
   std::uint64_t lengths_crowded = 0;       // wall lengths with no clear spot
   std::array<std::uint64_t, 3> dropped{};  // running numbers not shown, by importance
   std::uint64_t zeros_crowded = 0;
-  std::uint64_t held_dropped = 0;  // dropped numbers that were held
+  std::uint64_t held_dropped = 0;   // dropped numbers that were held
+  std::uint64_t names_crowded = 0;  // room names left off: with `names_near`, no spot near
 
   Drawing();
   Drawing(const Drawing&);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -82,15 +83,22 @@ void measure_into(Label& label, const Measure& measure, std::int64_t num, std::i
   label.half = half_of(measure(label.text, label.look), num, den);
 }
 
-// Ring g of `ring` alone, appended.
-void draw_names_ring(std::vector<View>& out, View p, std::int64_t hw, std::int64_t hh,
+// The text's own reach in each of the 16 directions, the same on every ring.
+std::array<std::int64_t, 16> draw_names_reach(std::int64_t hw, std::int64_t hh) {
+  std::array<std::int64_t, 16> out{};
+  for (std::size_t i = 0; i < directions.size(); ++i) {
+    const View u = directions[i];
+    out[i] = clamp64(ceil_div(i128{std::abs(u.x)} * hw + i128{std::abs(u.y)} * hh, 1024));
+  }
+  return out;
+}
+
+// Ring g of `ring` alone, appended, with the text's reach as `draw_names_reach` gives it.
+void draw_names_ring(std::vector<View>& out, View p, const std::array<std::int64_t, 16>& reach,
                      std::int64_t num, std::int64_t den, std::int64_t g, std::int64_t step) {
   const std::int64_t d = Scale{num, den}.world(sat_mul(step, g));
-  for (const View u : directions) {
-    const i128 reach = i128{std::abs(u.x)} * hw + i128{std::abs(u.y)} * hh;
-    const std::int64_t t = sat_add(d, clamp64(ceil_div(reach, 1024)));
-    out.push_back(moved(p, t, u));
-  }
+  for (std::size_t i = 0; i < directions.size(); ++i)
+    out.push_back(moved(p, sat_add(d, reach[i]), directions[i]));
 }
 
 }  // namespace
@@ -98,7 +106,8 @@ void draw_names_ring(std::vector<View>& out, View p, std::int64_t hw, std::int64
 std::vector<View> ring(View p, std::int64_t hw, std::int64_t hh, std::int64_t num, std::int64_t den,
                        std::int64_t count, std::int64_t step) {
   std::vector<View> out;
-  for (std::int64_t g = 1; g <= count; ++g) draw_names_ring(out, p, hw, hh, num, den, g, step);
+  const std::array<std::int64_t, 16> reach = draw_names_reach(hw, hh);
+  for (std::int64_t g = 1; g <= count; ++g) draw_names_ring(out, p, reach, num, den, g, step);
   return out;
 }
 
@@ -339,6 +348,20 @@ void NamesAround::add_box(const Bx& box) {
   box_cells.add(box, boxes.size());
   if (marks) added_cells.add(box, boxes.size());
   boxes.push_back(box);
+  // The cells whose spots the text may crowd are asked again: it may crowd them all now.
+  for (Surely& memo : surely) {
+    if (memo.state.empty() || box.min_x > box.max_x || box.min_y > box.max_y) continue;
+    const auto [hw, hh, pad] = memo.size;
+    const Cells near = memo.lattice.covered(
+        {sat_sub(sat_sub(sat_sub(box.min_x, hw), pad), memo.lattice.side()),
+         sat_sub(sat_sub(sat_sub(box.min_y, hh), pad), memo.lattice.side()),
+         sat_add(sat_add(box.max_x, hw), pad), sat_add(sat_add(box.max_y, hh), pad)});
+    for (std::int64_t r = near.r0; r <= near.r1; ++r)
+      for (std::int64_t c = near.c0; c <= near.c1; ++c) {
+        std::uint8_t& state = memo.state[static_cast<std::size_t>(r * memo.lattice.columns() + c)];
+        if (state == Surely::unsure) state = Surely::unasked;
+      }
+  }
 }
 
 bool NamesAround::crowded(const Bx& box) const {
@@ -356,6 +379,80 @@ bool NamesAround::crowded(const Bx& box) const {
   return marks->lines_near.any(covered) && lines.touches(box);
 }
 
+Bx name_box(View c, std::int64_t hw, std::int64_t hh, std::int64_t pad) {
+  return {sat_sub(sat_sub(c.x, hw), pad), sat_sub(sat_sub(c.y, hh), pad),
+          sat_add(sat_add(c.x, hw), pad), sat_add(sat_add(c.y, hh), pad)};
+}
+
+namespace {
+
+// At most a quarter of a megabyte of answers for the spots of one size of name, and a few sizes.
+constexpr std::int64_t most_surely = 1 << 18;
+constexpr std::size_t most_sizes = 4;
+
+// No answers yet for a name's box of this size, over the centres whose box may reach what was
+// gathered (beyond them a box meets only names set since).
+NamesAround::Surely draw_names_surely(const Bx& extent, std::int64_t hw, std::int64_t hh,
+                                      std::int64_t pad) {
+  NamesAround::Surely out;
+  out.size = {hw, hh, pad};
+  const Bx low = name_box({extent.min_x, extent.min_y}, hw, hh, pad);
+  const Bx high = name_box({extent.max_x, extent.max_y}, hw, hh, pad);
+  // Cells of at most the box's smaller half extent, so that the box common to a cell's spots
+  // keeps half of it.
+  const std::int64_t least = std::min(sat_add(hw, pad), sat_add(hh, pad));
+  if (least < 2) return out;
+  std::int64_t side = 1;
+  while (side <= least / 2) side *= 2;
+  out.lattice = Lattice::over({low.min_x, low.min_y, high.max_x, high.max_y}, side, most_surely);
+  out.state.assign(static_cast<std::size_t>(out.lattice.columns() * out.lattice.rows()),
+                   NamesAround::Surely::unasked);
+  return out;
+}
+
+}  // namespace
+
+NamesAround::Surely* NamesAround::surely_for(std::int64_t hw, std::int64_t hh,
+                                             std::int64_t pad) const {
+  if (!marks || marks->lattice.columns() == 0) return nullptr;
+  const std::array size{hw, hh, pad};
+  auto kept = std::ranges::find(surely, size, &Surely::size);
+  if (kept == surely.end()) {
+    if (surely.size() == most_sizes) surely.erase(surely.begin());
+    surely.push_back(draw_names_surely(marks->extent, hw, hh, pad));
+    kept = surely.end() - 1;
+  }
+  return kept->state.empty() ? nullptr : &*kept;
+}
+
+bool NamesAround::surely_row(Surely* memo, std::int64_t y, std::int64_t x0, std::int64_t x1) const {
+  if (memo == nullptr) return false;
+  const std::int64_t from = memo->lattice.place_of({x0, y});
+  const std::int64_t to = memo->lattice.place_of({x1, y});
+  if (from < 0 || to < 0) return false;
+  for (std::int64_t at = from; at <= to; ++at) {
+    std::uint8_t& state = memo->state[static_cast<std::size_t>(at)];
+    if (state == Surely::unasked) state = surely_at(*memo, at);
+    if (state != Surely::met) return false;
+  }
+  return true;
+}
+
+std::uint8_t NamesAround::surely_at(const Surely& memo, std::int64_t place) const {
+  const auto [hw, hh, pad] = memo.size;
+  // The cell's centres run from its least corner to one short of the next cell's.
+  const std::int64_t columns = memo.lattice.columns();
+  const Bx square = memo.lattice.square(place % columns, place / columns);
+  if (square.max_x == std::numeric_limits<std::int64_t>::max() ||
+      square.max_y == std::numeric_limits<std::int64_t>::max())
+    return Surely::unsure;
+  const Bx low = name_box({square.min_x, square.min_y}, hw, hh, pad);
+  const Bx high = name_box({square.max_x - 1, square.max_y - 1}, hw, hh, pad);
+  const Bx common{high.min_x, high.min_y, low.max_x, low.max_y};
+  if (common.min_x > common.max_x || common.min_y > common.max_y) return Surely::unsure;
+  return crowded(common) ? Surely::met : Surely::unsure;
+}
+
 bool NamesAround::on_floor(View p) const {
   const auto walked = [&] {
     return floor_cells.any_near(Bx{p.x, p.y, p.x, p.y},
@@ -363,9 +460,9 @@ bool NamesAround::on_floor(View p) const {
   };
   if (!marks) return walked();
   if (marks->floor_state.empty()) return walked();
-  const Cells at = marks->floor_lattice.covered(Bx{p.x, p.y, p.x, p.y});
-  if (at.c0 > at.c1 || at.r0 > at.r1) return false;
-  const auto cell = static_cast<std::size_t>(at.r0 * marks->floor_lattice.columns() + at.c0);
+  const std::int64_t at = marks->floor_lattice.place_of(p);
+  if (at < 0) return false;
+  const auto cell = static_cast<std::size_t>(at);
   if (marks->floor_state[cell] != Marks::some_floor)
     return marks->floor_state[cell] == Marks::floor;
   for (std::size_t i = marks->floors_from[cell]; i < marks->floors_from[cell + 1]; ++i)
@@ -532,6 +629,7 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
       take({s.first.x, s.first.y, s.second.x, s.second.y});
     out.marks = extent ? draw_names_marks(*extent, mark_cell, out.boxes, lines, polygons)
                        : NamesAround::Marks{};
+    if (extent) out.marks->extent = *extent;
   }
   out.lines = LineGrid(std::move(lines), cell);
   return out;
@@ -553,8 +651,12 @@ Label name_above(const Plan& plan, std::span<const Item> items, Label label, std
   return name_above_clear_of(plan, around, std::move(label), num, den);
 }
 
-Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label label,
-                          std::int64_t num, std::int64_t den) {
+namespace {
+
+// The name set above its room; with `near_only`, none when no spot straight up or on the rows
+// above is clear of every text, line and floor.
+std::optional<Label> draw_names_above(const Plan& plan, const NamesAround& around, Label label,
+                                      std::int64_t num, std::int64_t den, bool near_only) {
   const auto* subject = label.subject.as<Subject::RoomName>();
   if (!subject || subject->group >= plan.groups.size() ||
       subject->room >= plan.groups[subject->group].rooms.size())
@@ -572,15 +674,16 @@ Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label lab
   const std::int64_t y0 =
       sat_sub(low.y, sat_add(sat_add(draw_names_page(3, num, den), plan.wall.v), hh));
   const std::int64_t step = std::max<std::int64_t>(draw_names_page(4, num, den), 1);
-  const auto box_at = [&](View c) {
-    return Bx{sat_sub(sat_sub(c.x, hw), pad), sat_sub(sat_sub(c.y, hh), pad),
-              sat_add(sat_add(c.x, hw), pad), sat_add(sat_add(c.y, hh), pad)};
-  };
+  const auto box_at = [&](View c) { return name_box(c, hw, hh, pad); };
   // The first of the spots clear of every text, line and floor; the first spot that is clear
   // but for a floor becomes the fallback. Each test looks only at what is filed near the spot.
   std::optional<View> fallback;
+  NamesAround::Surely* const surely = around.surely_for(hw, hh, pad);
   const auto first_clear = [&](std::span<const View> spots) -> std::optional<View> {
     const auto chosen = [&](View c) {
+      // A spot surely crowded fails before and after the fallback is found, and most of a
+      // crowded plan's spots are: told by one cell.
+      if (around.surely_crowded(surely, c)) return false;
       // Once the fallback is found a spot on a floor fails whatever else it meets, and on a
       // crowded plan most do: the floors' test, of one cell, goes first then.
       if (fallback && around.on_floor(c)) return false;
@@ -600,20 +703,42 @@ Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label lab
   // top, which reaches much further.
   std::vector<View> spots;
   for (std::int64_t k = 0; k < 8; ++k) spots.push_back({x0, sat_sub(y0, sat_mul(k, step))});
-  for (std::int64_t s = 0; s < 40; ++s)
+  std::optional<View> found = first_clear(spots);
+  // A row whose every spot is surely crowded holds no spot and no fallback: passed over whole.
+  const std::int64_t left = sat_add(x0, sat_mul(-16, step));
+  const std::int64_t right = sat_add(x0, sat_mul(16, step));
+  for (std::int64_t s = 0; !found && s < 40; ++s) {
+    const std::int64_t y = sat_sub(y0, sat_mul(s, step));
+    if (around.surely_row(surely, y, left, right)) continue;
+    spots.clear();
     for (std::int64_t i = 0; i <= 32; ++i) {
       const std::int64_t w = i % 2 == 1 ? (i + 1) / 2 : -i / 2;
-      spots.push_back({sat_add(x0, sat_mul(w, step)), sat_sub(y0, sat_mul(s, step))});
+      spots.push_back({sat_add(x0, sat_mul(w, step)), y});
     }
-  std::optional<View> found = first_clear(spots);
+    found = first_clear(spots);
+  }
+  if (!found && near_only) return std::nullopt;
   // The rings one at a time, so that a name that finds its spot on one makes none of the rest.
+  const std::array<std::int64_t, 16> reach = draw_names_reach(hw, hh);
   for (std::int64_t g = 1; !found && g <= 80; ++g) {
     spots.clear();
-    draw_names_ring(spots, {x0, low.y}, hw, hh, num, den, g, 8);
+    draw_names_ring(spots, {x0, low.y}, reach, num, den, g, 8);
     found = first_clear(spots);
   }
   label.centre = found ? *found : fallback.value_or(View{x0, y0});
   return label;
+}
+
+}  // namespace
+
+Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label label,
+                          std::int64_t num, std::int64_t den) {
+  return *draw_names_above(plan, around, std::move(label), num, den, false);
+}
+
+std::optional<Label> name_above_near(const Plan& plan, const NamesAround& around, Label label,
+                                     std::int64_t num, std::int64_t den) {
+  return draw_names_above(plan, around, std::move(label), num, den, true);
 }
 
 namespace {

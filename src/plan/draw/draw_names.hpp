@@ -12,6 +12,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -132,6 +133,7 @@ struct NamesAround {
   // finer cells, whether some floor holds the whole cell, or else whether some floor's side meets
   // it, and which.
   struct Marks {
+    Bx extent{};  // over all that was gathered
     Lattice lattice;
     CellMarks texts_near, texts_over, lines_near, lines_over;
     enum : std::uint8_t { no_floor, some_floor, floor };
@@ -145,6 +147,23 @@ struct NamesAround {
   };
   std::optional<Marks> marks{};  // none: every test walks the cells
   BoxGrid added_cells{1};        // the texts added since, under their places in `boxes`
+  // The spots whose name box surely meets something, by the cell of the spot's centre on a
+  // lattice of their own, for one size of box. Every box centred in a cell holds the box common
+  // to them all, so what that one meets they all meet. The names of a crowded drawing try the
+  // same cells again and again (each name's spots overlap its neighbours'), so a cell's answer is
+  // worked out when first asked and kept for the names of that size after it: the texts added
+  // since only crowd a spot more, and a cell they couldn't tell is asked again once a text is
+  // set near it (`add_box`). A row of spots is told cell by cell, a cell holding several of
+  // its spots. A memo of answers that stay true, hence kept in a const search; the sizes asked
+  // last, a few of them (a plan's rooms and closets take turns).
+  struct Surely {
+    // The box the answers hold for: half extents and the pad around them, as a name's box.
+    std::array<std::int64_t, 3> size{-1, -1, -1};
+    Lattice lattice;
+    enum : std::uint8_t { unasked, met, unsure };
+    std::vector<std::uint8_t> state;  // each cell's, row by row
+  };
+  mutable std::vector<Surely> surely{};
 
   // A text set since, which the names after it keep clear of.
   void add_box(const Bx& box);
@@ -152,6 +171,26 @@ struct NamesAround {
   bool crowded(const Bx& box) const;
   // Whether some floor holds the point.
   bool on_floor(View p) const;
+  // The answers for a name's box of half extents hw and hh padded by pad on every side (see
+  // `name_box`), kept for the names after it; none without marks. It stands until the next call.
+  Surely* surely_for(std::int64_t hw, std::int64_t hh, std::int64_t pad) const;
+  // Whether the name's box of the memo's size centred at c surely shares area with a text's box
+  // or a point with a line: true only where `crowded` is, though it may say false where `crowded`
+  // says true. Always false without a memo. (Here, as the search asks it of every spot it tries.)
+  bool surely_crowded(Surely* memo, View c) const {
+    if (memo == nullptr) return false;
+    const std::int64_t at = memo->lattice.place_of(c);
+    if (at < 0) return false;
+    std::uint8_t& state = memo->state[static_cast<std::size_t>(at)];
+    if (state == Surely::unasked) state = surely_at(*memo, at);
+    return state == Surely::met;
+  }
+  // Whether every spot centred on the level row from (x0, y) to (x1, y) is surely crowded; false
+  // where it can't be told for some spot.
+  bool surely_row(Surely* memo, std::int64_t y, std::int64_t x0, std::int64_t x1) const;
+
+  // The answer for the spots of one cell of the memo's lattice, worked out.
+  std::uint8_t surely_at(const Surely& memo, std::int64_t place) const;
 
   // The lines filed in squares of side `cell` (any side gives the same answers; one near the
   // names' size makes the tests quick), and marked on cells of side at least `mark_cell` (none
@@ -159,6 +198,10 @@ struct NamesAround {
   static NamesAround of(const Plan& plan, std::span<const Item> items, std::int64_t cell,
                         std::int64_t mark_cell = 0);
 };
+
+// The box of a name centred at c that the search keeps clear: half extents hw and hh, and a pad
+// on every side.
+Bx name_box(View c, std::int64_t hw, std::int64_t hh, std::int64_t pad);
 
 // The room name label moved above its room, clear of the items and of every room's floor when
 // it can be; any other label comes back as it is.
@@ -169,6 +212,12 @@ std::int64_t name_cell(const Label& label);
 std::int64_t name_mark_cell(const Label& label);
 Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label label,
                           std::int64_t num, std::int64_t den);
+// The same for a printed sheet, where a name that can't be set by its room is better left off
+// than sent far across the plan: none when no spot straight up or on the rows above the room is
+// clear (the rings further out and the spots over another room's floor are not tried). A name
+// sent further spreads further as the scale shrinks, so a crowded plan would fit at no scale.
+std::optional<Label> name_above_near(const Plan& plan, const NamesAround& around, Label label,
+                                     std::int64_t num, std::int64_t den);
 
 // A name set above its room that found no clear spot by the room (every spot near it over
 // another room's floor, or taken), or one that stands off a corner of its room, reads as the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -260,6 +261,49 @@ TEST(NameAbove, FallsBackToTheFirstSpotOnAFloorThenToTheFirstSpot) {
   EXPECT_EQ(plan::draw::name_above(p, items, name(20, 8), 1, 1).centre, (View{200, -11}));
 }
 
+TEST(NameAboveNear, TakesTheSpotTheFullSearchTakesNearTheRoomOrNone) {
+  // The spots straight up and on the rows above the room reach 39 steps of 4 up and 16 either
+  // way: a text over all of them leaves only the rings further out, and inside a far larger room
+  // only spots over its floor.
+  const plan::Plan lone = plan::testing::one_group({draw_names_room(400, 400)});
+  const plan::Plan inside = plan::testing::one_group(
+      {draw_names_room(400, 400), plan::testing::rect("B", -50000, -50000, 50000, 50000)});
+  const std::vector<Item> beside{draw_names_text_at({200, -4}, 5, 1)};
+  const std::vector<Item> roof{draw_names_text_at({200, -100}, 120, 100)};
+  struct Case {
+    const char* what;
+    const plan::Plan& plan;
+    const std::vector<Item>& items;
+    bool near;
+  } cases[] = {
+      {"the first spot", lone, {}, true},
+      {"a step further up", lone, beside, true},
+      {"only the rings", lone, roof, false},
+      {"only over a floor", inside, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Label label = name(20, 8);
+    const plan::draw::NamesAround around = plan::draw::NamesAround::of(
+        c.plan, c.items, plan::draw::name_cell(label), plan::draw::name_mark_cell(label));
+    const Label full = plan::draw::name_above_clear_of(c.plan, around, label, 1, 1);
+    const std::optional<Label> near = plan::draw::name_above_near(c.plan, around, label, 1, 1);
+    if (c.near) {
+      EXPECT_EQ(near, full);
+    } else {
+      EXPECT_EQ(near, std::nullopt) << full.centre.x << ", " << full.centre.y;
+    }
+  }
+  // The rings do find a spot for the roofed name, clear of the roof.
+  const Label far = plan::draw::name_above(lone, roof, name(20, 8), 1, 1);
+  EXPECT_FALSE(plan::draw::Bx::of_label(far).overlaps(plan::draw::Bx::of_label(*roof[0].label())));
+  // Any other label comes back as it is.
+  Label other = name(20, 8);
+  other.subject = Subject::RoomArea{0, 0};
+  const plan::draw::NamesAround none = plan::draw::NamesAround::of(lone, {}, 1);
+  EXPECT_EQ(plan::draw::name_above_near(lone, none, other, 1, 1), other);
+}
+
 TEST(NameLeader, ANameSetAwayFromItsRoomPointsBackAtIt) {
   // Above B, the small room over the middle of the big one, the big room's name stands 71 from
   // its own floor: it gets a leader to the room's area text, or to its label spot without one.
@@ -383,6 +427,62 @@ TEST(NamesAround, TheCellMarksGiveTheAnswersOfTheWalkedCells) {
       marked.add_box(set);
     }
     compare("with names set");
+  }
+}
+
+TEST(NamesAround, ASpotSurelyCrowdedIsCrowdedByTheWalkedCells) {
+  const Crowded c = draw_names_crowded();
+  // Boxes from a few units across to wider than a room, the pad as a name's.
+  const std::array<std::array<std::int64_t, 3>, 4> sizes{
+      {{3, 2, 2}, {20, 8, 8}, {60, 14, 14}, {130, 40, 40}}};
+  for (const std::int64_t mark : {4, 16}) {
+    plan::draw::NamesAround walked = plan::draw::NamesAround::of(c.plan, c.items, 64);
+    plan::draw::NamesAround marked = plan::draw::NamesAround::of(c.plan, c.items, 64, mark);
+    EXPECT_EQ(walked.surely_for(20, 8, 8), nullptr);
+    // Each size's spots told surely crowded.
+    std::array<int, 4> told{};
+    const auto compare = [&](const char* when) {
+      for (std::size_t k = 0; k < sizes.size(); ++k) {
+        const auto& [hw, hh, pad] = sizes[k];
+        plan::draw::NamesAround::Surely* memo = marked.surely_for(hw, hh, pad);
+        ASSERT_NE(memo, nullptr);
+        int sure = 0, crowded = 0;
+        for (std::int64_t y = -200; y <= 700; y += 5) {
+          for (std::int64_t x = -200; x <= 1100; x += 7) {
+            const View p{x, y};
+            const bool hit = walked.crowded(plan::draw::name_box(p, hw, hh, pad));
+            crowded += hit;
+            if (!marked.surely_crowded(memo, p)) continue;
+            ++sure;
+            ASSERT_TRUE(hit) << when << " mark " << mark << " box " << hw << " x " << hh << " at "
+                             << x << ", " << y;
+          }
+          // A row told surely crowded holds no clear spot.
+          for (std::int64_t x0 = -200; x0 <= 1100; x0 += 97) {
+            if (!marked.surely_row(memo, y, x0, x0 + 150)) continue;
+            for (std::int64_t x = x0; x <= x0 + 150; ++x)
+              ASSERT_TRUE(walked.crowded(plan::draw::name_box({x, y}, hw, hh, pad)))
+                  << when << " mark " << mark << " box " << hw << " x " << hh << " row " << x0
+                  << " to " << x0 + 150 << " at " << x << ", " << y;
+          }
+        }
+        // Most crowded spots are told without their test.
+        EXPECT_GT(sure, crowded / 2) << when << " box " << hw << " x " << hh;
+        told[k] = sure;
+      }
+    };
+    compare("as gathered");
+    const std::array<int, 4> before = told;
+    // The answers kept stay true as names are set, and the cells asked since count them.
+    for (const plan::draw::Bx& set :
+         {plan::draw::Bx{300, -60, 380, -40}, plan::draw::Bx{820, 120, 900, 140},
+          plan::draw::Bx{-180, 620, 1000, 660}}) {
+      walked.add_box(set);
+      marked.add_box(set);
+    }
+    compare("with names set");
+    // The spots the names set crowd are told too, asked before or not.
+    for (std::size_t k = 0; k < sizes.size(); ++k) EXPECT_GT(told[k], before[k]) << k;
   }
 }
 

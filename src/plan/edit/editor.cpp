@@ -1,5 +1,7 @@
 #include "plan/edit/editor.hpp"
 
+#include <memory>
+
 #include "geom/exact.hpp"
 #include "job/reach.hpp"
 #include "plan/build.hpp"
@@ -15,7 +17,35 @@ SolveKey key_of(const job::Job& job, const job::settings::Values& values) {
   return SolveKey{job.sections, job.overrides, values};
 }
 
+bool key_is(const SolveKey& key, const job::Job& job, const job::settings::Values& values) {
+  return key.sections == job.sections && key.overrides == job.overrides && key.values == values;
+}
+
 }  // namespace
+
+// Everything the plan builder reads: the job, its layout record as the plan reads it, the solve,
+// the open merge and the settings. Every field is compared exactly.
+struct Editor::PlanMadeOf {
+  job::Job job;  // with no layout record: `layout` holds it as the plan reads it
+  std::optional<job::Layout> layout;
+  solve::Solved solved;
+  std::optional<std::string> open_merge;
+  job::settings::Values values;
+
+  // Whether a job, solve, open merge and settings are these. The job's layout record is set
+  // aside for the comparison and put back.
+  bool are(job::Job& now, const solve::Solved& now_solved,
+           const std::optional<std::string>& now_merge,
+           const job::settings::Values& now_values) const {
+    if (!(now_values == values) || now_merge != open_merge || !(now_solved == solved)) return false;
+    if (plan_layout(now.layout) != layout) return false;
+    std::optional<job::Layout> set_aside = std::move(now.layout);
+    now.layout.reset();
+    const bool same = now == job;
+    now.layout = std::move(set_aside);
+    return same;
+  }
+};
 
 // Member by member: the override lists compare absent against empty as different, and their
 // texts byte for byte.
@@ -34,10 +64,25 @@ Editor Editor::with_shop(job::Job job, solve::Solved solved, job::settings::Sett
   e.shop = std::move(shop);
   const job::settings::Values values = e.values();
   e.plan = plan_values(e.job, solved, std::nullopt, values);
+  ++e.plans_made;
   e.solve_key = key_of(e.job, values);
   e.last_saved = Yours::of(e.job);
   e.solved = std::move(solved);
+  e.keep_plan_made_of(values);
   return e;
+}
+
+void Editor::keep_plan_made_of(const job::settings::Values& values) {
+  auto made_of = std::make_shared<PlanMadeOf>();
+  made_of->layout = plan_layout(job.layout);
+  std::optional<job::Layout> set_aside = std::move(job.layout);
+  job.layout.reset();
+  made_of->job = job;
+  job.layout = std::move(set_aside);
+  made_of->solved = solved;
+  made_of->open_merge = open_merge;
+  made_of->values = values;
+  plan_made_of_ = std::move(made_of);
 }
 
 job::settings::Values Editor::values() const { return job.values(shop); }
@@ -91,10 +136,10 @@ bool Editor::too_far(const std::vector<View>& points) {
 
 bool Editor::commit(job::Job working, std::optional<std::string> name) {
   refused_reach_ = false;
-  Yours after = Yours::of(working);
   Yours before = Yours::of(job);
-  if (after == before) return false;
+  if (before.is_of(working)) return false;
   if (past_reach(working)) return false;
+  Yours after = Yours::of(std::move(working));
   std::string step = step_name ? *step_name : name ? std::move(*name) : step_word(before, after);
   std::move(after).put(job);
   undo_steps.push_back(Step{std::move(before), std::move(step)});
@@ -110,7 +155,7 @@ void Editor::fold(job::Job working) {
   }
   refused_reach_ = false;
   if (past_reach(working)) return;
-  Yours::of(working).put(job);
+  Yours::of(std::move(working)).put(job);
   redo_steps.clear();
   rebuild();
 }
@@ -118,20 +163,24 @@ void Editor::fold(job::Job working) {
 void Editor::rebuild() {
   if (open_merge && !job.merge_index(*open_merge)) open_merge.reset();
   const job::settings::Values values = job.values(shop);
-  SolveKey key = key_of(job, values);
-  if (!(key == solve_key)) {
+  if (!key_is(solve_key, job, values)) {
     // A failure keeps the last solve and its key, so every later rebuild tries again until the
     // numbers are back at ones that solved.
     if (auto result = solve::solve_with(job, values)) {
       solved.rooms = std::move(result->rooms);
-      solve_key = std::move(key);
+      solve_key = key_of(job, values);
     }
   }
   solved.flights = solve::solve_flights_with(job, values);
-  Plan made = plan_values(job, solved, open_merge, values);
-  if (!(made == plan)) {
-    plan = std::move(made);
-    ++plan_revision;
+  // The plan is made from these alone: from the same ones it would come out as it is.
+  if (!plan_made_of_ || !plan_made_of_->are(job, solved, open_merge, values)) {
+    Plan made = plan_values(job, solved, open_merge, values);
+    ++plans_made;
+    keep_plan_made_of(values);
+    if (!(made == plan)) {
+      plan = std::move(made);
+      ++plan_revision;
+    }
   }
   ++revision;
 }
@@ -143,7 +192,8 @@ bool step_back(job::Job& job, std::vector<Step>& from, std::vector<Step>& to) {
   if (from.empty()) return false;
   Step step = std::move(from.back());
   from.pop_back();
-  Yours now = Yours::of(job);
+  // Every field taken out is written again by the step put back.
+  Yours now = Yours::of(std::move(job));
   std::move(step.before).put(job);
   to.push_back(Step{std::move(now), std::move(step.name)});
   return true;

@@ -97,6 +97,9 @@ public:
   // plan alone keys on it, so that a change to the job that leaves the plan as it was (a seam
   // moved, say) draws nothing again.
   std::uint64_t plan_revision = 0;
+  // One more each time the plan is made from the job: at construction, and at every rebuild from
+  // inputs other than the last build's (an edit of the carpet layout's own choices makes none).
+  std::uint64_t plans_made = 0;
   // Set while a command wrapped by `with_less_doors` runs, so that the commands it calls add no
   // sentence of their own. A trial copy of the editor is made with it set.
   bool busy = false;
@@ -816,6 +819,12 @@ private:
   void fold(job::Job working);
   // One named layout step over the room's entry (or the whole record); whether it recorded.
   bool layout_step(std::string name, const std::function<void(job::Layout&)>& change);
+  // What `plan` was built from at the last rebuild or at construction, shared by copies of the
+  // editor: a rebuild from the same inputs keeps the plan it has rather than making it again.
+  // None while the plan's inputs aren't known (an editor put together field by field).
+  struct PlanMadeOf;
+  std::shared_ptr<const PlanMadeOf> plan_made_of_{};
+  void keep_plan_made_of(const job::settings::Values& values);
 };
 
 }  // namespace plan

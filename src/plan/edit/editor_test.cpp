@@ -229,6 +229,67 @@ TEST(Editor, ThePlanRevisionMovesExactlyWhenThePlanChanges) {
   }
 }
 
+TEST(Editor, APlanKeptOrMadeAgainIsTheOneAFreshBuildGives) {
+  const auto group_of = [](const Editor& e, std::string_view id) {
+    for (std::size_t g = 0; g < e.plan.groups.size(); ++g)
+      for (const RoomShape& r : e.plan.groups[g].rooms)
+        if (r.id == id) return g;
+    ADD_FAILURE() << id << " is not on the plan";
+    return std::size_t{0};
+  };
+  const auto door = [&](Editor& e, std::string_view id, std::int64_t by) {
+    EXPECT_EQ(e.place_door(group_of(e, id), 0, 0, by), std::nullopt) << id;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Editor&)> command;
+    bool made;  // the plan made again
+  };
+  const Case cases[] = {
+      {"a seam shift",
+       [](Editor& e) { e.shift_seams("LR", units::Length{16}, job::Axis::x, false, false); },
+       false},
+      {"another",
+       [](Editor& e) { e.shift_seams("LR", units::Length{48}, job::Axis::x, false, true); }, false},
+      {"a fill split",
+       [](Editor& e) { e.set_fill("DR", 1, 2, {units::Length{192 * 3}}, std::nullopt); }, false},
+      {"one that sets the room's lay",
+       [](Editor& e) { e.set_fill("KIT", 1, 2, {units::Length{192 * 3}}, job::Axis::x); }, true},
+      {"a pattern start", [](Editor& e) { e.set_pattern_start({"DR"}, true); }, false},
+      {"the cut gap", [](Editor& e) { e.set_gap(false); }, false},
+      {"a flight's pieces",
+       [](Editor& e) {
+         e.set_flight_pieces("ST", {3, 4});
+       },
+       false},
+      {"its undo", [](Editor& e) { e.undo(); }, false},
+      {"its redo", [](Editor& e) { e.redo(); }, false},
+      {"a hard floor's lay", [](Editor& e) { e.set_plank_direction("KIT", job::Axis::y); }, true},
+      {"a room's carpet off", [](Editor& e) { e.set_room_carpet("BR2", false); }, true},
+      {"a room moved",
+       [&](Editor& e) { EXPECT_EQ(e.move_groups({group_of(e, "BR3")}, 32, 0), std::nullopt); },
+       true},
+      {"its undo", [](Editor& e) { e.undo(); }, true},
+      {"its redo", [](Editor& e) { e.redo(); }, true},
+      {"a door moved", [&](Editor& e) { door(e, "MBR", 16); }, true},
+      {"a seam shift after it",
+       [](Editor& e) { e.shift_seams("MBR", units::Length{32}, job::Axis::y, false, false); },
+       false},
+      {"its undo", [](Editor& e) { e.undo(); }, false},
+      {"and the door's", [](Editor& e) { e.undo(); }, true},
+      {"both again", [](Editor& e) { e.redo(), e.redo(); }, true},
+  };
+  Editor e = open(sample("2026-11-09_two-floors"));
+  for (const Case& c : cases) {
+    const std::uint64_t made = e.plans_made;
+    c.command(e);
+    EXPECT_EQ(e.plans_made != made, c.made) << c.name;
+    EXPECT_EQ(e.plan, plan_values(e.job, e.solved, e.open_merge, e.values())) << c.name;
+  }
+  // Every command made its step.
+  EXPECT_EQ(e.undo_steps.size(), 12u);
+}
+
 TEST(Editor, RoomWordsComeFromThePlan) {
   Editor e = open(sample(kEditorMainFloor));
   EXPECT_EQ(e.room_word("Coat"), "Coat closet");
@@ -444,6 +505,11 @@ TEST(Yours, OfThenPutGivesTheJobBack) {
   other.header = j.header;
   other.named_by_last_name = j.named_by_last_name;
   EXPECT_EQ(other, j);
+  // Taken out of a job rather than copied, it holds the same.
+  for (const char* stem : {kEditorWholeHouse, kEditorMainFloor, "2026-11-09_two-floors"}) {
+    job::Job taken = sample(stem);
+    EXPECT_EQ(Yours::of(std::move(taken)), Yours::of(sample(stem))) << stem;
+  }
 }
 
 TEST(Yours, TopRisersWalkTheFlightsAndIsOfAgreesWithOf) {

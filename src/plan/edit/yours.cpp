@@ -1,5 +1,7 @@
 #include "plan/edit/yours.hpp"
 
+#include <utility>
+
 namespace plan {
 
 namespace {
@@ -34,35 +36,46 @@ Yours& Yours::operator=(Yours&&) noexcept = default;
 Yours::~Yours() = default;
 bool operator==(const Yours&, const Yours&) = default;
 
-Yours Yours::of(const job::Job& job) {
+namespace {
+
+// The user-owned fields of a job, copied from a job read or moved out of one taken (each member
+// of an rvalue job is one too). The riser pairs are read before the sections may go.
+template <class Job>
+Yours yours_of(Job&& job) {
   Yours y;
-  y.placement = job.placement;
-  y.drawn = job.drawn;
-  y.merges = job.merges;
-  y.starts = job.starts;
-  y.locked = job.locked;
-  y.baked = job.baked;
+  y.top_risers = top_risers_of(job);
+  y.placement = std::forward<Job>(job).placement;
+  y.drawn = std::forward<Job>(job).drawn;
+  y.merges = std::forward<Job>(job).merges;
+  y.starts = std::forward<Job>(job).starts;
+  y.locked = std::forward<Job>(job).locked;
+  y.baked = std::forward<Job>(job).baked;
   y.turn = job.turn;
-  y.layout = job.layout;
-  y.overrides = job.overrides;
+  y.layout = std::forward<Job>(job).layout;
+  y.overrides = std::forward<Job>(job).overrides;
   y.numbers = job.numbers;
   y.sheet = job.sheet;
-  y.top_risers = top_risers_of(job);
-  y.notes = job.notes;
-  y.customer = job.customer;
+  y.notes = std::forward<Job>(job).notes;
+  y.customer = std::forward<Job>(job).customer;
   y.day_number = job.day_number;
-  y.settings = job.settings;
-  y.quoted = job.quoted;
-  y.handed_off = job.handed_off;
-  y.looked = job.looked;
-  y.sections = job.sections;
-  y.reader = job.reader;
+  y.settings = std::forward<Job>(job).settings;
+  y.quoted = std::forward<Job>(job).quoted;
+  y.handed_off = std::forward<Job>(job).handed_off;
+  y.looked = std::forward<Job>(job).looked;
+  y.sections = std::forward<Job>(job).sections;
+  y.reader = std::forward<Job>(job).reader;
   y.north = job.north;
-  y.windows = job.windows;
-  y.details = job.details;
-  y.furniture = job.furniture;
+  y.windows = std::forward<Job>(job).windows;
+  y.details = std::forward<Job>(job).details;
+  y.furniture = std::forward<Job>(job).furniture;
   return y;
 }
+
+}  // namespace
+
+Yours Yours::of(const job::Job& job) { return yours_of(job); }
+
+Yours Yours::of(job::Job&& job) { return yours_of(std::move(job)); }
 
 void Yours::put(job::Job& job) && {
   job.sections = std::move(sections);

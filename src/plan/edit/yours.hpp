@@ -51,6 +51,9 @@ struct Yours {
 
   // A deep copy of the job's user-owned fields.
   static Yours of(const job::Job& job);
+  // The same fields moved out of the job, not copied: the job is dropped, or its user-owned part
+  // written again (`put`), after.
+  static Yours of(job::Job&& job);
   // Writes the snapshot into the job, replacing each of its fields wholesale, then the riser
   // pairs over the job's flights (extra pairs dropped, extra flights kept). Nothing else of the
   // job changes.

@@ -1,6 +1,7 @@
 #include "plan/marks/draw_base.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -221,9 +222,17 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
     NamesAround around =
         NamesAround::of(plan, items, name_cell(above.front()), name_mark_cell(above.front()));
     for (Label& label : above) {
-      Label placed = name_above_clear_of(plan, around, std::move(label), num, den);
-      around.add_box(Bx::of_label(placed));
-      items.emplace_back(Item::Text{std::move(placed)});
+      // A name left off is counted only where the drawing would have kept it.
+      const bool kept = names == AboveNames::all || !draw_base_carpeted_name(plan, label);
+      std::optional<Label> placed =
+          setup.names_near ? name_above_near(plan, around, std::move(label), num, den)
+                           : name_above_clear_of(plan, around, std::move(label), num, den);
+      if (!placed) {
+        if (kept) ++drawing.names_crowded;
+        continue;
+      }
+      around.add_box(Bx::of_label(*placed));
+      items.emplace_back(Item::Text{std::move(*placed)});
     }
   }
   return drawing;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "job/threshold.hpp"
@@ -254,23 +255,29 @@ TEST(BaseIn, NamesAboveComeLastInRoomOrder) {
   EXPECT_NE(d.items[d.items.size() - 2].label()->centre, d.items.back().label()->centre);
 }
 
-TEST(BaseIn, AHoleBoxsWordsKeepOffTheWordsOfTheRoomItIsDrawnOver) {
-  // Cut hole draws a 3'0 box at the middle of the room, where the room's own words stand: the
-  // box's "Hole" and "9.00 SF" stood on the room's "Den" and "100.00 SF". Whichever group comes
-  // first, no word of the one overlaps a word of the other.
+// The room with the box Cut hole draws at its middle, 3'0 square, in a group of its own after
+// the room's or before it.
+plan::Plan draw_base_with_hole(bool hole_first) {
   plan::RoomShape hole = plan::testing::walled_rect("H", 672, 672, 1248, 1248);
   hole.name = "Hole";
   hole.area_text = "9.00 SF";
   hole.label_at = {960, 960};
   hole.measured_by = "";
-  ASSERT_TRUE(hole.is_hole_box());
+  EXPECT_TRUE(hole.is_hole_box());
+  plan::Plan p = draw_base_one_room();
+  plan::Group own;
+  own.kind = plan::GroupKind{plan::GroupKind::Tag::Drawn, 0};
+  own.rooms = {hole};
+  p.groups.insert(hole_first ? p.groups.begin() : p.groups.end(), own);
+  return p;
+}
+
+TEST(BaseIn, AHoleBoxsWordsKeepOffTheWordsOfTheRoomItIsDrawnOver) {
+  // The box's "Hole" and "9.00 SF" stood on the room's "Den" and "100.00 SF". Whichever group
+  // comes first, no word of the one overlaps a word of the other.
   for (const bool hole_first : {false, true}) {
     SCOPED_TRACE(hole_first);
-    plan::Plan p = draw_base_one_room();
-    plan::Group own;
-    own.kind = plan::GroupKind{plan::GroupKind::Tag::Drawn, 0};
-    own.rooms = {hole};
-    p.groups.insert(hole_first ? p.groups.begin() : p.groups.end(), own);
+    const plan::Plan p = draw_base_with_hole(hole_first);
     const std::size_t hole_group = hole_first ? 0 : 1;
     for (const plan::draw::Setup& setup :
          {plan::draw::Setup::screen(), plan::draw::Setup::room_sheet()}) {
@@ -365,6 +372,49 @@ TEST(BaseIn, UncarpetedNamesAboveLandWhereAllNamesPutThem) {
           name && name->above)
         set.push_back(i.label()->text);
     EXPECT_EQ(set, c.set);
+  }
+}
+
+TEST(BaseIn, WithNamesNearANameWithNoSpotByItsRoomIsLeftOffAndCounted) {
+  // The hole's name finds no spot clear of the room's floor near the box: the screen sets it on
+  // a ring further out, a drawing with `names_near` leaves it off and counts it. A small room
+  // beside the big one finds its spot straight above it either way.
+  plan::Plan p = draw_base_with_hole(false);
+  plan::RoomShape small = plan::testing::walled_rect("S", 2400, 0, 2440, 40);
+  small.name = "Nook";
+  small.area_text = "0.10 SF";
+  small.label_at = {2420, 20};
+  p.groups[0].rooms.push_back(small);
+  const auto above = [](const plan::draw::Drawing& d) {
+    std::vector<std::pair<std::string, View>> out;
+    for (const plan::draw::Label* l : labels<Subject::RoomName>(d))
+      if (l->subject.as<Subject::RoomName>()->above) out.emplace_back(l->text, l->centre);
+    return out;
+  };
+  for (const plan::draw::Setup& plain :
+       {plan::draw::Setup::screen(), plan::draw::Setup::room_sheet()}) {
+    plan::draw::Setup near = plain;
+    near.names_near = true;
+    const plan::draw::Drawing all = build(p, Mode::Running, plain);
+    const plan::draw::Drawing some = build(p, Mode::Running, near);
+    const auto set = above(all);
+    ASSERT_EQ(set.size(), 2u);
+    EXPECT_EQ(set[0].first, "Nook");
+    EXPECT_EQ(set[1].first, "Hole");
+    EXPECT_EQ(above(some), (std::vector{set[0]}));
+    EXPECT_EQ(all.names_crowded, 0u);
+    EXPECT_EQ(some.names_crowded, 1u);
+  }
+  // A drawing that drops carpeted rooms' names counts only the names it would keep.
+  plan::testing::FakeMeasure fake;
+  plan::draw::Setup near = plan::draw::Setup::room_sheet();
+  near.names_near = true;
+  for (const auto& [off, counted] :
+       {std::pair{std::vector<std::string>{}, 0u}, std::pair{std::vector<std::string>{"H"}, 1u}}) {
+    p.no_carpet = off;
+    const plan::draw::Drawing d = plan::draw::base_in(
+        p, Mode::Running, fake, 1, 4, near, std::nullopt, plan::draw::AboveNames::uncarpeted);
+    EXPECT_EQ(d.names_crowded, counted) << testing::PrintToString(off);
   }
 }
 

@@ -156,8 +156,9 @@ struct SizedNumbers {
 }  // namespace
 
 Drawing drawing_as(const Plan& plan, Mode mode, Measure measure, std::int64_t num, std::int64_t den,
-                   const Setup& setup) {
-  Drawing drawing = base_in(plan, mode, measure, num, den, setup, std::nullopt);
+                   const Setup& setup, WallsDrawn* walls) {
+  Drawing drawing =
+      base_in(plan, mode, measure, num, den, setup, std::nullopt, AboveNames::all, walls);
   // On paper a name set away from its room would read as a neighbour's: it points back at its
   // room, and the numbers placed next keep clear of that line too.
   lead_names(plan, drawing.items, num, den);
@@ -178,10 +179,10 @@ Drawing drawing_as(const Plan& plan, Mode mode, Measure measure, std::int64_t nu
 }
 
 Drawing numbers_at(const Plan& plan, Mode mode, Measure measure, std::int64_t num, std::int64_t den,
-                   const Setup& setup) {
-  if (!setup.numbers_rule) return drawing_as(plan, mode, measure, num, den, setup);
+                   const Setup& setup, WallsDrawn* walls) {
+  if (!setup.numbers_rule) return drawing_as(plan, mode, measure, num, den, setup, walls);
   SizedNumbers sized{measure, setup.numbers_rule->at(num, den)};
-  Drawing drawing = drawing_as(plan, mode, sized, num, den, setup);
+  Drawing drawing = drawing_as(plan, mode, sized, num, den, setup, walls);
   for (Item& item : drawing.items)
     if (Label* label = item.label(); label && label->look.style == TextStyle::Dimension)
       if (!label->look.size) label->look.size = sized.size;

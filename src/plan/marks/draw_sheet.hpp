@@ -24,14 +24,17 @@ struct Plan;
 
 namespace plan::draw {
 
-// One room plan sheet's drawing at num/den. In `Mode::Walls` no running number is placed.
+class WallsDrawn;
+
+// One room plan sheet's drawing at num/den. In `Mode::Walls` no running number is placed. With
+// `walls`, the walls come from it, which keeps them for the next drawing (`base_in`).
 Drawing drawing_as(const Plan& plan, Mode mode, Measure measure, std::int64_t num, std::int64_t den,
-                   const Setup& setup);
+                   const Setup& setup, WallsDrawn* walls = nullptr);
 
 // `drawing_as`, with every dimension text that has no size of its own measured and drawn at the
 // size the setup's `numbers_rule` gives for num/den (when the setup has one).
 Drawing numbers_at(const Plan& plan, Mode mode, Measure measure, std::int64_t num, std::int64_t den,
-                   const Setup& setup);
+                   const Setup& setup, WallsDrawn* walls = nullptr);
 
 // Replaces the drawing's furniture labels by ones placed afresh clear of its other texts, at the
 // drawing's own scale and setup. A drawing without furniture labels is left as it is.

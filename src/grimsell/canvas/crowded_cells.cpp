@@ -1,0 +1,165 @@
+#include "grimsell/canvas/crowded_cells.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grimsell {
+
+namespace {
+
+constexpr double crowd_cell = 3.0;  // half a ring step
+constexpr double crowd_limit = 16384.0;
+// Below the limit a float's sums with the ring's steps and the 3 points kept clear are within
+// 2^-8 of the exact sums: a cell this far inside a spot's grown box is inside it as the search
+// computes it.
+constexpr double crowd_slack = 1.0 / 16.0;
+
+// The first cell (counted from the corner `origin`) that starts at or after `v`, and the last
+// that ends at or before it: worked out by division, then stepped to the exact comparisons (a
+// cell's edges, whole numbers of points, are exact in double, as are floats' sums with them).
+// `v` is held near the cells first so that the steps stay few; a cell index beyond them is
+// beyond them either way.
+long crowd_first_from(double origin, double v, int count) {
+  v = std::clamp(v, origin - 2 * crowd_cell, origin + (count + 2) * crowd_cell);
+  auto k = static_cast<long>(std::ceil((v - origin) / crowd_cell));
+  while (origin + crowd_cell * static_cast<double>(k - 1) >= v) --k;
+  while (origin + crowd_cell * static_cast<double>(k) < v) ++k;
+  return k;
+}
+long crowd_last_by(double origin, double v, int count) {
+  v = std::clamp(v, origin - 2 * crowd_cell, origin + (count + 2) * crowd_cell);
+  auto k = static_cast<long>(std::floor((v - origin) / crowd_cell)) - 1;
+  while (origin + crowd_cell * static_cast<double>(k + 2) <= v) ++k;
+  while (origin + crowd_cell * static_cast<double>(k + 1) > v) --k;
+  return k;
+}
+
+bool crowd_finite(const ScreenBox& b) {
+  return std::isfinite(b.min_x) && std::isfinite(b.min_y) && std::isfinite(b.max_x) &&
+         std::isfinite(b.max_y);
+}
+
+// The 64 bits from bit `bit` (0 to 63) of the word on, the next word giving the high ones.
+std::uint64_t crowd_bits_from(const std::uint64_t* words, long bit) {
+  return (words[0] >> bit) | ((words[1] << 1) << (63 - bit));
+}
+
+}  // namespace
+
+CrowdedCells::CrowdedCells(const ScreenBox& area) {
+  if (!crowd_finite(area)) return;
+  const auto held = [](double v) { return std::clamp(v, -crowd_limit, crowd_limit); };
+  const double lo_x = held(std::floor(double{area.min_x}));
+  const double lo_y = held(std::floor(double{area.min_y}));
+  const double hi_x = held(double{area.max_x});
+  const double hi_y = held(double{area.max_y});
+  if (!(hi_x > lo_x && hi_y > lo_y)) return;
+  x0_ = lo_x;
+  y0_ = lo_y;
+  columns_ = static_cast<int>((hi_x - lo_x) / crowd_cell);
+  rows_ = static_cast<int>((hi_y - lo_y) / crowd_cell);
+  words_ = static_cast<std::size_t>(rows_) / 128 + 2;
+  marks_.assign(static_cast<std::size_t>(columns_) * 2 * words_, 0);
+}
+
+void CrowdedCells::add(const ScreenBox& box) {
+  if (columns_ == 0 || rows_ == 0 || !crowd_finite(box)) return;
+  // The cells the box meets: those from the first ending at or after its left edge to the last
+  // starting at or before its right edge, and likewise down.
+  const long c0 = std::max(crowd_first_from(x0_, double{box.min_x} - crowd_cell, columns_), 0L);
+  const long c1 = std::min(crowd_last_by(x0_, double{box.max_x} + crowd_cell, columns_),
+                           static_cast<long>(columns_) - 1);
+  const long r0 = std::max(crowd_first_from(y0_, double{box.min_y} - crowd_cell, rows_), 0L);
+  const long r1 = std::min(crowd_last_by(y0_, double{box.max_y} + crowd_cell, rows_),
+                           static_cast<long>(rows_) - 1);
+  if (c0 > c1 || r0 > r1) return;
+  for (long c = c0; c <= c1; ++c)
+    for (long parity = 0; parity < 2; ++parity) {
+      // This parity's rows r0..r1 as bits r / 2.
+      const long from = (r0 + 1 - parity) / 2, to = (r1 - parity) / 2;
+      std::uint64_t* words = &marks_[(static_cast<std::size_t>(c) * 2 + parity) * words_];
+      for (long m = from; m <= to;) {
+        const long word = m / 64, bit = m % 64;
+        const long n = std::min(to - m + 1, 64 - bit);
+        const std::uint64_t run = n == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1);
+        words[word] |= run << bit;
+        m += n;
+      }
+    }
+}
+
+bool CrowdedCells::crowded_offsets(const ScreenBox& base,
+                                   std::array<std::uint64_t, 53>& rows) const {
+  if (columns_ == 0 || rows_ == 0 || !crowd_finite(base)) return false;
+  // The cells inside the first spot's box grown by 3 (less the slack); the ring's offset (6i,
+  // 6j) moves them by exactly 2i columns and 2j rows.
+  const long c0 = crowd_first_from(x0_, double{base.min_x} - 3 + crowd_slack, columns_);
+  const long c1 = crowd_last_by(x0_, double{base.max_x} + 3 - crowd_slack, columns_);
+  const long r0 = crowd_first_from(y0_, double{base.min_y} - 3 + crowd_slack, rows_);
+  const long r1 = crowd_last_by(y0_, double{base.max_y} + 3 - crowd_slack, rows_);
+  constexpr long steps = 26;
+  if (c0 > c1 || r0 > r1) return false;
+  if (c0 - 2 * steps < 0 || c1 + 2 * steps >= columns_ || r0 - 2 * steps < 0 ||
+      r1 + 2 * steps >= rows_)
+    return false;
+  // Ring row j's spot holds rows r0 + 2j + b, b in 0..r1 - r0: of parity (r0 + b) % 2, at bit
+  // (r0 + b) / 2 + j of that parity's bits. The bits are read from the lowest such bit of the
+  // ring's first row on, and row j' = j + 26 of the ring takes each b's bits shifted by its
+  // place: up to 11 places, so that 53 rows fit a word.
+  const long low = r0 / 2 - steps;
+  const long shift_most = r1 / 2 - r0 / 2;
+  if (shift_most > 64 - 2 * steps - 1) return false;
+  // The columns every spot of the ring holds, from the first ring column's first on: each read
+  // once, and the runs of `wide` of them that the spots hold ORed by blocks of `wide`, a run
+  // being a block's ending from its start and the next block's beginning up to its end.
+  const long wide = c1 - c0 + 1;
+  const auto count = static_cast<std::size_t>(wide + 4 * steps);
+  constexpr std::size_t most = 256;
+  if (count > most) return false;
+  std::array<std::uint64_t, 2 * most> ending, beginning;
+  {
+    const auto word = static_cast<std::size_t>(low / 64);
+    const long bit = low % 64;
+    const std::uint64_t* at = &marks_[static_cast<std::size_t>(c0 - 2 * steps) * 2 * words_ + word];
+    for (std::size_t k = 0; k < 2 * count; ++k, at += words_)
+      beginning[k] = ending[k] = crowd_bits_from(at, bit);
+  }
+  const auto block = static_cast<std::size_t>(wide);
+  for (std::size_t start = 0; start < count; start += block) {
+    const std::size_t end = std::min(start + block, count);
+    for (std::size_t k = 2 * (start + 1); k < 2 * end; ++k) beginning[k] |= beginning[k - 2];
+    for (std::size_t k = 2 * (end - 1); k-- > 2 * start;) ending[k] |= ending[k + 2];
+  }
+  // Each parity's rows that row j' of the ring takes: the bits shifted by `from` up to `to`
+  // places (the shifts in between too), none when the spot holds no row of that parity.
+  struct Shifts {
+    long from = 0, to = -1;
+  };
+  Shifts shifts[2];
+  for (long parity = 0; parity < 2; ++parity) {
+    const long first_row = r0 + ((r0 % 2) != parity ? 1 : 0);
+    const long last_row = r1 - ((r1 % 2) != parity ? 1 : 0);
+    if (first_row <= last_row) shifts[parity] = {first_row / 2 - r0 / 2, last_row / 2 - r0 / 2};
+  }
+  // Every shift of `bits` by `shift.from` to `shift.to` places, ORed, by doubling runs.
+  const auto spread = [](std::uint64_t bits, Shifts shift) {
+    if (shift.to < shift.from) return std::uint64_t{0};
+    bits >>= shift.from;
+    const long n = shift.to - shift.from + 1;
+    long run = 1;
+    for (; 2 * run <= n; run *= 2) bits |= bits >> run;
+    return run < n ? bits | (bits >> (n - run)) : bits;
+  };
+  for (long i = -steps; i <= steps; ++i) {
+    const auto first = static_cast<std::size_t>(2 * (i + steps));
+    const std::size_t last = first + block - 1;
+    // Each parity's rows marked in one of the spot's columns, and the ring rows whose spot holds
+    // one of them.
+    const std::uint64_t even = ending[2 * first] | beginning[2 * last];
+    const std::uint64_t odd = ending[2 * first + 1] | beginning[2 * last + 1];
+    rows[static_cast<std::size_t>(i + steps)] |= spread(even, shifts[0]) | spread(odd, shifts[1]);
+  }
+  return true;
+}
+
+}  // namespace grimsell
