@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 
 #include <fmt/core.h>
 
@@ -174,6 +175,12 @@ void details(std::vector<Issue>& out, const plan::Editor& e) {
   }
 }
 
+void mark_looked(std::span<Issue> list, const plan::Editor& e) {
+  if (!e.job.looked) return;
+  const std::vector<std::string>& looked = *e.job.looked;
+  for (Issue& i : list) i.looked = std::find(looked.begin(), looked.end(), i.text) != looked.end();
+}
+
 }  // namespace
 
 std::vector<Issue> issues(const plan::Editor& editor, const layout::Layout* layout) {
@@ -187,12 +194,22 @@ std::vector<Issue> issues(const plan::Editor& editor, const layout::Layout* layo
   overlaps(out, editor);
   doors(out, editor);
   details(out, editor);
-  if (editor.job.looked) {
-    const std::vector<std::string>& looked = *editor.job.looked;
-    for (Issue& i : out) {
-      i.looked = std::find(looked.begin(), looked.end(), i.text) != looked.end();
-    }
-  }
+  mark_looked(out, editor);
+  return out;
+}
+
+std::vector<Issue> relaid(const std::vector<Issue>& kept, const plan::Editor& editor,
+                          const layout::Layout* layout) {
+  // The checks before the layout's own read little; those after it (the doors, the overlaps)
+  // are most of the work on a large plan, and none of them reads the layout.
+  std::vector<Issue> out;
+  asbestos(out, editor);
+  unfloored(out, editor);
+  std::size_t rest = std::min(out.size(), kept.size());
+  while (rest < kept.size() && kept[rest].on_layout) ++rest;
+  on_layout(out, editor, layout);
+  mark_looked(out, editor);
+  out.insert(out.end(), kept.begin() + static_cast<std::ptrdiff_t>(rest), kept.end());
   return out;
 }
 

@@ -46,6 +46,10 @@ struct Issue {
 // Every issue of the job, in order. Layout checks and seams under furniture need `layout` and
 // carpet on for the job.
 std::vector<Issue> issues(const plan::Editor& editor, const layout::Layout* layout);
+// `issues(editor, layout)`, given `kept`, the list `issues` made for the editor as it stands with
+// another layout or none: only what reads the layout is worked out again.
+std::vector<Issue> relaid(const std::vector<Issue>& kept, const plan::Editor& editor,
+                          const layout::Layout* layout);
 // The issues not marked looked at, in order.
 std::vector<Issue> open(std::vector<Issue> list);
 

@@ -214,6 +214,29 @@ TEST(Issues, RoomsThatShareFloorAreNamedPairByPair) {
   }
 }
 
+TEST(Issues, ANewLayoutsListIsTheListMadeAfresh) {
+  plan::Editor e = every_kind();
+  const plan::RoomShape& first = e.plan.groups.at(0).rooms.at(0);
+  const plan::RoomShape& second = e.plan.groups.back().rooms.back();
+  ASSERT_NE(first.id, second.id);
+  const layout::Layout one = checked(first.id, first.name);
+  layout::Layout two = checked(second.id, second.name);
+  two.rooms.push_back(one.rooms.front());
+  two.rooms.back().checks.push_back(layout::Check{});
+  two.rooms.back().checks.back().text = "A seam lies under the door";
+  // One of the layout's sentences and one after them looked at.
+  e.job.looked = std::vector<std::string>{first.name + ": A seam runs through the doorway",
+                                          "  UNKNOWN: closet"};
+  const layout::Layout* layouts[] = {nullptr, &one, &two};
+  for (const layout::Layout* was : layouts) {
+    for (const layout::Layout* now : layouts) {
+      const std::vector<Issue> kept = issues(e, was);
+      EXPECT_EQ(relaid(kept, e, now), issues(e, now))
+          << (was ? was->rooms.size() : 0) << " rooms laid, then " << (now ? now->rooms.size() : 0);
+    }
+  }
+}
+
 TEST(Issues, AnEmptyJobHasNone) {
   EXPECT_TRUE(issues(plan::Editor{}, nullptr).empty());
   EXPECT_TRUE(progress::open({}).empty());

@@ -303,7 +303,10 @@ jobpanel::CutsAsked jobpanel::cuts_list(const controls::Kit& kit, const CutsSeen
             : jobpanel::roll_line(kit, roll.layout, false, cuts, palette.muted);
     if (length) asked.copied = std::move(length);
 
-    const std::vector<seams::CutRow> rows = seams::cut_rows(roll.layout);
+    // Made with the roll, once a layout: a big job's cut list is long to make again each frame.
+    std::vector<seams::CutRow> made;
+    if (roll.cut_rows.empty()) made = seams::cut_rows(roll.layout);
+    const std::vector<seams::CutRow>& rows = roll.cut_rows.empty() ? made : roll.cut_rows;
     const jobpanel::CutTableOut table = jobpanel::cut_table(
         kit, {rows, roll.strip, first, head.name, several, seen.strip_hover, seen.room_cuts});
     if (table.hovered) asked.hovered = table.hovered;

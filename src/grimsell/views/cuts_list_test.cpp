@@ -6,6 +6,7 @@
 #include "grimsell/ui/hover.hpp"
 #include "grimsell/views/layout_current.hpp"
 #include "grimsell/views/layout_runs_test_util.hpp"
+#include "grimsell/views/seam_edits.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/views/vertices_test_util.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
@@ -68,6 +69,7 @@ TEST(CutRows, OneRowPerCutOfARealLayout) {
   bool stairs = false;
   for (const strip::RollShown& roll : shown) {
     const std::vector<seams::CutRow> rows = seams::cut_rows(roll.layout);
+    EXPECT_EQ(roll.cut_rows, rows) << "made with the roll";
     const report::cut::CutList list = report::cut::cut_list(roll.layout);
     ASSERT_EQ(rows.size(), list.groups.size());
     ASSERT_EQ(rows.size(), roll.strip.cuts.size());
@@ -200,6 +202,36 @@ TEST_F(CutsList, AColumnShorterThanItsListDrawsTheRowsInViewAlone) {
     const auto [every, in_view] = test_views::frames_recorded_and_not(*this, clip);
     EXPECT_EQ(in_view.shown, every.shown);
     EXPECT_LT(in_view.all, every.all);
+  }
+}
+
+// The rows a roll was made with draw as those made in the frame from its layout, and a new
+// layout's rows show in the very next frame.
+TEST_F(CutsList, TheRowsMadeWithARollDrawAsThoseMadeInTheFrame) {
+  open(test_views::two_carpets());
+  const ui::Rect all{{0, 0}, {2000, 2000}};
+  frame();
+  const ui::testing::VerticesIn with_rows = ui::testing::vertices_in(all);
+  for (strip::RollShown& roll : v->rolls_shown) {
+    ASSERT_FALSE(roll.cut_rows.empty());
+    roll.cut_rows.clear();
+  }
+  frame();
+  EXPECT_EQ(ui::testing::vertices_in(all).shown, with_rows.shown);
+
+  // A seam shift lays the room again: its rows are the new layout's as soon as it is stored.
+  const std::string room = v->rolls_shown.at(0).layout.rooms.at(0).room;
+  v->selection.set(std::vector<std::string>{room});
+  v->seams_act(SeamsAsk{SeamsAsk::Shift{16 * 30}});
+  frame();
+  ASSERT_TRUE(finish(started.size() - 1));
+  frame();
+  ASSERT_TRUE(v->layout_current());
+  for (const strip::RollShown& roll : v->rolls_shown) {
+    EXPECT_EQ(roll.cut_rows, seams::cut_rows(roll.layout));
+    for (const seams::CutRow& row : roll.cut_rows)
+      EXPECT_TRUE(find(ui::Role::Button, seams::cut_label(row, roll_name(roll), true)))
+          << seams::cut_label(row, roll_name(roll), true);
   }
 }
 

@@ -13,6 +13,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 namespace grimsell::seams {
 
@@ -154,8 +157,33 @@ void lay_out_on_thread(LayoutWork& work) {
       return;
     }
     LaidMade made;
-    made.shown = std::make_shared<std::vector<strip::RollShown>>(strip::rolls_shown(rolls));
-    if (work.from.place_marks) made.marks = work.from.place_marks(work.from.plan, rolls.merged);
+    if (work.from.place_marks) {
+      // The labels take the longest on a large plan: the strip's rolls are made beside them.
+      std::exception_ptr failed;
+      std::thread beside;
+      try {
+        beside = std::thread([&] {
+          try {
+            make_shown(rolls, made);
+          } catch (...) {
+            failed = std::current_exception();
+          }
+        });
+      } catch (const std::system_error&) {
+        // No thread to spare: made after the labels instead.
+      }
+      // Joined however the placing ends.
+      const struct Joined {
+        std::thread& thread;
+        ~Joined() {
+          if (thread.joinable()) thread.join();
+        }
+      } joined{beside};
+      made.marks = work.from.place_marks(work.from.plan, rolls.merged);
+      if (beside.joinable()) beside.join();
+      if (failed) std::rethrow_exception(failed);
+    }
+    make_shown(rolls, made);
     work.from.place_marks = nullptr;  // what it holds is the window's, not the layout's
     if (work.channel->send(std::move(rolls), std::move(work.from), std::move(made)) && work.wake)
       work.wake();
@@ -165,6 +193,17 @@ void lay_out_on_thread(LayoutWork& work) {
 }
 
 }  // namespace
+
+void make_shown(const layout::rolls::Rolls& rolls, LaidMade& made) {
+  if (!made.shown)
+    made.shown = std::make_shared<std::vector<strip::RollShown>>(strip::rolls_shown(rolls));
+  if (made.waste.size() != made.shown->size()) {
+    made.waste.clear();
+    made.waste.reserve(made.shown->size());
+    for (const strip::RollShown& roll : *made.shown) made.waste.push_back(waste_now(roll.layout));
+  }
+  if (!made.merged) made.merged = std::make_unique<layout::Layout>(rolls.merged);
+}
 
 layout::rolls::Rolls job_rolls(const LaidFrom& from) {
   return layout::rolls::lay_out_rolls(from.plan, from.flights, from.layout, from.values);
@@ -201,7 +240,7 @@ std::atomic<Runs> layout_current_runs{Runs::Threaded};
 void default_runs(Runs runs) { layout_current_runs = runs; }
 Runs default_runs() { return layout_current_runs; }
 
-std::optional<std::pair<std::string, std::int64_t>> waste_now(const layout::Layout& layout) {
+WasteNow waste_now(const layout::Layout& layout) {
   const std::optional<std::string> text = layout.waste_text();
   const __int128 bought =
       geom::exact::clamp64(static_cast<__int128>(layout.settings.width.v) * layout.roll_length.v);
@@ -247,12 +286,21 @@ std::vector<RollWaste> renew_waste(
     const std::vector<RollWaste>& old,
     const std::vector<std::pair<std::optional<std::size_t>, const layout::Layout*>>& rolls,
     bool same_products) {
+  std::vector<std::pair<std::optional<std::size_t>, WasteNow>> nows;
+  nows.reserve(rolls.size());
+  for (const auto& [key, roll] : rolls) nows.emplace_back(key, waste_now(*roll));
+  return renew_waste(old, nows, same_products);
+}
+
+std::vector<RollWaste> renew_waste(
+    const std::vector<RollWaste>& old,
+    const std::vector<std::pair<std::optional<std::size_t>, WasteNow>>& rolls, bool same_products) {
   std::vector<RollWaste> notes;
   notes.reserve(rolls.size());
-  for (const auto& [key, roll] : rolls) {
+  for (const auto& [key, now] : rolls) {
     RollWaste note;
     note.key = key;
-    note.now = waste_now(*roll);
+    note.now = now;
     const RollWaste* before = same_products ? layout_current_note(old, key) : nullptr;
     if (before) {
       if (before->now && before->now != note.now)

@@ -39,12 +39,21 @@ namespace grimsell::seams {
 using PlaceMarks = std::function<std::shared_ptr<const report::seams::PieceMarks>(
     const plan::Plan&, const layout::Layout&)>;
 
+// A roll's waste note, "Waste 12.3%", with its tenths of a percent; none without a roll.
+using WasteNow = std::optional<std::pair<std::string, std::int64_t>>;
+
 // What a run makes of its layout besides, on its own thread, for the window to take as it is:
-// the rolls as the roll strip shows them, and the piece labels when the run was asked for them.
+// the rolls as the roll strip shows them with each one's waste now, the copy of the merged
+// layout the window shows, and the piece labels when the run was asked for them.
 struct LaidMade {
   std::shared_ptr<std::vector<strip::RollShown>> shown;
   std::shared_ptr<const report::seams::PieceMarks> marks;
+  std::vector<WasteNow> waste;  // one for each roll shown
+  std::unique_ptr<layout::Layout> merged;
 };
+
+// Makes what `made` lacks of the strip's rolls, their waste and the merged layout's copy.
+void make_shown(const layout::rolls::Rolls& rolls, LaidMade& made);
 
 // Everything a layout was made from, cloned when its run started.
 struct LaidFrom {
@@ -149,7 +158,7 @@ std::optional<LayoutRun> start_run(LaidFrom from, std::uint64_t revision,
                                    std::function<void()> wake, LayOut lay_out);
 // The layout's waste text with its tenths of a percent, rounded half away from zero; none
 // without a waste text or roll area.
-std::optional<std::pair<std::string, std::int64_t>> waste_now(const layout::Layout& layout);
+WasteNow waste_now(const layout::Layout& layout);
 // "12.3%" from "Waste 12.3%"; any other text unchanged.
 std::string waste_pct(std::string_view text);
 // The note of the key: (the waste before the last change, without "Waste ", and whether it is
@@ -162,5 +171,9 @@ std::vector<RollWaste> renew_waste(
     const std::vector<RollWaste>& old,
     const std::vector<std::pair<std::optional<std::size_t>, const layout::Layout*>>& rolls,
     bool same_products);
+// The same, each roll's waste now worked out already.
+std::vector<RollWaste> renew_waste(
+    const std::vector<RollWaste>& old,
+    const std::vector<std::pair<std::optional<std::size_t>, WasteNow>>& rolls, bool same_products);
 
 }  // namespace grimsell::seams

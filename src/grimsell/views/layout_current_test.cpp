@@ -66,6 +66,9 @@ TEST_F(HeldRuns, AStaleLayoutStaysWhileOneRunIsUnderWay) {
   EXPECT_TRUE(v->pattern_grids);
   EXPECT_EQ(v->roll_waste.size(), v->rolls_shown.size());
   EXPECT_EQ(v->laid(), v->layout.get());
+  EXPECT_EQ(*v->layout, v->laid_from->rolls.merged);
+  for (std::size_t k = 0; k < v->rolls_shown.size() && k < v->roll_waste.size(); ++k)
+    EXPECT_EQ(v->roll_waste[k].now, seams::waste_now(v->rolls_shown[k].layout)) << k;
 
   // Current: nothing more starts.
   v->refresh_layout();
@@ -216,7 +219,8 @@ TEST(LayoutThreadDeathTest, ARunUnderWayAtExitIsCalledOffAndWaitedFor) {
 
 // A run asked to place the piece labels places them on its own thread for the layout it made
 // from its own snapshot, and sends them with it, beside the rolls as the strip shows them; the
-// layout's record keeps nothing of the window's placing.
+// layout's record keeps nothing of the window's placing. The copy of the layout the window shows
+// and each roll's waste are made there too.
 TEST(LayoutThread, ARunPlacesThePieceLabelsOfItsOwnLayout) {
   seams::LaidFrom from;
   from.plan.wall = units::Length{77};
@@ -234,6 +238,7 @@ TEST(LayoutThread, ARunPlacesThePieceLabelsOfItsOwnLayout) {
     rolls.rolls.resize(2);
     rolls.rolls[1].product = 1;
     rolls.rolls[1].layout.roll_length = units::Length{321};
+    rolls.rolls[1].layout.settings.width = units::Length{2304};
     return rolls;
   });
   ASSERT_TRUE(run);
@@ -246,6 +251,12 @@ TEST(LayoutThread, ARunPlacesThePieceLabelsOfItsOwnLayout) {
   ASSERT_TRUE(got && made.marks && made.shown);
   EXPECT_EQ(made.marks->unplaced, (std::vector<std::string>{"77", "321"}));
   EXPECT_EQ(*made.shown, strip::rolls_shown(got->first));
+  ASSERT_TRUE(made.merged);
+  EXPECT_EQ(*made.merged, got->first.merged);
+  ASSERT_EQ(made.waste.size(), made.shown->size());
+  EXPECT_TRUE(made.waste.back()) << "a roll with a length and width has its waste";
+  for (std::size_t k = 0; k < made.waste.size(); ++k)
+    EXPECT_EQ(made.waste[k], seams::waste_now((*made.shown)[k].layout)) << k;
   EXPECT_TRUE(elsewhere.load());
   EXPECT_FALSE(got->second.place_marks);
 }

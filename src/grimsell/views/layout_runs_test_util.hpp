@@ -51,7 +51,7 @@ struct HeldRunsWindow : test_samples::WindowFrames {
         layout::rolls::lay_out_rolls(from.plan, from.flights, from.layout, from.values);
     if (!from.place_marks) return nullptr;
     if (!marks) marks = from.place_marks(from.plan, rolls.merged);
-    started[run].first->send(std::move(rolls), from, seams::LaidMade{nullptr, marks});
+    started[run].first->send(std::move(rolls), from, seams::LaidMade{nullptr, marks, {}, nullptr});
     return marks;
   }
 };

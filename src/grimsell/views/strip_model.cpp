@@ -60,6 +60,7 @@ std::vector<RollShown> rolls_shown(const layout::rolls::Rolls& rolls) {
     shown.product = roll.product;
     shown.layout = roll.layout;
     shown.pieces = roll_pieces(roll.layout);
+    shown.cut_rows = seams::cut_rows(roll.layout);
     out.push_back(std::move(shown));
   }
   return out;

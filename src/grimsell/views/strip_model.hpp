@@ -5,6 +5,7 @@
 
 #include "geom/shape.hpp"
 #include "grimsell/shared/roll_name.hpp"
+#include "grimsell/views/cut_rows.hpp"
 #include "layout/records.hpp"
 #include "report/strip.hpp"
 #include "units/length.hpp"
@@ -47,6 +48,9 @@ struct RollShown {
   layout::Layout layout;
   report::strip::Strip strip;
   std::vector<OnRoll> pieces;  // in cut order, a cut's in its slots' order
+  // The cuts list's rows of `layout`, made once with it; none where a roll was put together
+  // without them, whose rows are made as they are drawn.
+  std::vector<seams::CutRow> cut_rows;
   std::size_t first_room = 0;
   friend bool operator==(const RollShown&, const RollShown&) = default;
 };

@@ -18,8 +18,13 @@ const std::vector<app::progress::Issue>& Viewer::kept_issues() const {
   // The held layout counts only for the plan it was made from; a stale one is worked out again
   // when the next one is stored.
   const std::optional<std::uint64_t> held = layout ? std::optional(layout_at) : std::nullopt;
-  if (!issues_kept || issues_kept->revision != editor->revision || issues_kept->layout_at != held)
+  if (issues_kept && issues_kept->revision == editor->revision && issues_kept->layout_at != held) {
+    // A new layout of the same plan: its checks alone are worked out again.
+    issues_kept->list = app::progress::relaid(issues_kept->list, *editor, layout.get());
+    issues_kept->layout_at = held;
+  } else if (!issues_kept || issues_kept->revision != editor->revision) {
     issues_kept = IssuesKept{editor->revision, held, app::progress::issues(*editor, layout.get())};
+  }
   return issues_kept->list;
 }
 

@@ -4,6 +4,7 @@
 
 #include "grimsell/canvas/samples_test_util.hpp"
 #include "grimsell/services/printing.hpp"
+#include "layout/records.hpp"
 #include "plan/edit/editor.hpp"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,43 @@ TEST(JobFacts, OpenIssuesAreCountedAndTheListIsKeptUntilThePlanChanges) {
   EXPECT_EQ(v.all_issues().size(), issues.size() + 1);
   v.issues_kept->revision = v.editor->revision + 1;
   EXPECT_EQ(v.all_issues(), issues);
+}
+
+// A layout of the editor's first room with one check of these words.
+std::unique_ptr<layout::Layout> job_facts_checked(const plan::Editor& e, const std::string& words) {
+  auto laid = std::make_unique<layout::Layout>();
+  layout::RoomLay& room = laid->rooms.emplace_back();
+  room.room = e.plan.groups.at(0).rooms.at(0).id;
+  room.name = e.plan.groups.at(0).rooms.at(0).name;
+  room.checks.push_back(layout::Check{});
+  room.checks.back().text = words;
+  return laid;
+}
+
+TEST(JobFacts, ANewLayoutOfThePlanBringsItsOwnChecksAndKeepsTheRest) {
+  Viewer v;
+  v.editor = std::make_unique<plan::Editor>(test_samples::sample_editor("2026-10-02_main-floor"));
+  const std::string room = v.editor->plan.groups.at(0).rooms.at(0).name;
+  v.layout = job_facts_checked(*v.editor, "Old words");
+  v.layout_at = v.editor->revision - 1;
+  EXPECT_EQ(v.all_issues(), app::progress::issues(*v.editor, v.layout.get()));
+
+  // The same plan's new layout: the checks are its own, and what doesn't read the layout is
+  // not worked out again.
+  v.issues_kept->list.push_back(app::progress::Issue{.text = "Kept."});
+  v.layout = job_facts_checked(*v.editor, "New words");
+  v.layout_at = v.editor->revision;
+  std::vector<app::progress::Issue> want = app::progress::issues(*v.editor, v.layout.get());
+  want.push_back(app::progress::Issue{.text = "Kept."});
+  EXPECT_EQ(v.all_issues(), want);
+
+  // No layout at all, and then a plan that changed: all of it again.
+  v.layout.reset();
+  want = app::progress::issues(*v.editor, nullptr);
+  want.push_back(app::progress::Issue{.text = "Kept."});
+  EXPECT_EQ(v.all_issues(), want);
+  ++v.editor->revision;
+  EXPECT_EQ(v.all_issues(), app::progress::issues(*v.editor, nullptr));
 }
 
 TEST(JobFacts, MarkingQuotedIsOneStepAndSaysSoOnlyWhenTheJobChanged) {

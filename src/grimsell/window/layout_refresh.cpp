@@ -63,7 +63,7 @@ void Viewer::refresh_layout() {
             canvas_caches.pieces_ahead.reset();
           }
           put_layout(run->revision, std::move(result->first), std::move(result->second),
-                     std::move(made.shown));
+                     std::move(made));
           return;
         }
         break;
@@ -73,7 +73,7 @@ void Viewer::refresh_layout() {
     seams::LaidFrom from{editor->plan, editor->solved.flights, editor->job.layout, values};
     if (!layout_threaded) {
       layout::rolls::Rolls rolls = seams::job_rolls(from);
-      put_layout(revision, std::move(rolls), std::move(from));
+      put_layout(revision, std::move(rolls), std::move(from), {});
       return;
     }
     // The start's run for this job, begun before the window was made, goes on in its place.
@@ -106,16 +106,18 @@ void Viewer::refresh_layout() {
 }
 
 void Viewer::put_layout(std::uint64_t revision, layout::rolls::Rolls rolls, seams::LaidFrom from,
-                        std::shared_ptr<std::vector<strip::RollShown>> shown) {
+                        seams::LaidMade made) {
   pattern_grids = std::make_unique<report::pattern::PatternGrid>(
       editor ? report::pattern::PatternGrid::of(editor->plan, rolls.rolls, editor->job.layout)
              : report::pattern::PatternGrid{});
-  // The run's own thread made the strip's rolls of these rolls, when it was a thread's.
-  rolls_shown = shown ? std::move(*shown) : strip::rolls_shown(rolls);
+  // The run's own thread made the strip's rolls, their waste and the layout's copy, when it was
+  // a thread's.
+  seams::make_shown(rolls, made);
+  rolls_shown = std::move(*made.shown);
   first_strip = rolls_shown.empty()
                     ? nullptr
                     : std::make_unique<report::strip::Strip>(rolls_shown.front().strip);
-  layout = std::make_unique<layout::Layout>(rolls.merged);
+  layout = std::move(made.merged);
   layout_at = revision;
   laid_groups = from.plan.groups;
   laid_from = std::make_unique<seams::Laid>(seams::Laid{std::move(from), std::move(rolls)});
@@ -127,9 +129,10 @@ void Viewer::put_layout(std::uint64_t revision, layout::rolls::Rolls rolls, seam
       products.emplace_back(p.name, p.kind.value_or(job::ProductKind::roll));
   const bool same = products == waste_products;
   waste_products = std::move(products);
-  std::vector<std::pair<std::optional<std::size_t>, const layout::Layout*>> keyed;
+  std::vector<std::pair<std::optional<std::size_t>, seams::WasteNow>> keyed;
   keyed.reserve(rolls_shown.size());
-  for (const strip::RollShown& roll : rolls_shown) keyed.emplace_back(roll.product, &roll.layout);
+  for (std::size_t k = 0; k < rolls_shown.size(); ++k)
+    keyed.emplace_back(rolls_shown[k].product, std::move(made.waste[k]));
   roll_waste = seams::renew_waste(roll_waste, keyed, same);
 
   // Seam commands that waited for their room; each may record a step, which only starts the

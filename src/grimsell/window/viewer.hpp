@@ -80,6 +80,7 @@ struct RiserFacts;
 namespace grimsell::seams {
 struct Laid;
 struct LaidFrom;
+struct LaidMade;
 struct LayoutRun;
 struct RollWaste;
 struct SeamWait;
@@ -548,9 +549,10 @@ public:
   // The layout is made from the plan and settings as they are now.
   bool layout_current() const;
   // Stores a finished layout made for the revision, with all that is made from it (the strip's
-  // rolls made already when given), and carries out the seam commands that waited for it.
+  // rolls, their waste and the layout's copy made already when given), and carries out the seam
+  // commands that waited for it.
   void put_layout(std::uint64_t revision, layout::rolls::Rolls rolls, seams::LaidFrom from,
-                  std::shared_ptr<std::vector<strip::RollShown>> shown = nullptr);
+                  seams::LaidMade made);
   // The one picked room's id while a seam command on it must wait for the next layout.
   std::optional<std::string> waits_for_layout() const;
   // Turns the room's carpet a quarter; moves its seams across the roll.
