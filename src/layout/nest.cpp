@@ -398,7 +398,8 @@ std::span<const Bin> bins_kept(std::span<const Cut* const> cuts, const Settings&
   thread_local std::vector<CutSize> sizes;
   sizes.clear();
   for (const Cut* cut : cuts) sizes.push_back({cut->length, cut->width});
-  const std::vector<std::size_t> order = pack_order(sizes, by_area);
+  thread_local std::vector<std::size_t> order;
+  pack_order_kept(sizes, by_area, order);
 
   // The kept filling that places the most of the first cuts as these are placed: the state it
   // was in before its first other cut is the one these cuts reach there, since each step reads

@@ -65,21 +65,117 @@ Length sum_of(const std::vector<nest::Packed>& packed) {
 
 }  // namespace
 
-std::vector<std::size_t> pack_order(const std::vector<CutSize>& sizes, bool by_area) {
-  std::vector<std::size_t> order(sizes.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
+namespace {
+
+// Whether cut `l` goes before cut `r` in `pack_order`: by the key, and equal keys in index order,
+// so that the order is the one sorting by this alone gives, however it is made.
+bool placed_before(const std::vector<CutSize>& sizes, bool by_area, std::size_t l, std::size_t r) {
   if (by_area) {
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t l, std::size_t r) {
-      const __int128 al = static_cast<__int128>(sizes[l].along.v) * sizes[l].across.v;
-      const __int128 ar = static_cast<__int128>(sizes[r].along.v) * sizes[r].across.v;
-      if (al != ar) return al > ar;
-      return sizes[l].along > sizes[r].along;
-    });
-  } else {
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t l, std::size_t r) { return sizes[l].along > sizes[r].along; });
+    const __int128 al = static_cast<__int128>(sizes[l].along.v) * sizes[l].across.v;
+    const __int128 ar = static_cast<__int128>(sizes[r].along.v) * sizes[r].across.v;
+    if (al != ar) return al > ar;
   }
+  if (sizes[l].along != sizes[r].along) return sizes[l].along > sizes[r].along;
+  return l < r;
+}
+
+// The cuts to sort with their keys beside them, read without going back to the sizes.
+struct OrderKey {
+  __int128 area;
+  std::int64_t along;
+  std::size_t index;
+};
+
+void sort_order(const std::vector<CutSize>& sizes, bool by_area, std::size_t from, std::size_t to,
+                std::vector<std::size_t>& out) {
+  thread_local std::vector<OrderKey> keys;
+  keys.clear();
+  for (std::size_t i = from; i < to; ++i) {
+    const __int128 area = by_area ? static_cast<__int128>(sizes[i].along.v) * sizes[i].across.v : 0;
+    keys.push_back({area, sizes[i].along.v, i});
+  }
+  // A total order (the index breaks every tie), so an unstable sort gives the stable one's order.
+  std::sort(keys.begin(), keys.end(), [](const OrderKey& l, const OrderKey& r) {
+    if (l.area != r.area) return l.area > r.area;
+    if (l.along != r.along) return l.along > r.along;
+    return l.index < r.index;
+  });
+  out.clear();
+  for (const OrderKey& k : keys) out.push_back(k.index);
+}
+
+// The orders of this thread's last few questions, with the sizes they were made of.
+struct KeptOrder {
+  bool by_area = false;
+  std::vector<CutSize> sizes;
+  std::vector<std::size_t> order;
+  std::uint64_t last_used = 0;
+};
+thread_local std::array<KeptOrder, 4> kept_orders;
+thread_local std::uint64_t kept_orders_clock = 0;
+
+}  // namespace
+
+std::vector<std::size_t> pack_order(const std::vector<CutSize>& sizes, bool by_area) {
+  std::vector<std::size_t> order;
+  sort_order(sizes, by_area, 0, sizes.size(), order);
   return order;
+}
+
+void pack_order_kept(const std::vector<CutSize>& sizes, bool by_area,
+                     std::vector<std::size_t>& out) {
+  const std::size_t n = sizes.size();
+  // The kept order whose sizes differ from these in the shortest stretch between a common start
+  // and a common end.
+  KeptOrder* chosen = nullptr;
+  std::size_t head = 0, tail = 0, changed = n + 1;
+  for (KeptOrder& k : kept_orders) {
+    if (k.by_area != by_area || k.last_used == 0) continue;
+    const std::size_t m = k.sizes.size();
+    const std::size_t most = std::min(m, n);
+    std::size_t p = 0;
+    while (p < most && k.sizes[p] == sizes[p]) ++p;
+    std::size_t s = 0;
+    while (s < most - p && k.sizes[m - 1 - s] == sizes[n - 1 - s]) ++s;
+    const std::size_t c = (m - p - s) + (n - p - s);
+    if (c < changed) {
+      chosen = &k;
+      head = p;
+      tail = s;
+      changed = c;
+    }
+  }
+  // Past a stretch that long, sorting the whole list costs about as much as merging into it.
+  if (chosen == nullptr || changed * 4 > n) {
+    chosen = &*std::ranges::min_element(kept_orders, {}, &KeptOrder::last_used);
+    chosen->by_area = by_area;
+    sort_order(sizes, by_area, 0, n, chosen->order);
+  } else {
+    // The cuts of the common start and end keep their keys and their order among themselves
+    // (those of the end move by the change in count, which keeps their index order): the
+    // stretch's own cuts, sorted, merge in among them.
+    KeptOrder& k = *chosen;
+    const std::size_t m = k.sizes.size();
+    thread_local std::vector<std::size_t> fresh;
+    thread_local std::vector<std::size_t> merged;
+    sort_order(sizes, by_area, head, n - tail, fresh);
+    merged.clear();
+    merged.reserve(n);
+    std::size_t e = 0;
+    for (const std::size_t i : k.order) {
+      if (i >= head && i < m - tail) continue;
+      const std::size_t j = i < head ? i : i - (m - tail) + (n - tail);
+      while (e < fresh.size() && placed_before(sizes, by_area, fresh[e], j)) {
+        merged.push_back(fresh[e++]);
+      }
+      merged.push_back(j);
+    }
+    merged.insert(merged.end(), fresh.begin() + static_cast<std::ptrdiff_t>(e), fresh.end());
+    std::swap(k.order, merged);
+  }
+  chosen->sizes = sizes;
+  chosen->last_used = ++kept_orders_clock;
+  out.assign(chosen->order.begin(), chosen->order.end());
 }
 
 namespace {
@@ -266,7 +362,8 @@ Sums rows_kept(const std::vector<CutSize>& sizes, const std::vector<bool>& apart
   const Length usable = settings.usable();
   const nest::Gaps g = nest::gaps_of(settings);
   const bool tame = rows_tame(sizes, usable, g);
-  const std::vector<std::size_t> order = pack_order(sizes, by_area);
+  thread_local std::vector<std::size_t> order;
+  pack_order_kept(sizes, by_area, order);
   auto cut_at = [&](std::size_t p) {
     const std::size_t i = order[p];
     return std::pair<CutSize, bool>{sizes[i], i < apart.size() && apart[i]};

@@ -34,6 +34,12 @@ struct CutSize {
 // (exact) and then the longest. Equal keys keep index order, which is the piece order.
 std::vector<std::size_t> pack_order(const std::vector<CutSize>& sizes, bool by_area);
 
+// `pack_order` into `out`, for one of many questions asked one after another whose sizes differ
+// from an earlier one's in a stretch of a room or two: the order is made from the one this thread
+// kept for those sizes, the stretch's cuts sorted and merged in. The same order.
+void pack_order_kept(const std::vector<CutSize>& sizes, bool by_area,
+                     std::vector<std::size_t>& out);
+
 // One row of cuts across the roll: its length (the longest cut plus the gap along), its cuts
 // (indexes into the sizes) in the order placed and each one's offset across.
 struct Row {
