@@ -232,10 +232,10 @@ std::vector<std::vector<Length>> butt_lists(const std::vector<RoomLay>& rooms, s
 
 // The roll the layout needs with the fill given these butts, the rest as it stands: the room is
 // copied, the others are read in place.
-Length roll_with_butts(const std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
+Length roll_with_butts(const RoomsHeld& rooms, std::size_t room, std::size_t fill,
                        const std::vector<Length>& butts, const Settings& settings, bool nest,
                        bool share) {
-  RoomLay own = rooms[room];
+  RoomLay own = rooms.rooms()[room];
   set_butts(own, fill, butts, settings);
   return roll_with(rooms, room, own, settings, nest, share);
 }
@@ -262,16 +262,18 @@ void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
   std::vector<std::vector<Length>> lists =
       butt_lists(rooms, room, fill, settings, share, leftovers);
   std::vector<Length> rolls;
-  if (thread_count(lists.size(), threads, processors()) > 1) {
-    // Each list is packed with a copy of the room of its own in place of the room; the ranks are
-    // the ones packing them one after another gives.
-    rolls = in_parallel(lists, threads, [&](const std::vector<Length>& butts) {
-      return roll_with_butts(rooms, room, fill, butts, settings, nest, share);
-    });
-  } else {
-    for (const std::vector<Length>& butts : lists) {
-      set_butts(rooms[room], fill, butts, settings);
-      rolls.push_back(roll_of(rooms, settings, nest, share));
+  {
+    // Each list is packed with a copy of the room of its own in place of the room, the other
+    // rooms held as they are: the ranks are the ones setting the lists one after another gives.
+    const RoomsHeld held(rooms);
+    if (thread_count(lists.size(), threads, processors()) > 1) {
+      rolls = in_parallel(lists, threads, [&](const std::vector<Length>& butts) {
+        return roll_with_butts(held, room, fill, butts, settings, nest, share);
+      });
+    } else {
+      for (const std::vector<Length>& butts : lists) {
+        rolls.push_back(roll_with_butts(held, room, fill, butts, settings, nest, share));
+      }
     }
   }
   if (auto pick = butts_picked(std::move(lists), rolls, pay)) {
@@ -321,6 +323,8 @@ std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
     places.resize(weighed.size());
     std::iota(places.begin(), places.end(), std::size_t{0});
     run::Earliest changing(weighed.size());
+    // The rooms stand as they are until the batch is weighed.
+    const RoomsHeld held(rooms);
     std::vector<Weighed> got = in_parallel(places, threads, [&](std::size_t k) {
       Weighed out;
       if (changing.past(k)) return out;
@@ -338,7 +342,7 @@ std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
       const std::vector<Answer> answers = in_parallel(asks, threads, [&](std::size_t j) {
         RoomLay own = rooms[r];
         set_butts(own, f, lists[j], settings);
-        const Length roll = roll_with(rooms, r, own, settings, nest, share);
+        const Length roll = roll_with(held, r, own, settings, nest, share);
         return Answer{roll, j == 0 && own == rooms[r]};
       });
       if (run::stopped()) return out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <condition_variable>
 #include <cstring>
@@ -37,14 +38,17 @@ bool pack_is_stairs(const RoomLay& room) { return room.why == Why::Stairs; }
 class RoomsRead {
 public:
   explicit RoomsRead(const std::vector<RoomLay>& rooms) : rooms_(&rooms), size_(rooms.size()) {}
-  RoomsRead(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLay& instead)
-      : rooms_(&rooms), size_(rooms.size()), at_(at), instead_(&instead) {}
+  RoomsRead(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLay& instead,
+            std::uint64_t held = 0)
+      : rooms_(&rooms), size_(rooms.size()), at_(at), instead_(&instead), held_(held) {}
   explicit RoomsRead(std::span<const RoomLay* const> rooms) : each_(rooms), size_(rooms.size()) {}
   std::size_t size() const { return size_; }
   const RoomLay& operator[](std::size_t r) const {
     if (rooms_ == nullptr) return *each_[r];
     return r == at_ ? *instead_ : (*rooms_)[r];
   }
+  // The `RoomsHeld` room `r` is read from, else 0 (none, or the room stood in).
+  std::uint64_t held_at(std::size_t r) const { return r == at_ ? 0 : held_; }
 
 private:
   const std::vector<RoomLay>* rooms_ = nullptr;
@@ -52,6 +56,7 @@ private:
   std::size_t size_ = 0;
   std::size_t at_ = std::numeric_limits<std::size_t>::max();
   const RoomLay* instead_ = nullptr;
+  std::uint64_t held_ = 0;
 };
 
 // Within the range where widths, gaps and the usable width add up without saturating.
@@ -997,6 +1002,9 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
     std::uint64_t table = 0;
     std::vector<std::vector<std::int64_t>> words;
     std::vector<const NamedRoom*> named;
+    // The `RoomsHeld` the words were last found the same in, else 0: while that lives its
+    // room stands as it was.
+    std::vector<std::uint64_t> held;
   };
   thread_local Last last;
   const std::uint64_t table = shared != nullptr ? shared->table : ROOM_IDS.table();
@@ -1007,20 +1015,26 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
   if (last.named.size() < rooms.size()) {
     last.words.resize(rooms.size());
     last.named.resize(rooms.size(), nullptr);
+    last.held.resize(rooms.size(), 0);
   }
   key.push_back(static_cast<std::int64_t>(rooms.size()));
   for (std::size_t r = 0; r < rooms.size(); ++r) {
     const RoomLay& room = rooms[r];
     const NamedRoom* named = last.named[r];
+    const std::uint64_t held = rooms.held_at(r);
     // Most rooms are the ones met here last: checked against those words in place, they are
-    // written out only when they differ.
-    if (named == nullptr || !room_words(room, WordsSame{last.words[r]})) {
-      words.clear();
-      room_words(room, WordsOut{words});
-      named = shared != nullptr ? &shared->id_of(words, room)
-                                : &ROOM_IDS.id_of(words, fx::wide(words), room, 0, 1);
-      last.words[r] = words;
-      last.named[r] = named;
+    // written out only when they differ. A room of a held list found the same while the list is
+    // held is that room still.
+    if (named == nullptr || held == 0 || last.held[r] != held) {
+      if (named == nullptr || !room_words(room, WordsSame{last.words[r]})) {
+        words.clear();
+        room_words(room, WordsOut{words});
+        named = shared != nullptr ? &shared->id_of(words, room)
+                                  : &ROOM_IDS.id_of(words, fx::wide(words), room, 0, 1);
+        last.words[r] = words;
+        last.named[r] = named;
+      }
+      last.held[r] = held;
     }
     key.push_back(named->id);
     roll_preps.push_back(&named->prep);
@@ -1048,6 +1062,17 @@ Length roll_with(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLa
                  const Settings& settings, bool nest, bool share) {
   assert(at < rooms.size() && "the room stood in for is one of the list's");
   return roll_in(RoomsRead(rooms, at, instead), settings, nest, share);
+}
+
+RoomsHeld::RoomsHeld(const std::vector<RoomLay>& rooms) : rooms_(rooms) {
+  static std::atomic<std::uint64_t> made{0};
+  id_ = made.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+Length roll_with(const RoomsHeld& rooms, std::size_t at, const RoomLay& instead,
+                 const Settings& settings, bool nest, bool share) {
+  assert(at < rooms.rooms().size() && "the room stood in for is one of the list's");
+  return roll_in(RoomsRead(rooms.rooms(), at, instead, rooms.id()), settings, nest, share);
 }
 
 void forget_rolls() {

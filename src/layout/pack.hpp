@@ -100,6 +100,27 @@ Length roll_of(std::span<const RoomLay* const> rooms, const Settings& settings, 
 Length roll_with(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLay& instead,
                  const Settings& settings, bool nest, bool share);
 
+// A list of rooms that its holder leaves as it is while this lives, for the many questions asked
+// about it with one room stood in for: a thread checks each room read from it against the words
+// it met there last only once while this lives, rather than at every question. Each is told
+// apart from every other ever made, so a list changed between two of them is checked again.
+class RoomsHeld {
+public:
+  explicit RoomsHeld(const std::vector<RoomLay>& rooms);
+  RoomsHeld(const RoomsHeld&) = delete;
+  RoomsHeld& operator=(const RoomsHeld&) = delete;
+  const std::vector<RoomLay>& rooms() const { return rooms_; }
+  std::uint64_t id() const { return id_; }
+
+private:
+  const std::vector<RoomLay>& rooms_;
+  std::uint64_t id_;
+};
+
+// `roll_with` of the held list: the same answer.
+Length roll_with(const RoomsHeld& rooms, std::size_t at, const RoomLay& instead,
+                 const Settings& settings, bool nest, bool share);
+
 // The roll-length memo: the packing question as words to the roll length. The words are the
 // settings read and then, for each room in order, the number the memo gave its pieces' words.
 using RollMemo = std::unordered_map<std::vector<std::int64_t>, Length, fx::Wide>;

@@ -381,6 +381,64 @@ TEST(PackingProperties, RollsOfLayoutsChangedARoomAtATimeAreTheRollsTheirPacking
   }
 }
 
+TEST(PackingProperties, RollsOfAHeldListWithARoomStoodInAreTheRollsTheirPackingsNeed) {
+  // A list held while rooms are stood in for one at a time, then a room changed where it lies
+  // and the list held again, with questions about another list and the list itself between:
+  // every answer is the roll `pack` builds for the rooms asked about, never one of rooms a held
+  // list had before it changed or of a room stood in before.
+  Random pick{std::mt19937_64(16111)};
+  for (int series = 0; series < 20; ++series) {
+    forget_call();
+    const Settings s = random_settings(pick);
+    std::vector<RoomLay> rooms, other;
+    for (std::int64_t k = pick(3, 8); k > 0; --k) {
+      for (RoomLay& room : random_rooms(pick, s)) rooms.push_back(std::move(room));
+    }
+    other = rooms;
+    other.front() = random_rooms(pick, s).front();
+    auto any = [&](const std::vector<RoomLay>& list) {
+      return static_cast<std::size_t>(pick(0, static_cast<std::int64_t>(list.size()) - 1));
+    };
+    auto packed = [&](std::vector<RoomLay> list, std::size_t at, const RoomLay& instead) {
+      list[at] = instead;
+      std::int64_t sum = 0;
+      for (const Group& g : pack(list, s, true, false)) sum += g.length.v;
+      return Length{sum};
+    };
+    for (int step = 0; step < 12; ++step) {
+      {
+        const RoomsHeld held(rooms);
+        const RoomsHeld held_other(other);
+        for (int ask = 0; ask < 6; ++ask) {
+          const std::string what = "series " + std::to_string(series) + ", step " +
+                                   std::to_string(step) + ", ask " + std::to_string(ask);
+          const std::size_t at = any(rooms);
+          RoomLay instead = pick(0, 1) == 0 ? rooms[any(rooms)] : random_rooms(pick, s).front();
+          EXPECT_EQ(roll_with(held, at, instead, s, true, false), packed(rooms, at, instead))
+              << what;
+          const std::size_t there = any(other);
+          if (pick(0, 2) == 0) {
+            EXPECT_EQ(roll_with(held_other, there, other[there], s, true, false),
+                      packed(other, there, other[there]))
+                << what << ", the other list";
+          }
+          if (pick(0, 3) == 0) {
+            EXPECT_EQ(roll_with(rooms, at, instead, s, true, false), packed(rooms, at, instead))
+                << what << ", not held";
+          }
+        }
+      }
+      // Changed where it lies, at the same address.
+      RoomLay& room = rooms[any(rooms)];
+      if (pick(0, 1) == 0 && !room.pieces.empty()) {
+        room.pieces.back() = random_piece(pick, s, room.way);
+      } else {
+        room = random_rooms(pick, s).front();
+      }
+    }
+  }
+}
+
 // A stair flight of random steps and width, laid whole, in front of, amid or after the rooms.
 RoomLay random_flight(Random& pick, const Settings& s, std::size_t number) {
   RoomLay flight;
