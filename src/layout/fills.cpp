@@ -147,10 +147,10 @@ std::vector<std::vector<Length>> leftover_butts(const std::vector<RoomLay>& room
   const job::settings::Values& v = settings.values;
 
   const std::vector<std::size_t> own = fill_pieces(r, f);
-  const std::vector<PieceKey> keys = pack_ids(rooms, v.min_piece, [&](PieceKey k) {
-    return !(k.first == room && std::binary_search(own.begin(), own.end(), k.second));
-  });
-  const Items items = pack_items(rooms, settings, keys, share && v.flight_share);
+  // The other rooms' cuts are mostly the ones the last fill drafted on this thread met.
+  const ItemsKept& items = pack_items_kept(
+      rooms, settings, v.min_piece, share && v.flight_share, room,
+      [&](std::size_t p) { return !std::binary_search(own.begin(), own.end(), p); });
   const std::int64_t repeat = settings.repeat.v;
   const Length step{repeat > 0 ? repeat : (v.cut_step.v >= 2 ? v.cut_step.v : 1)};
   const std::vector<Length> free = nest::free_lengths(items.cuts, settings, f.width, step);

@@ -1064,6 +1064,58 @@ Length roll_with(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLa
   return roll_in(RoomsRead(rooms, at, instead), settings, nest, share);
 }
 
+const ItemsKept& pack_items_kept(const std::vector<RoomLay>& rooms, const Settings& settings,
+                                 Length least, bool share, std::size_t room,
+                                 const std::function<bool(std::size_t)>& keep) {
+  // Each room's cuts by place, made as `items_in` makes them, with the words they were made of.
+  struct Made {
+    std::vector<std::int64_t> words;
+    std::vector<std::pair<std::size_t, nest::Cut>> cuts;  // piece index, cut
+    bool valid = false;
+  };
+  struct Kept {
+    Length least{};
+    Length usable{};
+    bool share = false;
+    std::vector<Made> rooms;
+    ItemsKept items;
+  };
+  thread_local Kept kept;
+  const Length usable = settings.usable();
+  if (kept.least != least || kept.usable != usable || kept.share != share) {
+    kept.least = least;
+    kept.usable = usable;
+    kept.share = share;
+    for (Made& m : kept.rooms) m.valid = false;
+  }
+  if (kept.rooms.size() < rooms.size()) kept.rooms.resize(rooms.size());
+  kept.items.cuts.clear();
+  kept.items.narrow.clear();
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    const RoomLay& lay = rooms[r];
+    Made& made = kept.rooms[r];
+    if (!made.valid || !room_words(lay, WordsSame{made.words})) {
+      made.words.clear();
+      room_words(lay, WordsOut{made.words});
+      made.cuts.clear();
+      const RoomLay* const one[] = {&lay};
+      const RoomsRead alone{std::span<const RoomLay* const>(one)};
+      const std::vector<PieceKey> keys = ids_in(alone, least, [](PieceKey) { return true; });
+      Items items = items_in(alone, settings, keys, share);
+      for (std::size_t k = 0; k < keys.size(); ++k) {
+        made.cuts.emplace_back(keys[k].second, std::move(items.cuts[k]));
+      }
+      made.valid = true;
+    }
+    for (const auto& [piece, cut] : made.cuts) {
+      if (r == room && !keep(piece)) continue;
+      kept.items.cuts.push_back(&cut);
+      if (cut.width < usable) kept.items.narrow.push_back(cut.length);
+    }
+  }
+  return kept.items;
+}
+
 RoomsHeld::RoomsHeld(const std::vector<RoomLay>& rooms) : rooms_(rooms) {
   static std::atomic<std::uint64_t> made{0};
   id_ = made.fetch_add(1, std::memory_order_relaxed) + 1;

@@ -73,6 +73,19 @@ struct Items {
 Items pack_items(const std::vector<RoomLay>& rooms, const Settings& settings,
                  const std::vector<PieceKey>& keys, bool share);
 
+// `pack_items` of every piece at least `least` wide, room `room`'s only where `keep` keeps its
+// piece index, as addresses of cuts this thread keeps: each room's cuts are made once and kept
+// while its words stay the same, for the fills, which ask this of nearly the same rooms for every
+// fill drafted. The same cuts and narrow lengths, in the same order; the addresses hold until the
+// thread's next call.
+struct ItemsKept {
+  std::vector<const nest::Cut*> cuts{};
+  std::vector<Length> narrow{};
+};
+const ItemsKept& pack_items_kept(const std::vector<RoomLay>& rooms, const Settings& settings,
+                                 Length least, bool share, std::size_t room,
+                                 const std::function<bool(std::size_t)>& keep);
+
 // The drops of the rooms' pieces, in roll order. Pieces narrower than `min_piece` are left out.
 // Rows, and with `nest` also the nested packing, are tried by length and by area; with `share`,
 // the `flight_share` setting and a stair flight present, also with stair cuts sharing drops. The
