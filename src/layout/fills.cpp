@@ -252,6 +252,31 @@ std::optional<std::vector<Length>> butts_picked(std::vector<std::vector<Length>>
   return seam_step(std::move(tries), pay);
 }
 
+// `draft_fill` of the rooms `held` holds, saying so when it changes one.
+void draft_held(std::vector<RoomLay>& rooms, RoomsHeld& held, std::size_t room, std::size_t fill,
+                const Settings& settings, bool nest, bool share, std::uint16_t pay, bool leftovers,
+                std::size_t threads) {
+  assert(room < rooms.size() && fill < rooms[room].fills.size() && held.size() == rooms.size());
+  std::vector<std::vector<Length>> lists =
+      butt_lists(rooms, room, fill, settings, share, leftovers);
+  // Each list is packed with a copy of the room of its own in place of the room, the other rooms
+  // held as they are: the ranks are the ones setting the lists one after another gives.
+  std::vector<Length> rolls;
+  if (thread_count(lists.size(), threads, processors()) > 1) {
+    rolls = in_parallel(lists, threads, [&](const std::vector<Length>& butts) {
+      return roll_with_butts(held, room, fill, butts, settings, nest, share);
+    });
+  } else {
+    for (const std::vector<Length>& butts : lists) {
+      rolls.push_back(roll_with_butts(held, room, fill, butts, settings, nest, share));
+    }
+  }
+  if (auto pick = butts_picked(std::move(lists), rolls, pay)) {
+    set_butts(rooms[room], fill, std::move(*pick), settings);
+    held.changed(room);
+  }
+}
+
 }  // namespace
 
 void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
@@ -259,26 +284,8 @@ void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
                 std::size_t threads) {
   assert(room < rooms.size() && fill < rooms[room].fills.size());
   if (room >= rooms.size() || fill >= rooms[room].fills.size()) return;
-  std::vector<std::vector<Length>> lists =
-      butt_lists(rooms, room, fill, settings, share, leftovers);
-  std::vector<Length> rolls;
-  {
-    // Each list is packed with a copy of the room of its own in place of the room, the other
-    // rooms held as they are: the ranks are the ones setting the lists one after another gives.
-    const RoomsHeld held(rooms);
-    if (thread_count(lists.size(), threads, processors()) > 1) {
-      rolls = in_parallel(lists, threads, [&](const std::vector<Length>& butts) {
-        return roll_with_butts(held, room, fill, butts, settings, nest, share);
-      });
-    } else {
-      for (const std::vector<Length>& butts : lists) {
-        rolls.push_back(roll_with_butts(held, room, fill, butts, settings, nest, share));
-      }
-    }
-  }
-  if (auto pick = butts_picked(std::move(lists), rolls, pay)) {
-    set_butts(rooms[room], fill, std::move(*pick), settings);
-  }
+  RoomsHeld held(rooms);
+  draft_held(rooms, held, room, fill, settings, nest, share, pay, leftovers, threads);
 }
 
 std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
@@ -289,12 +296,14 @@ std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
   moved.reserve(fills.size());
   std::size_t pieces = 0;
   for (const RoomLay& room : rooms) pieces += room.pieces.size();
+  // The rooms change here only where a fill's butts are set, which tells the held list.
+  RoomsHeld held(rooms);
   if (thread_count(fills.size(), threads, processors()) <= 1 ||
       fills.size() * pieces < fills_side_by_side) {
     for (const auto& [r, f] : fills) {
       if (run::stopped()) return moved;
       const std::vector<Length> before = rooms[r].fills[f].butts;
-      draft_fill(rooms, r, f, settings, nest, share, pay, leftovers, 1);
+      draft_held(rooms, held, r, f, settings, nest, share, pay, leftovers, 1);
       moved.push_back(rooms[r].fills[f].butts != before);
     }
     return moved;
@@ -323,8 +332,6 @@ std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
     places.resize(weighed.size());
     std::iota(places.begin(), places.end(), std::size_t{0});
     run::Earliest changing(weighed.size());
-    // The rooms stand as they are until the batch is weighed.
-    const RoomsHeld held(rooms);
     std::vector<Weighed> got = in_parallel(places, threads, [&](std::size_t k) {
       Weighed out;
       if (changing.past(k)) return out;
@@ -369,6 +376,7 @@ std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
       moved.push_back(got[k].moved);
       if (got[k].changes) {
         set_butts(rooms[r], f, std::move(got[k].pick), settings);
+        held.changed(r);
         changed = true;
       }
     }

@@ -39,7 +39,7 @@ class RoomsRead {
 public:
   explicit RoomsRead(const std::vector<RoomLay>& rooms) : rooms_(&rooms), size_(rooms.size()) {}
   RoomsRead(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLay& instead,
-            std::uint64_t held = 0)
+            const RoomsHeld* held = nullptr)
       : rooms_(&rooms), size_(rooms.size()), at_(at), instead_(&instead), held_(held) {}
   explicit RoomsRead(std::span<const RoomLay* const> rooms) : each_(rooms), size_(rooms.size()) {}
   std::size_t size() const { return size_; }
@@ -47,8 +47,11 @@ public:
     if (rooms_ == nullptr) return *each_[r];
     return r == at_ ? *instead_ : (*rooms_)[r];
   }
-  // The `RoomsHeld` room `r` is read from, else 0 (none, or the room stood in).
-  std::uint64_t held_at(std::size_t r) const { return r == at_ ? 0 : held_; }
+  // The stamp of room `r` in the `RoomsHeld` it is read from, else 0 (none, or the room stood
+  // in).
+  std::uint64_t held_at(std::size_t r) const {
+    return held_ == nullptr || r == at_ ? 0 : held_->stamp(r);
+  }
 
 private:
   const std::vector<RoomLay>* rooms_ = nullptr;
@@ -56,7 +59,7 @@ private:
   std::size_t size_ = 0;
   std::size_t at_ = std::numeric_limits<std::size_t>::max();
   const RoomLay* instead_ = nullptr;
-  std::uint64_t held_ = 0;
+  const RoomsHeld* held_ = nullptr;
 };
 
 // Within the range where widths, gaps and the usable width add up without saturating.
@@ -1002,8 +1005,8 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
     std::uint64_t table = 0;
     std::vector<std::vector<std::int64_t>> words;
     std::vector<const NamedRoom*> named;
-    // The `RoomsHeld` the words were last found the same in, else 0: while that lives its
-    // room stands as it was.
+    // The `RoomsHeld` stamp of the room the words were last found the same in, else 0: while
+    // the stamp stands the room stands as it was.
     std::vector<std::uint64_t> held;
   };
   thread_local Last last;
@@ -1116,15 +1119,26 @@ const ItemsKept& pack_items_kept(const std::vector<RoomLay>& rooms, const Settin
   return kept.items;
 }
 
-RoomsHeld::RoomsHeld(const std::vector<RoomLay>& rooms) : rooms_(rooms) {
-  static std::atomic<std::uint64_t> made{0};
-  id_ = made.fetch_add(1, std::memory_order_relaxed) + 1;
+namespace {
+// Stamps are never handed out twice.
+std::atomic<std::uint64_t> stamps_made{0};
+}  // namespace
+
+RoomsHeld::RoomsHeld(const std::vector<RoomLay>& rooms) : rooms_(rooms), stamps_(rooms.size()) {
+  const std::uint64_t first = stamps_made.fetch_add(rooms.size(), std::memory_order_relaxed) + 1;
+  std::iota(stamps_.begin(), stamps_.end(), first);
+}
+
+void RoomsHeld::changed(std::size_t room) {
+  assert(room < stamps_.size() && rooms_.size() == stamps_.size() && "a room of the held list");
+  stamps_[room] = stamps_made.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 Length roll_with(const RoomsHeld& rooms, std::size_t at, const RoomLay& instead,
                  const Settings& settings, bool nest, bool share) {
-  assert(at < rooms.rooms().size() && "the room stood in for is one of the list's");
-  return roll_in(RoomsRead(rooms.rooms(), at, instead, rooms.id()), settings, nest, share);
+  assert(at < rooms.rooms().size() && rooms.rooms().size() == rooms.size() &&
+         "the room stood in for is one of the list's");
+  return roll_in(RoomsRead(rooms.rooms(), at, instead, &rooms), settings, nest, share);
 }
 
 void forget_rolls() {

@@ -113,21 +113,26 @@ Length roll_of(std::span<const RoomLay* const> rooms, const Settings& settings, 
 Length roll_with(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLay& instead,
                  const Settings& settings, bool nest, bool share);
 
-// A list of rooms that its holder leaves as it is while this lives, for the many questions asked
-// about it with one room stood in for: a thread checks each room read from it against the words
-// it met there last only once while this lives, rather than at every question. Each is told
-// apart from every other ever made, so a list changed between two of them is checked again.
+// A list of rooms that its holder leaves as it is while this lives, but for the rooms it says it
+// changed, for the many questions asked about it with one room stood in for: a thread checks
+// each room read from it against the words it met there last only once until the room is said
+// to have changed, rather than at every question. Each room's stamp is told apart from every
+// other ever handed out, so a list changed between two of these is checked again. The list keeps
+// its size while held.
 class RoomsHeld {
 public:
   explicit RoomsHeld(const std::vector<RoomLay>& rooms);
   RoomsHeld(const RoomsHeld&) = delete;
   RoomsHeld& operator=(const RoomsHeld&) = delete;
   const std::vector<RoomLay>& rooms() const { return rooms_; }
-  std::uint64_t id() const { return id_; }
+  std::size_t size() const { return stamps_.size(); }
+  std::uint64_t stamp(std::size_t room) const { return stamps_[room]; }
+  // Room `room` was changed where it lies: read again. Not while questions are being asked.
+  void changed(std::size_t room);
 
 private:
   const std::vector<RoomLay>& rooms_;
-  std::uint64_t id_;
+  std::vector<std::uint64_t> stamps_;
 };
 
 // `roll_with` of the held list: the same answer.

@@ -383,9 +383,9 @@ TEST(PackingProperties, RollsOfLayoutsChangedARoomAtATimeAreTheRollsTheirPacking
 
 TEST(PackingProperties, RollsOfAHeldListWithARoomStoodInAreTheRollsTheirPackingsNeed) {
   // A list held while rooms are stood in for one at a time, then a room changed where it lies
-  // and the list held again, with questions about another list and the list itself between:
-  // every answer is the roll `pack` builds for the rooms asked about, never one of rooms a held
-  // list had before it changed or of a room stood in before.
+  // and the list held again, or told which room changed, with questions about another list and
+  // the list itself between: every answer is the roll `pack` builds for the rooms asked about,
+  // never one of rooms a held list had before it changed or of a room stood in before.
   Random pick{std::mt19937_64(16111)};
   for (int series = 0; series < 20; ++series) {
     forget_call();
@@ -405,9 +405,11 @@ TEST(PackingProperties, RollsOfAHeldListWithARoomStoodInAreTheRollsTheirPackings
       for (const Group& g : pack(list, s, true, false)) sum += g.length.v;
       return Length{sum};
     };
+    RoomsHeld told(rooms);
     for (int step = 0; step < 12; ++step) {
       {
-        const RoomsHeld held(rooms);
+        const RoomsHeld fresh(rooms);
+        const RoomsHeld& held = step % 3 == 0 ? fresh : told;
         const RoomsHeld held_other(other);
         for (int ask = 0; ask < 6; ++ask) {
           const std::string what = "series " + std::to_string(series) + ", step " +
@@ -429,12 +431,14 @@ TEST(PackingProperties, RollsOfAHeldListWithARoomStoodInAreTheRollsTheirPackings
         }
       }
       // Changed where it lies, at the same address.
-      RoomLay& room = rooms[any(rooms)];
+      const std::size_t changed = any(rooms);
+      RoomLay& room = rooms[changed];
       if (pick(0, 1) == 0 && !room.pieces.empty()) {
         room.pieces.back() = random_piece(pick, s, room.way);
       } else {
         room = random_rooms(pick, s).front();
       }
+      told.changed(changed);
     }
   }
 }
