@@ -147,10 +147,10 @@ std::vector<std::vector<Length>> leftover_butts(const std::vector<RoomLay>& room
   const job::settings::Values& v = settings.values;
 
   const std::vector<std::size_t> own = fill_pieces(r, f);
-  const std::vector<PieceKey> keys = pack_ids(rooms, v.min_piece, [&](PieceKey k) {
-    return !(k.first == room && std::binary_search(own.begin(), own.end(), k.second));
-  });
-  const Items items = pack_items(rooms, settings, keys, share && v.flight_share);
+  // The other rooms' cuts are mostly the ones the last fill drafted on this thread met.
+  const ItemsKept& items = pack_items_kept(
+      rooms, settings, v.min_piece, share && v.flight_share, room,
+      [&](std::size_t p) { return !std::binary_search(own.begin(), own.end(), p); });
   const std::int64_t repeat = settings.repeat.v;
   const Length step{repeat > 0 ? repeat : (v.cut_step.v >= 2 ? v.cut_step.v : 1)};
   const std::vector<Length> free = nest::free_lengths(items.cuts, settings, f.width, step);
@@ -232,10 +232,10 @@ std::vector<std::vector<Length>> butt_lists(const std::vector<RoomLay>& rooms, s
 
 // The roll the layout needs with the fill given these butts, the rest as it stands: the room is
 // copied, the others are read in place.
-Length roll_with_butts(const std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
+Length roll_with_butts(const RoomsHeld& rooms, std::size_t room, std::size_t fill,
                        const std::vector<Length>& butts, const Settings& settings, bool nest,
                        bool share) {
-  RoomLay own = rooms[room];
+  RoomLay own = rooms.rooms()[room];
   set_butts(own, fill, butts, settings);
   return roll_with(rooms, room, own, settings, nest, share);
 }
@@ -252,6 +252,31 @@ std::optional<std::vector<Length>> butts_picked(std::vector<std::vector<Length>>
   return seam_step(std::move(tries), pay);
 }
 
+// `draft_fill` of the rooms `held` holds, saying so when it changes one.
+void draft_held(std::vector<RoomLay>& rooms, RoomsHeld& held, std::size_t room, std::size_t fill,
+                const Settings& settings, bool nest, bool share, std::uint16_t pay, bool leftovers,
+                std::size_t threads) {
+  assert(room < rooms.size() && fill < rooms[room].fills.size() && held.size() == rooms.size());
+  std::vector<std::vector<Length>> lists =
+      butt_lists(rooms, room, fill, settings, share, leftovers);
+  // Each list is packed with a copy of the room of its own in place of the room, the other rooms
+  // held as they are: the ranks are the ones setting the lists one after another gives.
+  std::vector<Length> rolls;
+  if (thread_count(lists.size(), threads, processors()) > 1) {
+    rolls = in_parallel(lists, threads, [&](const std::vector<Length>& butts) {
+      return roll_with_butts(held, room, fill, butts, settings, nest, share);
+    });
+  } else {
+    for (const std::vector<Length>& butts : lists) {
+      rolls.push_back(roll_with_butts(held, room, fill, butts, settings, nest, share));
+    }
+  }
+  if (auto pick = butts_picked(std::move(lists), rolls, pay)) {
+    set_butts(rooms[room], fill, std::move(*pick), settings);
+    held.changed(room);
+  }
+}
+
 }  // namespace
 
 void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
@@ -259,24 +284,8 @@ void draft_fill(std::vector<RoomLay>& rooms, std::size_t room, std::size_t fill,
                 std::size_t threads) {
   assert(room < rooms.size() && fill < rooms[room].fills.size());
   if (room >= rooms.size() || fill >= rooms[room].fills.size()) return;
-  std::vector<std::vector<Length>> lists =
-      butt_lists(rooms, room, fill, settings, share, leftovers);
-  std::vector<Length> rolls;
-  if (thread_count(lists.size(), threads, processors()) > 1) {
-    // Each list is packed with a copy of the room of its own in place of the room; the ranks are
-    // the ones packing them one after another gives.
-    rolls = in_parallel(lists, threads, [&](const std::vector<Length>& butts) {
-      return roll_with_butts(rooms, room, fill, butts, settings, nest, share);
-    });
-  } else {
-    for (const std::vector<Length>& butts : lists) {
-      set_butts(rooms[room], fill, butts, settings);
-      rolls.push_back(roll_of(rooms, settings, nest, share));
-    }
-  }
-  if (auto pick = butts_picked(std::move(lists), rolls, pay)) {
-    set_butts(rooms[room], fill, std::move(*pick), settings);
-  }
+  RoomsHeld held(rooms);
+  draft_held(rooms, held, room, fill, settings, nest, share, pay, leftovers, threads);
 }
 
 std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
@@ -287,12 +296,14 @@ std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
   moved.reserve(fills.size());
   std::size_t pieces = 0;
   for (const RoomLay& room : rooms) pieces += room.pieces.size();
+  // The rooms change here only where a fill's butts are set, which tells the held list.
+  RoomsHeld held(rooms);
   if (thread_count(fills.size(), threads, processors()) <= 1 ||
       fills.size() * pieces < fills_side_by_side) {
     for (const auto& [r, f] : fills) {
       if (run::stopped()) return moved;
       const std::vector<Length> before = rooms[r].fills[f].butts;
-      draft_fill(rooms, r, f, settings, nest, share, pay, leftovers, 1);
+      draft_held(rooms, held, r, f, settings, nest, share, pay, leftovers, 1);
       moved.push_back(rooms[r].fills[f].butts != before);
     }
     return moved;
@@ -338,7 +349,7 @@ std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
       const std::vector<Answer> answers = in_parallel(asks, threads, [&](std::size_t j) {
         RoomLay own = rooms[r];
         set_butts(own, f, lists[j], settings);
-        const Length roll = roll_with(rooms, r, own, settings, nest, share);
+        const Length roll = roll_with(held, r, own, settings, nest, share);
         return Answer{roll, j == 0 && own == rooms[r]};
       });
       if (run::stopped()) return out;
@@ -365,6 +376,7 @@ std::vector<bool> draft_in_order(std::vector<RoomLay>& rooms,
       moved.push_back(got[k].moved);
       if (got[k].changes) {
         set_butts(rooms[r], f, std::move(got[k].pick), settings);
+        held.changed(r);
         changed = true;
       }
     }

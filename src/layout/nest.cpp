@@ -398,7 +398,8 @@ std::span<const Bin> bins_kept(std::span<const Cut* const> cuts, const Settings&
   thread_local std::vector<CutSize> sizes;
   sizes.clear();
   for (const Cut* cut : cuts) sizes.push_back({cut->length, cut->width});
-  const std::vector<std::size_t> order = pack_order(sizes, by_area);
+  thread_local std::vector<std::size_t> order;
+  pack_order_kept(sizes, by_area, order);
 
   // The kept filling that places the most of the first cuts as these are placed: the state it
   // was in before its first other cut is the one these cuts reach there, since each step reads
@@ -470,16 +471,21 @@ std::vector<Packed> pack_nest(const std::vector<Cut>& cuts, const Settings& sett
 
 std::vector<Length> free_lengths(const std::vector<Cut>& cuts, const Settings& settings,
                                  Length width, Length step) {
+  std::vector<const Cut*> list;
+  list.reserve(cuts.size());
+  for (const Cut& cut : cuts) list.push_back(&cut);
+  return free_lengths(std::span<const Cut* const>(list), settings, width, step);
+}
+
+std::vector<Length> free_lengths(std::span<const Cut* const> cuts, const Settings& settings,
+                                 Length width, Length step) {
   const Length usable = settings.usable();
   const Gaps g = gaps_of(settings);
   const std::int64_t unit = std::max<std::int64_t>(step.v, 1);
   std::vector<Length> out;
   if (usable < width) return out;
   // Every fill of a layout asks about the drops of nearly the same cuts.
-  std::vector<const Cut*> list;
-  list.reserve(cuts.size());
-  for (const Cut& cut : cuts) list.push_back(&cut);
-  const std::span<const Bin> drops = bins_kept(list, settings, false, 0);
+  const std::span<const Bin> drops = bins_kept(cuts, settings, false, 0);
   for (std::size_t b = 0; b < drops.size(); ++b) {
     const Bin& bin = drops[b];
     if (bin.apart) continue;

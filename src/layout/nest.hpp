@@ -74,5 +74,8 @@ std::vector<Packed> pack_nest(const std::vector<Cut>& cuts, const Settings& sett
 // first without repeats. Empty when the fill is wider than the usable width.
 std::vector<Length> free_lengths(const std::vector<Cut>& cuts, const Settings& settings,
                                  Length width, Length step);
+// The same over cuts held elsewhere.
+std::vector<Length> free_lengths(std::span<const Cut* const> cuts, const Settings& settings,
+                                 Length width, Length step);
 
 }  // namespace layout::nest

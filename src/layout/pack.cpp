@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <condition_variable>
 #include <cstring>
@@ -37,13 +38,19 @@ bool pack_is_stairs(const RoomLay& room) { return room.why == Why::Stairs; }
 class RoomsRead {
 public:
   explicit RoomsRead(const std::vector<RoomLay>& rooms) : rooms_(&rooms), size_(rooms.size()) {}
-  RoomsRead(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLay& instead)
-      : rooms_(&rooms), size_(rooms.size()), at_(at), instead_(&instead) {}
+  RoomsRead(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLay& instead,
+            const RoomsHeld* held = nullptr)
+      : rooms_(&rooms), size_(rooms.size()), at_(at), instead_(&instead), held_(held) {}
   explicit RoomsRead(std::span<const RoomLay* const> rooms) : each_(rooms), size_(rooms.size()) {}
   std::size_t size() const { return size_; }
   const RoomLay& operator[](std::size_t r) const {
     if (rooms_ == nullptr) return *each_[r];
     return r == at_ ? *instead_ : (*rooms_)[r];
+  }
+  // The stamp of room `r` in the `RoomsHeld` it is read from, else 0 (none, or the room stood
+  // in).
+  std::uint64_t held_at(std::size_t r) const {
+    return held_ == nullptr || r == at_ ? 0 : held_->stamp(r);
   }
 
 private:
@@ -52,6 +59,7 @@ private:
   std::size_t size_ = 0;
   std::size_t at_ = std::numeric_limits<std::size_t>::max();
   const RoomLay* instead_ = nullptr;
+  const RoomsHeld* held_ = nullptr;
 };
 
 // Within the range where widths, gaps and the usable width add up without saturating.
@@ -65,21 +73,117 @@ Length sum_of(const std::vector<nest::Packed>& packed) {
 
 }  // namespace
 
-std::vector<std::size_t> pack_order(const std::vector<CutSize>& sizes, bool by_area) {
-  std::vector<std::size_t> order(sizes.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
+namespace {
+
+// Whether cut `l` goes before cut `r` in `pack_order`: by the key, and equal keys in index order,
+// so that the order is the one sorting by this alone gives, however it is made.
+bool placed_before(const std::vector<CutSize>& sizes, bool by_area, std::size_t l, std::size_t r) {
   if (by_area) {
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t l, std::size_t r) {
-      const __int128 al = static_cast<__int128>(sizes[l].along.v) * sizes[l].across.v;
-      const __int128 ar = static_cast<__int128>(sizes[r].along.v) * sizes[r].across.v;
-      if (al != ar) return al > ar;
-      return sizes[l].along > sizes[r].along;
-    });
-  } else {
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t l, std::size_t r) { return sizes[l].along > sizes[r].along; });
+    const __int128 al = static_cast<__int128>(sizes[l].along.v) * sizes[l].across.v;
+    const __int128 ar = static_cast<__int128>(sizes[r].along.v) * sizes[r].across.v;
+    if (al != ar) return al > ar;
   }
+  if (sizes[l].along != sizes[r].along) return sizes[l].along > sizes[r].along;
+  return l < r;
+}
+
+// The cuts to sort with their keys beside them, read without going back to the sizes.
+struct OrderKey {
+  __int128 area;
+  std::int64_t along;
+  std::size_t index;
+};
+
+void sort_order(const std::vector<CutSize>& sizes, bool by_area, std::size_t from, std::size_t to,
+                std::vector<std::size_t>& out) {
+  thread_local std::vector<OrderKey> keys;
+  keys.clear();
+  for (std::size_t i = from; i < to; ++i) {
+    const __int128 area = by_area ? static_cast<__int128>(sizes[i].along.v) * sizes[i].across.v : 0;
+    keys.push_back({area, sizes[i].along.v, i});
+  }
+  // A total order (the index breaks every tie), so an unstable sort gives the stable one's order.
+  std::sort(keys.begin(), keys.end(), [](const OrderKey& l, const OrderKey& r) {
+    if (l.area != r.area) return l.area > r.area;
+    if (l.along != r.along) return l.along > r.along;
+    return l.index < r.index;
+  });
+  out.clear();
+  for (const OrderKey& k : keys) out.push_back(k.index);
+}
+
+// The orders of this thread's last few questions, with the sizes they were made of.
+struct KeptOrder {
+  bool by_area = false;
+  std::vector<CutSize> sizes;
+  std::vector<std::size_t> order;
+  std::uint64_t last_used = 0;
+};
+thread_local std::array<KeptOrder, 4> kept_orders;
+thread_local std::uint64_t kept_orders_clock = 0;
+
+}  // namespace
+
+std::vector<std::size_t> pack_order(const std::vector<CutSize>& sizes, bool by_area) {
+  std::vector<std::size_t> order;
+  sort_order(sizes, by_area, 0, sizes.size(), order);
   return order;
+}
+
+void pack_order_kept(const std::vector<CutSize>& sizes, bool by_area,
+                     std::vector<std::size_t>& out) {
+  const std::size_t n = sizes.size();
+  // The kept order whose sizes differ from these in the shortest stretch between a common start
+  // and a common end.
+  KeptOrder* chosen = nullptr;
+  std::size_t head = 0, tail = 0, changed = n + 1;
+  for (KeptOrder& k : kept_orders) {
+    if (k.by_area != by_area || k.last_used == 0) continue;
+    const std::size_t m = k.sizes.size();
+    const std::size_t most = std::min(m, n);
+    std::size_t p = 0;
+    while (p < most && k.sizes[p] == sizes[p]) ++p;
+    std::size_t s = 0;
+    while (s < most - p && k.sizes[m - 1 - s] == sizes[n - 1 - s]) ++s;
+    const std::size_t c = (m - p - s) + (n - p - s);
+    if (c < changed) {
+      chosen = &k;
+      head = p;
+      tail = s;
+      changed = c;
+    }
+  }
+  // Past a stretch that long, sorting the whole list costs about as much as merging into it.
+  if (chosen == nullptr || changed * 4 > n) {
+    chosen = &*std::ranges::min_element(kept_orders, {}, &KeptOrder::last_used);
+    chosen->by_area = by_area;
+    sort_order(sizes, by_area, 0, n, chosen->order);
+  } else {
+    // The cuts of the common start and end keep their keys and their order among themselves
+    // (those of the end move by the change in count, which keeps their index order): the
+    // stretch's own cuts, sorted, merge in among them.
+    KeptOrder& k = *chosen;
+    const std::size_t m = k.sizes.size();
+    thread_local std::vector<std::size_t> fresh;
+    thread_local std::vector<std::size_t> merged;
+    sort_order(sizes, by_area, head, n - tail, fresh);
+    merged.clear();
+    merged.reserve(n);
+    std::size_t e = 0;
+    for (const std::size_t i : k.order) {
+      if (i >= head && i < m - tail) continue;
+      const std::size_t j = i < head ? i : i - (m - tail) + (n - tail);
+      while (e < fresh.size() && placed_before(sizes, by_area, fresh[e], j)) {
+        merged.push_back(fresh[e++]);
+      }
+      merged.push_back(j);
+    }
+    merged.insert(merged.end(), fresh.begin() + static_cast<std::ptrdiff_t>(e), fresh.end());
+    std::swap(k.order, merged);
+  }
+  chosen->sizes = sizes;
+  chosen->last_used = ++kept_orders_clock;
+  out.assign(chosen->order.begin(), chosen->order.end());
 }
 
 namespace {
@@ -266,7 +370,8 @@ Sums rows_kept(const std::vector<CutSize>& sizes, const std::vector<bool>& apart
   const Length usable = settings.usable();
   const nest::Gaps g = nest::gaps_of(settings);
   const bool tame = rows_tame(sizes, usable, g);
-  const std::vector<std::size_t> order = pack_order(sizes, by_area);
+  thread_local std::vector<std::size_t> order;
+  pack_order_kept(sizes, by_area, order);
   auto cut_at = [&](std::size_t p) {
     const std::size_t i = order[p];
     return std::pair<CutSize, bool>{sizes[i], i < apart.size() && apart[i]};
@@ -900,6 +1005,9 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
     std::uint64_t table = 0;
     std::vector<std::vector<std::int64_t>> words;
     std::vector<const NamedRoom*> named;
+    // The `RoomsHeld` stamp of the room the words were last found the same in, else 0: while
+    // the stamp stands the room stands as it was.
+    std::vector<std::uint64_t> held;
   };
   thread_local Last last;
   const std::uint64_t table = shared != nullptr ? shared->table : ROOM_IDS.table();
@@ -910,20 +1018,26 @@ Length roll_in(const RoomsRead& rooms, const Settings& settings, bool nest, bool
   if (last.named.size() < rooms.size()) {
     last.words.resize(rooms.size());
     last.named.resize(rooms.size(), nullptr);
+    last.held.resize(rooms.size(), 0);
   }
   key.push_back(static_cast<std::int64_t>(rooms.size()));
   for (std::size_t r = 0; r < rooms.size(); ++r) {
     const RoomLay& room = rooms[r];
     const NamedRoom* named = last.named[r];
+    const std::uint64_t held = rooms.held_at(r);
     // Most rooms are the ones met here last: checked against those words in place, they are
-    // written out only when they differ.
-    if (named == nullptr || !room_words(room, WordsSame{last.words[r]})) {
-      words.clear();
-      room_words(room, WordsOut{words});
-      named = shared != nullptr ? &shared->id_of(words, room)
-                                : &ROOM_IDS.id_of(words, fx::wide(words), room, 0, 1);
-      last.words[r] = words;
-      last.named[r] = named;
+    // written out only when they differ. A room of a held list found the same while the list is
+    // held is that room still.
+    if (named == nullptr || held == 0 || last.held[r] != held) {
+      if (named == nullptr || !room_words(room, WordsSame{last.words[r]})) {
+        words.clear();
+        room_words(room, WordsOut{words});
+        named = shared != nullptr ? &shared->id_of(words, room)
+                                  : &ROOM_IDS.id_of(words, fx::wide(words), room, 0, 1);
+        last.words[r] = words;
+        last.named[r] = named;
+      }
+      last.held[r] = held;
     }
     key.push_back(named->id);
     roll_preps.push_back(&named->prep);
@@ -951,6 +1065,80 @@ Length roll_with(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLa
                  const Settings& settings, bool nest, bool share) {
   assert(at < rooms.size() && "the room stood in for is one of the list's");
   return roll_in(RoomsRead(rooms, at, instead), settings, nest, share);
+}
+
+const ItemsKept& pack_items_kept(const std::vector<RoomLay>& rooms, const Settings& settings,
+                                 Length least, bool share, std::size_t room,
+                                 const std::function<bool(std::size_t)>& keep) {
+  // Each room's cuts by place, made as `items_in` makes them, with the words they were made of.
+  struct Made {
+    std::vector<std::int64_t> words;
+    std::vector<std::pair<std::size_t, nest::Cut>> cuts;  // piece index, cut
+    bool valid = false;
+  };
+  struct Kept {
+    Length least{};
+    Length usable{};
+    bool share = false;
+    std::vector<Made> rooms;
+    ItemsKept items;
+  };
+  thread_local Kept kept;
+  const Length usable = settings.usable();
+  if (kept.least != least || kept.usable != usable || kept.share != share) {
+    kept.least = least;
+    kept.usable = usable;
+    kept.share = share;
+    for (Made& m : kept.rooms) m.valid = false;
+  }
+  if (kept.rooms.size() < rooms.size()) kept.rooms.resize(rooms.size());
+  kept.items.cuts.clear();
+  kept.items.narrow.clear();
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    const RoomLay& lay = rooms[r];
+    Made& made = kept.rooms[r];
+    if (!made.valid || !room_words(lay, WordsSame{made.words})) {
+      made.words.clear();
+      room_words(lay, WordsOut{made.words});
+      made.cuts.clear();
+      const RoomLay* const one[] = {&lay};
+      const RoomsRead alone{std::span<const RoomLay* const>(one)};
+      const std::vector<PieceKey> keys = ids_in(alone, least, [](PieceKey) { return true; });
+      Items items = items_in(alone, settings, keys, share);
+      for (std::size_t k = 0; k < keys.size(); ++k) {
+        made.cuts.emplace_back(keys[k].second, std::move(items.cuts[k]));
+      }
+      made.valid = true;
+    }
+    for (const auto& [piece, cut] : made.cuts) {
+      if (r == room && !keep(piece)) continue;
+      kept.items.cuts.push_back(&cut);
+      if (cut.width < usable) kept.items.narrow.push_back(cut.length);
+    }
+  }
+  return kept.items;
+}
+
+namespace {
+// Stamps are never handed out twice.
+std::atomic<std::uint64_t> stamps_made{0};
+}  // namespace
+
+RoomsHeld::RoomsHeld(const std::vector<RoomLay>& rooms) : rooms_(rooms), stamps_(rooms.size()) {
+  const std::uint64_t first = stamps_made.fetch_add(rooms.size(), std::memory_order_relaxed) + 1;
+  std::iota(stamps_.begin(), stamps_.end(), first);
+}
+
+void RoomsHeld::changed(std::size_t room) {
+  assert(room < stamps_.size() && rooms_.size() == stamps_.size() && "a room of the held list");
+  stamps_[room] = stamps_made.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+Length roll_with(const RoomsHeld& rooms, std::size_t at, const RoomLay& instead,
+                 const Settings& settings, bool nest, bool share) {
+  assert(at < rooms.rooms().size() && rooms.rooms().size() == rooms.size() &&
+         "the room stood in for is one of the list's");
+  return roll_in(RoomsRead(rooms.rooms(), at, instead, &rooms), settings, nest, share);
 }
 
 void forget_rolls() {

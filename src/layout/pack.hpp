@@ -34,6 +34,12 @@ struct CutSize {
 // (exact) and then the longest. Equal keys keep index order, which is the piece order.
 std::vector<std::size_t> pack_order(const std::vector<CutSize>& sizes, bool by_area);
 
+// `pack_order` into `out`, for one of many questions asked one after another whose sizes differ
+// from an earlier one's in a stretch of a room or two: the order is made from the one this thread
+// kept for those sizes, the stretch's cuts sorted and merged in. The same order.
+void pack_order_kept(const std::vector<CutSize>& sizes, bool by_area,
+                     std::vector<std::size_t>& out);
+
 // One row of cuts across the roll: its length (the longest cut plus the gap along), its cuts
 // (indexes into the sizes) in the order placed and each one's offset across.
 struct Row {
@@ -67,6 +73,19 @@ struct Items {
 Items pack_items(const std::vector<RoomLay>& rooms, const Settings& settings,
                  const std::vector<PieceKey>& keys, bool share);
 
+// `pack_items` of every piece at least `least` wide, room `room`'s only where `keep` keeps its
+// piece index, as addresses of cuts this thread keeps: each room's cuts are made once and kept
+// while its words stay the same, for the fills, which ask this of nearly the same rooms for every
+// fill drafted. The same cuts and narrow lengths, in the same order; the addresses hold until the
+// thread's next call.
+struct ItemsKept {
+  std::vector<const nest::Cut*> cuts{};
+  std::vector<Length> narrow{};
+};
+const ItemsKept& pack_items_kept(const std::vector<RoomLay>& rooms, const Settings& settings,
+                                 Length least, bool share, std::size_t room,
+                                 const std::function<bool(std::size_t)>& keep);
+
 // The drops of the rooms' pieces, in roll order. Pieces narrower than `min_piece` are left out.
 // Rows, and with `nest` also the nested packing, are tried by length and by area; with `share`,
 // the `flight_share` setting and a stair flight present, also with stair cuts sharing drops. The
@@ -92,6 +111,32 @@ Length roll_of(std::span<const RoomLay* const> rooms, const Settings& settings, 
 // `roll_of` of the rooms with room `at` (one of theirs) replaced by `instead`, the others read in
 // place rather than copied: the same answer as copying the list and replacing it.
 Length roll_with(const std::vector<RoomLay>& rooms, std::size_t at, const RoomLay& instead,
+                 const Settings& settings, bool nest, bool share);
+
+// A list of rooms that its holder leaves as it is while this lives, but for the rooms it says it
+// changed, for the many questions asked about it with one room stood in for: a thread checks
+// each room read from it against the words it met there last only once until the room is said
+// to have changed, rather than at every question. Each room's stamp is told apart from every
+// other ever handed out, so a list changed between two of these is checked again. The list keeps
+// its size while held.
+class RoomsHeld {
+public:
+  explicit RoomsHeld(const std::vector<RoomLay>& rooms);
+  RoomsHeld(const RoomsHeld&) = delete;
+  RoomsHeld& operator=(const RoomsHeld&) = delete;
+  const std::vector<RoomLay>& rooms() const { return rooms_; }
+  std::size_t size() const { return stamps_.size(); }
+  std::uint64_t stamp(std::size_t room) const { return stamps_[room]; }
+  // Room `room` was changed where it lies: read again. Not while questions are being asked.
+  void changed(std::size_t room);
+
+private:
+  const std::vector<RoomLay>& rooms_;
+  std::vector<std::uint64_t> stamps_;
+};
+
+// `roll_with` of the held list: the same answer.
+Length roll_with(const RoomsHeld& rooms, std::size_t at, const RoomLay& instead,
                  const Settings& settings, bool nest, bool share);
 
 // The roll-length memo: the packing question as words to the roll length. The words are the

@@ -381,6 +381,116 @@ TEST(PackingProperties, RollsOfLayoutsChangedARoomAtATimeAreTheRollsTheirPacking
   }
 }
 
+TEST(PackingProperties, RollsOfAHeldListWithARoomStoodInAreTheRollsTheirPackingsNeed) {
+  // A list held while rooms are stood in for one at a time, then a room changed where it lies
+  // and the list held again, or told which room changed, with questions about another list and
+  // the list itself between: every answer is the roll `pack` builds for the rooms asked about,
+  // never one of rooms a held list had before it changed or of a room stood in before.
+  Random pick{std::mt19937_64(16111)};
+  for (int series = 0; series < 20; ++series) {
+    forget_call();
+    const Settings s = random_settings(pick);
+    std::vector<RoomLay> rooms, other;
+    for (std::int64_t k = pick(3, 8); k > 0; --k) {
+      for (RoomLay& room : random_rooms(pick, s)) rooms.push_back(std::move(room));
+    }
+    other = rooms;
+    other.front() = random_rooms(pick, s).front();
+    auto any = [&](const std::vector<RoomLay>& list) {
+      return static_cast<std::size_t>(pick(0, static_cast<std::int64_t>(list.size()) - 1));
+    };
+    auto packed = [&](std::vector<RoomLay> list, std::size_t at, const RoomLay& instead) {
+      list[at] = instead;
+      std::int64_t sum = 0;
+      for (const Group& g : pack(list, s, true, false)) sum += g.length.v;
+      return Length{sum};
+    };
+    RoomsHeld told(rooms);
+    for (int step = 0; step < 12; ++step) {
+      {
+        const RoomsHeld fresh(rooms);
+        const RoomsHeld& held = step % 3 == 0 ? fresh : told;
+        const RoomsHeld held_other(other);
+        for (int ask = 0; ask < 6; ++ask) {
+          const std::string what = "series " + std::to_string(series) + ", step " +
+                                   std::to_string(step) + ", ask " + std::to_string(ask);
+          const std::size_t at = any(rooms);
+          RoomLay instead = pick(0, 1) == 0 ? rooms[any(rooms)] : random_rooms(pick, s).front();
+          EXPECT_EQ(roll_with(held, at, instead, s, true, false), packed(rooms, at, instead))
+              << what;
+          const std::size_t there = any(other);
+          if (pick(0, 2) == 0) {
+            EXPECT_EQ(roll_with(held_other, there, other[there], s, true, false),
+                      packed(other, there, other[there]))
+                << what << ", the other list";
+          }
+          if (pick(0, 3) == 0) {
+            EXPECT_EQ(roll_with(rooms, at, instead, s, true, false), packed(rooms, at, instead))
+                << what << ", not held";
+          }
+        }
+      }
+      // Changed where it lies, at the same address.
+      const std::size_t changed = any(rooms);
+      RoomLay& room = rooms[changed];
+      if (pick(0, 1) == 0 && !room.pieces.empty()) {
+        room.pieces.back() = random_piece(pick, s, room.way);
+      } else {
+        room = random_rooms(pick, s).front();
+      }
+      told.changed(changed);
+    }
+  }
+}
+
+TEST(PackingProperties, CutsKeptFromAnEarlierCallAreTheCutsMadeAfresh) {
+  // Rooms changed where they lie one at a time, made like another, the list grown and shrunk,
+  // now and then under another least width or sharing: the kept cuts are the ones `pack_items`
+  // makes of the same keys, in order, and so are the narrow lengths.
+  Random pick{std::mt19937_64(16112)};
+  for (int series = 0; series < 20; ++series) {
+    const Settings s = random_settings(pick);
+    std::vector<RoomLay> rooms;
+    for (std::int64_t k = pick(2, 6); k > 0; --k) {
+      for (RoomLay& room : random_rooms(pick, s)) rooms.push_back(std::move(room));
+    }
+    for (int step = 0; step < 30; ++step) {
+      const auto any = [&] {
+        return static_cast<std::size_t>(pick(0, static_cast<std::int64_t>(rooms.size()) - 1));
+      };
+      switch (pick(0, 4)) {
+      case 0: rooms[any()] = rooms[any()]; break;
+      case 1: {
+        RoomLay& room = rooms[any()];
+        if (!room.pieces.empty()) room.pieces.back() = random_piece(pick, s, room.way);
+        break;
+      }
+      case 2: rooms.push_back(random_rooms(pick, s).front()); break;
+      case 3:
+        if (rooms.size() > 1) rooms.pop_back();
+        break;
+      default: rooms[any()].why = pick(0, 1) == 0 ? Why::Stairs : Why::Best; break;
+      }
+      const Length least{pick(0, 3) == 0 ? pick(1, 8) * 16 : s.values.min_piece.v};
+      const bool share = pick(0, 3) == 0;
+      const std::size_t room = any();
+      const std::size_t odd = static_cast<std::size_t>(pick(0, 1));
+      const auto keep = [&](std::size_t p) { return p % 2 != odd; };
+      const ItemsKept& got = pack_items_kept(rooms, s, least, share, room, keep);
+      const std::vector<PieceKey> keys =
+          pack_ids(rooms, least, [&](PieceKey k) { return k.first != room || keep(k.second); });
+      const Items fresh = pack_items(rooms, s, keys, share);
+      const std::string what =
+          "series " + std::to_string(series) + ", step " + std::to_string(step);
+      ASSERT_EQ(got.cuts.size(), fresh.cuts.size()) << what;
+      for (std::size_t k = 0; k < fresh.cuts.size(); ++k) {
+        EXPECT_EQ(*got.cuts[k], fresh.cuts[k]) << what << ", cut " << k;
+      }
+      EXPECT_EQ(got.narrow, fresh.narrow) << what;
+    }
+  }
+}
+
 // A stair flight of random steps and width, laid whole, in front of, amid or after the rooms.
 RoomLay random_flight(Random& pick, const Settings& s, std::size_t number) {
   RoomLay flight;

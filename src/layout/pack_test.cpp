@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <numeric>
 #include <optional>
@@ -88,6 +90,52 @@ TEST_F(Packing, OrderByLengthOrByArea) {
   const std::vector<CutSize> same(3, {Length{50}, Length{20}});
   EXPECT_EQ(pack_order(same, false), (std::vector<std::size_t>{0, 1, 2}));
   EXPECT_EQ(pack_order(same, true), (std::vector<std::size_t>{0, 1, 2}));
+}
+
+TEST_F(Packing, OrderMadeFromAnEarlierQuestionsIsTheOrderSortedAfresh) {
+  // The placing order as its rule states it: a stable sort of the indexes by the key.
+  auto stated = [](const std::vector<CutSize>& sizes, bool by_area) {
+    std::vector<std::size_t> order(sizes.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t l, std::size_t r) {
+      const __int128 al = static_cast<__int128>(sizes[l].along.v) * sizes[l].across.v;
+      const __int128 ar = static_cast<__int128>(sizes[r].along.v) * sizes[r].across.v;
+      if (by_area && al != ar) return al > ar;
+      return sizes[l].along > sizes[r].along;
+    });
+    return order;
+  };
+  // Two lists changed a stretch at a time, as the rooms of a job are, asked by turns both ways
+  // like a question's rows and its nest: sizes are drawn from a few, so that keys tie across the
+  // stretch's edges, and an area ties with another of other lengths.
+  std::mt19937_64 engine(40423);
+  auto pick = [&](std::int64_t lo, std::int64_t hi) {
+    return std::uniform_int_distribution<std::int64_t>(lo, hi)(engine);
+  };
+  const std::vector<CutSize> few{{Length{120}, Length{24}}, {Length{96}, Length{30}},
+                                 {Length{120}, Length{30}}, {Length{60}, Length{48}},
+                                 {Length{96}, Length{24}},  {Length{0}, Length{12}}};
+  auto stretch = [&](std::int64_t most) {
+    std::vector<CutSize> out(static_cast<std::size_t>(pick(0, most)));
+    for (CutSize& s : out) s = few[static_cast<std::size_t>(pick(0, 5))];
+    return out;
+  };
+  std::array<std::vector<CutSize>, 2> lists{stretch(60), stretch(60)};
+  std::vector<std::size_t> got;
+  for (int step = 0; step < 600; ++step) {
+    std::vector<CutSize>& sizes = lists[static_cast<std::size_t>(step % 2)];
+    const auto at = static_cast<std::ptrdiff_t>(pick(0, static_cast<std::int64_t>(sizes.size())));
+    const auto cut = std::min<std::ptrdiff_t>(pick(0, 4), std::ssize(sizes) - at);
+    const std::vector<CutSize> in = stretch(pick(0, 9) == 0 ? 40 : 4);
+    sizes.erase(sizes.begin() + at, sizes.begin() + at + cut);
+    sizes.insert(sizes.begin() + at, in.begin(), in.end());
+    for (const bool by_area : {false, true}) {
+      SCOPED_TRACE("step " + std::to_string(step) + (by_area ? " by area" : ""));
+      EXPECT_EQ(pack_order(sizes, by_area), stated(sizes, by_area));
+      pack_order_kept(sizes, by_area, got);
+      EXPECT_EQ(got, stated(sizes, by_area));
+    }
+  }
 }
 
 TEST_F(Packing, RowsFirstFitAcrossTheRoll) {
