@@ -17,6 +17,7 @@
 // in size are never marked nor looked up, so that no sum here saturates.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -43,20 +44,17 @@ public:
   bool crowded(const draw::Bx& box, bool grips, bool ends) const;
 
 private:
-  struct Bits {
-    std::vector<std::uint64_t> words{};
-    bool any = false;
-  };
+  // What marks a cell: anything but the grips and the wall ends, the grips, the wall ends.
+  enum Kind : std::uint8_t { all, grips, ends };
   struct Span {
     std::int64_t c0 = 0, c1 = -1, r0 = 0, r1 = -1;
     bool empty() const { return c0 > c1 || r0 > r1; }
   };
   Span inside(const draw::Bx& b) const;   // the cells lying whole in b, clipped to the lattice
   Span touched(const draw::Bx& b) const;  // the cells sharing a point with b, clipped
-  void fill(Bits& bits, Span s);
-  void add_box(Bits& bits, const draw::Bx& box, std::int64_t margin);
-  void add_line(Bits& bits, const draw::Segment& line);
-  bool holds(const Bits& bits, Span s) const;
+  void fill(Kind kind, Span s);
+  void add_box(Kind kind, const draw::Bx& box, std::int64_t margin);
+  void add_line(Kind kind, const draw::Segment& line);
 
   std::int64_t x0_ = 0, y0_ = 0;  // the first cell's low corner
   int shift_ = 0;                 // cells of side 2^shift_
@@ -64,7 +62,9 @@ private:
   std::int64_t stride_ = 0;  // words of a row
   std::int64_t label_gap_ = 0, line_gap_ = 0;
   bool usable_ = false;
-  Bits base_{}, grips_{}, ends_{};
+  // Each kind's marks row by row, `stride_` words a row; a kind nothing marked is never read.
+  std::array<std::vector<std::uint64_t>, 3> rows_of_{};
+  std::array<bool, 3> marked_{};
 };
 
 }  // namespace plan::marks
