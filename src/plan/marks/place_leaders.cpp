@@ -566,13 +566,14 @@ Kept Placer::around(const Want& want, std::int64_t hw, std::int64_t hh,
   // Gathered at the first spot the crowd's cells leave open: the gathering depends on the spots
   // alone, so when it is made does not matter.
   std::optional<Near> gathered;
-  const auto near = [&]() -> const Near& {
+  const auto gather = [&]() -> const Near& {
     if (!gathered)
       gathered.emplace(Near::of(*this,
                                 region_of(spots, want.spot, hw, hh, label_margin + line_margin),
                                 placed, leaders, grips, ends));
     return *gathered;
   };
+  const Near* near = nullptr;
   const RoomShape* room = want.flip ? room_of(*plan, want) : nullptr;
   const auto offer = [&](const draw::Segment& lead, View s, SpotTry::Stage stage) {
     return judged(want, {lead, {stage, 0}, want.what.group, want.what.mark, s, {hw, hh}});
@@ -586,11 +587,12 @@ Kept Placer::around(const Want& want, std::int64_t hw, std::int64_t hh,
   for (const View s : spots) {
     const draw::Bx box = draw::Bx::around(s, hw, hh);
     if (crowd && crowd->crowded(box, grips, ends)) continue;
-    if (!near().clear(box, label_margin, line_margin)) continue;
+    if (!near) near = &gather();
+    if (!near->clear(box, label_margin, line_margin)) continue;
     if (room && on_floor(*room, s)) continue;
     if (over_a_post(box)) continue;
     const draw::Segment lead = leader(*plan, wall_gap, want, box);
-    if (near().leader_clear(lead, box, line_margin, 0)) {
+    if (near->leader_clear(lead, box, line_margin, 0)) {
       if (offer(lead, s, SpotTry::Stage::Around))
         return {Kept::State::Led, lead, s, {SpotTry::Stage::Around, 0}};
     } else {
@@ -600,7 +602,7 @@ Kept Placer::around(const Want& want, std::int64_t hw, std::int64_t hh,
   for (const auto& [level, stage] : {std::pair{std::uint8_t{1}, SpotTry::Stage::AroundLoose},
                                      std::pair{std::uint8_t{2}, SpotTry::Stage::AroundLooser}})
     for (const Held& h : held)
-      if (near().leader_clear(h.lead, h.box, line_margin, level) && offer(h.lead, h.spot, stage))
+      if (near->leader_clear(h.lead, h.box, line_margin, level) && offer(h.lead, h.spot, stage))
         return {Kept::State::Led, h.lead, h.spot, {stage, 0}};
   return {};
 }
@@ -611,7 +613,7 @@ Kept Placer::one_kept(const Want& want, std::int64_t hw, std::int64_t hh,
   const bool grips = (flags & 0xFF) != 0, ends = (flags & 256) != 0;
   const auto all = tries(want, hw, hh);
   std::optional<Near> gathered;  // as in `around`
-  const auto near = [&]() -> const Near& {
+  const auto gather = [&]() -> const Near& {
     if (!gathered) {
       std::vector<View> spots;
       spots.reserve(all.size());
@@ -622,19 +624,21 @@ Kept Placer::one_kept(const Want& want, std::int64_t hw, std::int64_t hh,
     }
     return *gathered;
   };
+  const Near* near = nullptr;
   const bool mark = want.what.tag == What::Tag::Mark;
   const bool near_search = wide_rings && room_of(*plan, want) && !want.flip && want.kind == 2;
   bool searched = false;  // the near search's answer depends on the wish alone
   for (const Try& t : all) {
     const draw::Bx box = draw::Bx::around(t.spot, hw, hh);
     if (crowd && crowd->crowded(box, grips, ends)) continue;
-    if (!near().clear(box, label_margin, line_margin)) continue;
+    if (!near) near = &gather();
+    if (!near->clear(box, label_margin, line_margin)) continue;
     if (!room_ok(want, t.spot, hw, hh)) continue;
     if (over_a_post(box)) continue;
     const SpotTry how{SpotTry::Stage::Tried, t.ring};
     if (t.far) {
       const draw::Segment lead = leader(*plan, wall_gap, want, box);
-      if (!near().leader_clear(lead, box, line_margin, 0)) continue;
+      if (!near->leader_clear(lead, box, line_margin, 0)) continue;
       if (near_search && !searched) {
         searched = true;
         if (auto found = beside(want, hw, hh, placed, leaders, ends)) return *found;
