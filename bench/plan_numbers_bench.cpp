@@ -3,14 +3,18 @@
 // with the group's "0"s, over the plan's drawing at three scales, and the canvas's pass that
 // moves the numbers off a picked room's grips. Then a room plan sheet of the same plan with 300
 // running numbers, ranked and placed one at a time, at each scale the printed set tries.
-// The plan is 8 by 5 rooms 12'0 by 10'0, 4" apart, each with a closet behind it. Texts are
-// measured by the tests' fake measurer, so the figures leave out the font work.
+// The plan is 8 by 5 rooms 12'0 by 10'0, 4" apart, each with a closet behind it. Last, the
+// running numbers of the measured 60- and 240-room grids and of the two-floors sample as the
+// canvas places them zoomed out and nearer in. Texts are measured by the tests' fake measurer,
+// so the figures leave out the font work.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 #include <utility>
 
+#include "grid_job.hpp"
+#include "plan/build.hpp"
 #include "plan/draw/draw_test_util.hpp"
 #include "plan/marks/draw_base.hpp"
 #include "plan/marks/draw_sheet.hpp"
@@ -19,6 +23,8 @@
 #include "plan/marks/place_marks.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
+#include "samples.hpp"
+#include "solve/solve.hpp"
 
 namespace {
 
@@ -89,6 +95,39 @@ void Numbers(benchmark::State& state) {
   state.counters["crowded"] = static_cast<double>(crowded);
 }
 BENCHMARK(Numbers)->Arg(2621)->Arg(5243)->Arg(7864)->Unit(benchmark::kMillisecond);
+
+// The running numbers of the measured grids (60 and 240 rooms, `rooms`) or of the two-floors
+// sample (`rooms` 0) drawn as the canvas draws them at 1/den: 1/52 is about the 240-room grid's
+// zoom to fit and 1/67 a wheel step out from it, where nearly every number finds no spot and
+// tries every spot of its rings; 1/16 is nearer in, about the sample's zoom to fit.
+void NumbersGrid(benchmark::State& state) {
+  const job::Job job = state.range(0) == 0 ? bench_samples::sample_job("2026-11-09_two-floors")
+                                           : bench::grid_rooms(state.range(0));
+  const job::settings::Values values = job.values(job::settings::Settings{});
+  const auto solved = solve::solve_with(job, values);
+  if (!solved) {
+    state.SkipWithError("the job doesn't solve");
+    return;
+  }
+  const plan::Plan plan = plan::plan_values(job, *solved, std::nullopt, values);
+  plan::testing::FakeMeasure fake;
+  const plan::draw::Drawing d =
+      plan::draw::base_in(plan, plan::draw::Mode::Running, fake, 1, state.range(1),
+                          plan::draw::Setup::screen(), plan::draw::canvas_area);
+  std::size_t crowded = 0;
+  for (auto _ : state) {
+    const plan::marks::Marks marks = plan::marks::place_marks(plan, d, fake);
+    crowded = 0;
+    for (const auto& m : marks.marks) crowded += m.crowded;
+    benchmark::DoNotOptimize(marks.marks.data());
+  }
+  state.counters["crowded"] = static_cast<double>(crowded);
+  state.SetLabel(state.range(0) == 0 ? "two floors" : bench::grid_rooms_label(state.range(0)));
+}
+BENCHMARK(NumbersGrid)
+    ->ArgsProduct({{0, 60, 240}, {16, 52, 67}})
+    ->ArgNames({"rooms", "den"})
+    ->Unit(benchmark::kMillisecond);
 
 // The canvas's pass when a room is picked: every number placed, then those under the picked
 // room's grips moved clear.

@@ -142,6 +142,7 @@ struct Kept {
 };
 
 class Placer;
+class CrowdCells;
 
 // A placer's boxes and lines filed on a grid by what each can reach (place_leaders.cpp).
 struct PlacerIndex;
@@ -254,11 +255,16 @@ public:
 
   // One placement attempt: the tries in order, then for a running number the ring search with
   // leaders. `flags`: a nonzero low byte keeps clear of the grips, 256 of the wall ends.
+  //
+  // With `crowd` (marked from this placer, with `placed` and `leaders` added as they were), the
+  // spots its cells show crowded are passed over untested; the answer is the same without it.
   Kept one_kept(const Want& want, std::int64_t hw, std::int64_t hh, std::span<const Placed> placed,
-                std::span<const draw::Segment> leaders, std::uint16_t flags) const;
+                std::span<const draw::Segment> leaders, std::uint16_t flags,
+                const CrowdCells* crowd = nullptr) const;
   // Keeping clear of the wall ends, unless that only finds a leader longer by more than px(4).
   Kept one_told(const Want& want, std::int64_t hw, std::int64_t hh, std::span<const Placed> placed,
-                std::span<const draw::Segment> leaders, std::uint8_t grips) const;
+                std::span<const draw::Segment> leaders, std::uint8_t grips,
+                const CrowdCells* crowd = nullptr) const;
   // Keeping clear of the grips, and over them (`over_grips`) only when nothing else is found.
   struct OneKept {
     Kept kept{};
@@ -266,7 +272,7 @@ public:
     friend bool operator==(const OneKept&, const OneKept&) = default;
   };
   OneKept one(const Want& want, std::int64_t hw, std::int64_t hh, std::span<const Placed> placed,
-              std::span<const draw::Segment> leaders) const;
+              std::span<const draw::Segment> leaders, const CrowdCells* crowd = nullptr) const;
   // `one_told` as its spot and leader, none when not placed.
   std::optional<std::pair<View, std::optional<draw::Segment>>> one_with(
       const Want& want, std::int64_t hw, std::int64_t hh, std::span<const Placed> placed,
@@ -313,7 +319,8 @@ private:
                              std::span<const Placed> placed, std::span<const draw::Segment> leaders,
                              bool ends) const;
   Kept around(const Want& want, std::int64_t hw, std::int64_t hh, std::span<const Placed> placed,
-              std::span<const draw::Segment> leaders, bool grips, bool ends) const;
+              std::span<const draw::Segment> leaders, bool grips, bool ends,
+              const CrowdCells* crowd) const;
 };
 
 }  // namespace plan::marks

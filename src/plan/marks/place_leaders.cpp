@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 
 #include "geom/exact.hpp"
 #include "plan/draw/draw_names.hpp"
 #include "plan/geometry.hpp"
+#include "plan/marks/place_crowd.hpp"
 #include "plan/marks/place_labels.hpp"
 #include "plan/plan.hpp"
 
@@ -559,10 +561,19 @@ std::optional<Kept> Placer::beside(const Want& want, std::int64_t hw, std::int64
 
 Kept Placer::around(const Want& want, std::int64_t hw, std::int64_t hh,
                     std::span<const Placed> placed, std::span<const draw::Segment> leaders,
-                    bool grips, bool ends) const {
+                    bool grips, bool ends, const CrowdCells* crowd) const {
   const auto spots = draw::ring(want.spot, hw, hh, num, den, wide_rings ? 24 : 12, 6);
-  const Near near = Near::of(*this, region_of(spots, want.spot, hw, hh, label_margin + line_margin),
-                             placed, leaders, grips, ends);
+  // Gathered at the first spot the crowd's cells leave open: the gathering depends on the spots
+  // alone, so when it is made does not matter.
+  std::optional<Near> gathered;
+  const auto gather = [&]() -> const Near& {
+    if (!gathered)
+      gathered.emplace(Near::of(*this,
+                                region_of(spots, want.spot, hw, hh, label_margin + line_margin),
+                                placed, leaders, grips, ends));
+    return *gathered;
+  };
+  const Near* near = nullptr;
   const RoomShape* room = want.flip ? room_of(*plan, want) : nullptr;
   const auto offer = [&](const draw::Segment& lead, View s, SpotTry::Stage stage) {
     return judged(want, {lead, {stage, 0}, want.what.group, want.what.mark, s, {hw, hh}});
@@ -575,11 +586,13 @@ Kept Placer::around(const Want& want, std::int64_t hw, std::int64_t hh,
   std::vector<Held> held;
   for (const View s : spots) {
     const draw::Bx box = draw::Bx::around(s, hw, hh);
-    if (!near.clear(box, label_margin, line_margin)) continue;
+    if (crowd && crowd->crowded(box, grips, ends)) continue;
+    if (!near) near = &gather();
+    if (!near->clear(box, label_margin, line_margin)) continue;
     if (room && on_floor(*room, s)) continue;
     if (over_a_post(box)) continue;
     const draw::Segment lead = leader(*plan, wall_gap, want, box);
-    if (near.leader_clear(lead, box, line_margin, 0)) {
+    if (near->leader_clear(lead, box, line_margin, 0)) {
       if (offer(lead, s, SpotTry::Stage::Around))
         return {Kept::State::Led, lead, s, {SpotTry::Stage::Around, 0}};
     } else {
@@ -589,33 +602,43 @@ Kept Placer::around(const Want& want, std::int64_t hw, std::int64_t hh,
   for (const auto& [level, stage] : {std::pair{std::uint8_t{1}, SpotTry::Stage::AroundLoose},
                                      std::pair{std::uint8_t{2}, SpotTry::Stage::AroundLooser}})
     for (const Held& h : held)
-      if (near.leader_clear(h.lead, h.box, line_margin, level) && offer(h.lead, h.spot, stage))
+      if (near->leader_clear(h.lead, h.box, line_margin, level) && offer(h.lead, h.spot, stage))
         return {Kept::State::Led, h.lead, h.spot, {stage, 0}};
   return {};
 }
 
 Kept Placer::one_kept(const Want& want, std::int64_t hw, std::int64_t hh,
                       std::span<const Placed> placed, std::span<const draw::Segment> leaders,
-                      std::uint16_t flags) const {
+                      std::uint16_t flags, const CrowdCells* crowd) const {
   const bool grips = (flags & 0xFF) != 0, ends = (flags & 256) != 0;
   const auto all = tries(want, hw, hh);
-  std::vector<View> spots;
-  spots.reserve(all.size());
-  for (const Try& t : all) spots.push_back(t.spot);
-  const Near near = Near::of(*this, region_of(spots, want.spot, hw, hh, label_margin + line_margin),
-                             placed, leaders, grips, ends);
+  std::optional<Near> gathered;  // as in `around`
+  const auto gather = [&]() -> const Near& {
+    if (!gathered) {
+      std::vector<View> spots;
+      spots.reserve(all.size());
+      for (const Try& t : all) spots.push_back(t.spot);
+      gathered.emplace(Near::of(*this,
+                                region_of(spots, want.spot, hw, hh, label_margin + line_margin),
+                                placed, leaders, grips, ends));
+    }
+    return *gathered;
+  };
+  const Near* near = nullptr;
   const bool mark = want.what.tag == What::Tag::Mark;
   const bool near_search = wide_rings && room_of(*plan, want) && !want.flip && want.kind == 2;
   bool searched = false;  // the near search's answer depends on the wish alone
   for (const Try& t : all) {
     const draw::Bx box = draw::Bx::around(t.spot, hw, hh);
-    if (!near.clear(box, label_margin, line_margin)) continue;
+    if (crowd && crowd->crowded(box, grips, ends)) continue;
+    if (!near) near = &gather();
+    if (!near->clear(box, label_margin, line_margin)) continue;
     if (!room_ok(want, t.spot, hw, hh)) continue;
     if (over_a_post(box)) continue;
     const SpotTry how{SpotTry::Stage::Tried, t.ring};
     if (t.far) {
       const draw::Segment lead = leader(*plan, wall_gap, want, box);
-      if (!near.leader_clear(lead, box, line_margin, 0)) continue;
+      if (!near->leader_clear(lead, box, line_margin, 0)) continue;
       if (near_search && !searched) {
         searched = true;
         if (auto found = beside(want, hw, hh, placed, leaders, ends)) return *found;
@@ -628,15 +651,15 @@ Kept Placer::one_kept(const Want& want, std::int64_t hw, std::int64_t hh,
     return {Kept::State::Plain, {}, t.spot, how};
   }
   if (!mark) return {};
-  return around(want, hw, hh, placed, leaders, grips, ends);
+  return around(want, hw, hh, placed, leaders, grips, ends, crowd);
 }
 
 Kept Placer::one_told(const Want& want, std::int64_t hw, std::int64_t hh,
                       std::span<const Placed> placed, std::span<const draw::Segment> leaders,
-                      std::uint8_t grips) const {
-  const Kept first = one_kept(want, hw, hh, placed, leaders, std::uint16_t(grips + 256));
+                      std::uint8_t grips, const CrowdCells* crowd) const {
+  const Kept first = one_kept(want, hw, hh, placed, leaders, std::uint16_t(grips + 256), crowd);
   if (end_boxes.empty() || first.state == Kept::State::Plain) return first;
-  const Kept second = one_kept(want, hw, hh, placed, leaders, grips);
+  const Kept second = one_kept(want, hw, hh, placed, leaders, grips, crowd);
   if (first.state == Kept::State::NotPlaced) return second;
   if (second.state == Kept::State::Led &&
       sat_add(length_of(second.leader), px(4)) < length_of(first.leader))
@@ -645,12 +668,12 @@ Kept Placer::one_told(const Want& want, std::int64_t hw, std::int64_t hh,
 }
 
 Placer::OneKept Placer::one(const Want& want, std::int64_t hw, std::int64_t hh,
-                            std::span<const Placed> placed,
-                            std::span<const draw::Segment> leaders) const {
-  const Kept clear = one_told(want, hw, hh, placed, leaders, 1);
+                            std::span<const Placed> placed, std::span<const draw::Segment> leaders,
+                            const CrowdCells* crowd) const {
+  const Kept clear = one_told(want, hw, hh, placed, leaders, 1, crowd);
   if (clear.placed()) return {clear, false};
   if (grip_boxes.empty()) return {};
-  const Kept over = one_told(want, hw, hh, placed, leaders, 0);
+  const Kept over = one_told(want, hw, hh, placed, leaders, 0, crowd);
   return over.placed() ? OneKept{over, true} : OneKept{};
 }
 

@@ -1,8 +1,10 @@
 #include "plan/marks/place_marks.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "geom/exact.hpp"
+#include "plan/marks/place_crowd.hpp"
 #include "plan/marks/place_wants.hpp"
 #include "plan/marks/place_zeros.hpp"
 #include "plan/plan.hpp"
@@ -31,11 +33,22 @@ Marks place_by(const Placer& placer, draw::Measure measure, std::span<const Want
   for (const ZeroSpot& z : marks.zeros)
     if (z.leader) leaders.push_back(*z.leader);
 
+  // Marked once two numbers have found no spot, at the wish then placed, whose size sets the
+  // cells' side, and kept up to date with `placed` and `leaders` as they grow: zoomed out on a
+  // large plan most numbers find nothing, and the cells pass over most of their spots untested.
+  // Where nearly every number finds a spot, marking would cost more than it saves.
+  std::optional<CrowdCells> crowd;
+  std::size_t unplaced = 0;
   for (const Want& w : wants) {
     auto size = measure(w.text, w.look);
     if (w.turned) std::swap(size.first, size.second);
     const auto [hw, hh] = draw::half_of(size, placer.num, placer.den);
-    const Placer::OneKept got = placer.one(w, hw, hh, placed, leaders);
+    if (!crowd && unplaced >= 2) {
+      crowd.emplace(placer, std::min(hw, hh));
+      for (const Placed& p : placed) crowd->add_label(p.first);
+      for (const draw::Segment& l : leaders) crowd->add_leader(l);
+    }
+    const Placer::OneKept got = placer.one(w, hw, hh, placed, leaders, crowd ? &*crowd : nullptr);
     const bool crowded = !got.kept.placed();
     const View spot = crowded ? placer.first(w, hw, hh) : got.kept.spot;
     std::optional<draw::Segment> leader;
@@ -45,8 +58,15 @@ Marks place_by(const Placer& placer, draw::Measure measure, std::span<const Want
     if (w.what.tag == What::Tag::Mark)
       told.push_back({{w.what.group, w.what.mark},
                       crowded ? std::nullopt : std::optional<SpotTry>{got.kept.how}});
-    if (!crowded) placed.emplace_back(draw::Bx::around(spot, hw, hh), w.what);
-    if (leader) leaders.push_back(*leader);
+    unplaced += crowded;
+    if (!crowded) {
+      placed.emplace_back(draw::Bx::around(spot, hw, hh), w.what);
+      if (crowd) crowd->add_label(placed.back().first);
+    }
+    if (leader) {
+      leaders.push_back(*leader);
+      if (crowd) crowd->add_leader(*leader);
+    }
 
     if (w.what.tag == What::Tag::Mark) {
       marks.marks.push_back(
