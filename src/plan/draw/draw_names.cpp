@@ -106,6 +106,9 @@ void draw_names_ring(std::vector<View>& out, View p, const std::array<std::int64
 std::vector<View> ring(View p, std::int64_t hw, std::int64_t hh, std::int64_t num, std::int64_t den,
                        std::int64_t count, std::int64_t step) {
   std::vector<View> out;
+  // Room for the rings at once (a placer asks for a few dozen, many times a drawing).
+  out.reserve(directions.size() *
+              static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, 256)));
   const std::array<std::int64_t, 16> reach = draw_names_reach(hw, hh);
   for (std::int64_t g = 1; g <= count; ++g) draw_names_ring(out, p, reach, num, den, g, step);
   return out;
