@@ -1,7 +1,7 @@
 // What the canvas keeps between frames so that the plan is drawn once per edit and zoom, not once
 // a frame: the base drawing, its one-room wall lengths, the placed running numbers, their one-room
-// placing, the walls as drawn in one look, the grid mesh, the height tags' spots and the
-// emphasised rooms' drawing. Each holds
+// placing, the walls as drawn in one look, the grid mesh, the height tags' spots, the
+// emphasised rooms' drawing and the plan texts' measured sizes (`text_sizes.hpp`). Each holds
 // while its key is equal in every field; a pan changes only the grid mesh's key, and an edit that
 // leaves the plan as it was (the editor's plan revision) none of the plan's. The job window holds
 // one of these for its canvas.
@@ -31,6 +31,7 @@ struct PieceMarks;
 namespace grimsell {
 
 struct HeightsPlaced;
+struct TextSizes;
 
 using RoomAt = std::pair<std::size_t, std::size_t>;  // (group, room)
 
@@ -148,6 +149,7 @@ struct Caches {
   std::optional<PiecesAhead> pieces_ahead;
   std::optional<PiecesMade> pieces_made;
   std::optional<Cached<EmphasisKey, EmphasisKept>> emphasised;
+  std::shared_ptr<TextSizes> text_sizes;  // with the fonts, look and text zoom they hold for
 };
 
 }  // namespace grimsell

@@ -12,6 +12,7 @@
 #include "grimsell/canvas/press.hpp"
 #include "grimsell/canvas/start_marks.hpp"
 #include "grimsell/canvas/tape_paint.hpp"
+#include "grimsell/canvas/text_sizes.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/hover.hpp"
@@ -24,6 +25,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <memory>
 #include <variant>
 
 namespace grimsell {
@@ -80,7 +82,8 @@ std::optional<Edit> canvas(CanvasInputs& in) {
   const bool hovered = ImGui::IsItemHovered();
   const ui::Rect rect{{at.x, at.y}, {size.x, size.y}};
 
-  CanvasMeasurer measurer{in.fonts, in.look, in.zoom};
+  if (!in.caches.text_sizes) in.caches.text_sizes = std::make_shared<TextSizes>();
+  KeptMeasurer measurer(in.fonts, in.look, in.zoom, *in.caches.text_sizes);
   const plan::draw::Measure measure(measurer);
 
   // 2, 3. Fit when needed; keep the view near the plan.

@@ -106,6 +106,9 @@ void draw_names_ring(std::vector<View>& out, View p, const std::array<std::int64
 std::vector<View> ring(View p, std::int64_t hw, std::int64_t hh, std::int64_t num, std::int64_t den,
                        std::int64_t count, std::int64_t step) {
   std::vector<View> out;
+  // Room for the rings at once (a placer asks for a few dozen, many times a drawing).
+  out.reserve(directions.size() *
+              static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, 256)));
   const std::array<std::int64_t, 16> reach = draw_names_reach(hw, hh);
   for (std::int64_t g = 1; g <= count; ++g) draw_names_ring(out, p, reach, num, den, g, step);
   return out;
@@ -120,10 +123,15 @@ Cells squares(std::int64_t min_x, std::int64_t max_x, std::int64_t min_y, std::i
   return {down(min_x), down(max_x), down(min_y), down(max_y)};
 }
 
-BoxGrid::BoxGrid(std::int64_t cell) : cell_(std::max<std::int64_t>(cell, 1)) {}
+BoxGrid::BoxGrid(std::int64_t cell) {
+  // The next power of two: a box's cells are shifts, not divisions (any side gives the same
+  // answers).
+  while (shift_ < 62 && (std::int64_t{1} << shift_) < cell) ++shift_;
+}
 
 std::optional<Cells> BoxGrid::cells_of(const Bx& box) const {
-  const Cells c = squares(box.min_x, box.max_x, box.min_y, box.max_y, cell_);
+  // An arithmetic shift rounds toward minus infinity, as `squares` does.
+  const Cells c{box.min_x >> shift_, box.max_x >> shift_, box.min_y >> shift_, box.max_y >> shift_};
   if (many(c)) return std::nullopt;
   return c;
 }
@@ -213,11 +221,12 @@ LineGrid::LineGrid(std::vector<Segment> segments, std::int64_t cell)
   }
   const auto columns = static_cast<std::size_t>(range_.c1 - range_.c0 + 1);
   const std::size_t count = static_cast<std::size_t>(cells_in(range_));
-  // Counted first, then filed: every cell's segments lie together.
+  // Counted first, then filed: every cell's segments lie together. Each segment's cells are
+  // worked out once for both (none for a long one).
   std::vector<std::uint32_t> counts(count + 1, 0);
-  const auto each_cell = [&](const Segment& s, auto&& visit) {
-    const Bx b = box_of(s);
-    const Cells c = squares(b.min_x, b.max_x, b.min_y, b.max_y, cell_);
+  std::vector<Cells> cells(n);
+  const auto each_cell = [&](std::size_t i, auto&& visit) {
+    const Cells& c = cells[i];
     for (std::int64_t y = c.r0; y <= c.r1; ++y)
       for (std::int64_t x = c.c0; x <= c.c1; ++x)
         visit(static_cast<std::size_t>(y - range_.r0) * columns +
@@ -225,21 +234,20 @@ LineGrid::LineGrid(std::vector<Segment> segments, std::int64_t cell)
   };
   for (std::size_t i = 0; i < n; ++i) {
     const Bx b = box_of(segments_[i]);
-    if (many(squares(b.min_x, b.max_x, b.min_y, b.max_y, cell_))) {
+    const Cells c = squares(b.min_x, b.max_x, b.min_y, b.max_y, cell_);
+    if (many(c)) {
       long_.push_back(static_cast<std::uint32_t>(i));
+      cells[i] = {0, -1, 0, -1};
       continue;
     }
-    each_cell(segments_[i], [&](std::size_t at) { ++counts[at + 1]; });
+    cells[i] = c;
+    each_cell(i, [&](std::size_t at) { ++counts[at + 1]; });
   }
   for (std::size_t at = 0; at < count; ++at) counts[at + 1] += counts[at];
   starts_ = counts;
   filed_.resize(starts_.back());
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!long_.empty() && std::ranges::binary_search(long_, static_cast<std::uint32_t>(i)))
-      continue;
-    each_cell(segments_[i],
-              [&](std::size_t at) { filed_[counts[at]++] = static_cast<std::uint32_t>(i); });
-  }
+  for (std::size_t i = 0; i < n; ++i)
+    each_cell(i, [&](std::size_t at) { filed_[counts[at]++] = static_cast<std::uint32_t>(i); });
 }
 
 bool LineGrid::touches(const Bx& box) const {
@@ -551,15 +559,17 @@ NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::sp
     const auto local = [&](std::int64_t c, std::int64_t r) {
       return static_cast<std::size_t>((r - range.r0) * width + (c - range.c0));
     };
-    std::vector<bool> met(static_cast<std::size_t>(draw_names_count(range)), false);
+    // Each cell of the range: met by a side, or else (once told) inside the floor or not.
+    enum : std::uint8_t { untold, met, out, in };
+    std::vector<std::uint8_t> told(static_cast<std::size_t>(draw_names_count(range)), untold);
     for (const auto& [a, b] : sides(polygon))
       if (!draw_names_cells_touched(
-              fine, a, b, [&](std::int64_t c, std::int64_t r) { met[local(c, r)] = true; }))
+              fine, a, b, [&](std::int64_t c, std::int64_t r) { told[local(c, r)] = met; }))
         return m;  // a side too long to walk: every floor test walks the cells
     for (std::int64_t r = range.r0; r <= range.r1; ++r)
       for (std::int64_t c = range.c0; c <= range.c1;) {
         const auto cell_at = static_cast<std::size_t>(r * fine.columns() + c);
-        if (met[local(c, r)]) {
+        if (told[local(c, r)] == met) {
           met_by.emplace_back(cell_at, static_cast<std::uint32_t>(f));
           if (state[cell_at] == NamesAround::Marks::no_floor)
             state[cell_at] = NamesAround::Marks::some_floor;
@@ -567,11 +577,22 @@ NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::sp
           continue;
         }
         std::int64_t end = c;
-        while (end + 1 <= range.c1 && !met[local(end + 1, r)]) ++end;
-        const Bx square = fine.square(c, r);
-        if (holds(polygon, {square.min_x, square.min_y}))
-          for (std::int64_t k = c; k <= end; ++k)
+        while (end + 1 <= range.c1 && told[local(end + 1, r)] != met) ++end;
+        // A cell no side meets holds no point of a side, short of its far edges; nor does the
+        // one under it that no side meets either, so that one point tells for both: a run under
+        // a cell already told is told alike, and a room's rows take one point for all.
+        std::uint8_t inside = untold;
+        for (std::int64_t k = c; r > range.r0 && k <= end && inside == untold; ++k)
+          if (const std::uint8_t above = told[local(k, r - 1)]; above != met) inside = above;
+        if (inside == untold) {
+          const Bx square = fine.square(c, r);
+          inside = holds(polygon, {square.min_x, square.min_y}) ? in : out;
+        }
+        for (std::int64_t k = c; k <= end; ++k) {
+          told[local(k, r)] = inside;
+          if (inside == in)
             state[static_cast<std::size_t>(r * fine.columns() + k)] = NamesAround::Marks::floor;
+        }
         c = end + 1;
       }
   }
@@ -679,51 +700,52 @@ std::optional<Label> draw_names_above(const Plan& plan, const NamesAround& aroun
   // but for a floor becomes the fallback. Each test looks only at what is filed near the spot.
   std::optional<View> fallback;
   NamesAround::Surely* const surely = around.surely_for(hw, hh, pad);
-  const auto first_clear = [&](std::span<const View> spots) -> std::optional<View> {
-    const auto chosen = [&](View c) {
-      // A spot surely crowded fails before and after the fallback is found, and most of a
-      // crowded plan's spots are: told by one cell.
-      if (around.surely_crowded(surely, c)) return false;
-      // Once the fallback is found a spot on a floor fails whatever else it meets, and on a
-      // crowded plan most do: the floors' test, of one cell, goes first then.
-      if (fallback && around.on_floor(c)) return false;
-      if (around.crowded(box_at(c))) return false;
-      if (!fallback && around.on_floor(c)) {
-        fallback = c;
-        return false;
-      }
-      return true;
-    };
-    for (const View c : spots)
-      if (chosen(c)) return c;
-    return std::nullopt;
+  // Whether a spot not surely crowded is the one: clear of every text, line and floor. The
+  // spots are tried one at a time in their order, each as it is made, and a name that finds its
+  // spot makes none of the rest. A spot surely crowded fails before and after the fallback is
+  // found, and most of a crowded plan's spots are: told by one cell, before this is asked.
+  const auto chosen = [&](View c) {
+    // Once the fallback is found a spot on a floor fails whatever else it meets, and on a
+    // crowded plan most do: the floors' test, of one cell, goes first then.
+    if (fallback && around.on_floor(c)) return false;
+    if (around.crowded(box_at(c))) return false;
+    if (!fallback && around.on_floor(c)) {
+      fallback = c;
+      return false;
+    }
+    return true;
   };
 
   // Straight up, then sliding either way on rows further up; only then a ring round the room's
   // top, which reaches much further.
-  std::vector<View> spots;
-  for (std::int64_t k = 0; k < 8; ++k) spots.push_back({x0, sat_sub(y0, sat_mul(k, step))});
-  std::optional<View> found = first_clear(spots);
+  std::optional<View> found;
+  for (std::int64_t k = 0; !found && k < 8; ++k)
+    if (const View c{x0, sat_sub(y0, sat_mul(k, step))};
+        !around.surely_crowded(surely, c) && chosen(c))
+      found = c;
   // A row whose every spot is surely crowded holds no spot and no fallback: passed over whole.
   const std::int64_t left = sat_add(x0, sat_mul(-16, step));
   const std::int64_t right = sat_add(x0, sat_mul(16, step));
   for (std::int64_t s = 0; !found && s < 40; ++s) {
     const std::int64_t y = sat_sub(y0, sat_mul(s, step));
     if (around.surely_row(surely, y, left, right)) continue;
-    spots.clear();
-    for (std::int64_t i = 0; i <= 32; ++i) {
+    for (std::int64_t i = 0; !found && i <= 32; ++i) {
       const std::int64_t w = i % 2 == 1 ? (i + 1) / 2 : -i / 2;
-      spots.push_back({sat_add(x0, sat_mul(w, step)), y});
+      if (const View c{sat_add(x0, sat_mul(w, step)), y};
+          !around.surely_crowded(surely, c) && chosen(c))
+        found = c;
     }
-    found = first_clear(spots);
   }
   if (!found && near_only) return std::nullopt;
-  // The rings one at a time, so that a name that finds its spot on one makes none of the rest.
+  // The rings one at a time, as `ring` makes them.
   const std::array<std::int64_t, 16> reach = draw_names_reach(hw, hh);
+  const View top{x0, low.y};
   for (std::int64_t g = 1; !found && g <= 80; ++g) {
-    spots.clear();
-    draw_names_ring(spots, {x0, low.y}, reach, num, den, g, 8);
-    found = first_clear(spots);
+    const std::int64_t d = Scale{num, den}.world(sat_mul(std::int64_t{8}, g));
+    for (std::size_t i = 0; !found && i < directions.size(); ++i)
+      if (const View c = moved(top, sat_add(d, reach[i]), directions[i]);
+          !around.surely_crowded(surely, c) && chosen(c))
+        found = c;
   }
   label.centre = found ? *found : fallback.value_or(View{x0, y0});
   return label;
@@ -739,6 +761,16 @@ Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label lab
 std::optional<Label> name_above_near(const Plan& plan, const NamesAround& around, Label label,
                                      std::int64_t num, std::int64_t den) {
   return draw_names_above(plan, around, std::move(label), num, den, true);
+}
+
+bool touches_near(std::span<const View> polygon, const Bx& bounds, View min, View max) {
+  // Every point `touches` tests of the box (its corners, its sides, what lies within it) lies in
+  // the box its corners span, whichever way round they are, and every point of the polygon in
+  // its bounds: boxes that share no point share none of those.
+  if (std::max(min.x, max.x) < bounds.min_x || std::min(min.x, max.x) > bounds.max_x ||
+      std::max(min.y, max.y) < bounds.min_y || std::min(min.y, max.y) > bounds.max_y)
+    return false;
+  return touches(polygon, min, max);
 }
 
 namespace {
@@ -761,9 +793,12 @@ std::optional<Item> draw_names_leader(const Plan& plan, const Label* area, const
       std::max<std::int64_t>(0, std::min(name.half.first, name.half.second)));
   const Bx across{sat_sub(box.min_x, reach), box.min_y, sat_add(box.max_x, reach), box.max_y};
   const Bx along{box.min_x, sat_sub(box.min_y, reach), box.max_x, sat_add(box.max_y, reach)};
-  for (const auto polygon : pick::polygons_of(room))
+  for (const auto polygon : pick::polygons_of(room)) {
+    const Bx bounds = Bx::of(polygon);
     for (const Bx& near : {across, along})
-      if (touches(polygon, {near.min_x, near.min_y}, {near.max_x, near.max_y})) return std::nullopt;
+      if (touches_near(polygon, bounds, {near.min_x, near.min_y}, {near.max_x, near.max_y}))
+        return std::nullopt;
+  }
   const View centre = name.centre;
   // To the near side of the room's area text, else to its label spot; a hole's box, whose spot
   // lies under the words of the room it is drawn over, to the near side of the box.

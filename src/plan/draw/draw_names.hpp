@@ -48,7 +48,7 @@ Cells squares(std::int64_t min_x, std::int64_t max_x, std::int64_t min_y, std::i
 // that every test walks instead.
 class BoxGrid {
 public:
-  explicit BoxGrid(std::int64_t cell);
+  explicit BoxGrid(std::int64_t cell);  // cells of that side or the next power of two
   void add(const Bx& box, std::size_t index);
   // Whether `test` holds for the index of some box filed in a cell the closed box covers.
   template <class Test>
@@ -71,7 +71,7 @@ private:
   // A cell's boxes, or none when it holds none; `file` makes the cell when it is new.
   const std::vector<std::size_t>* at(std::int64_t x, std::int64_t y) const;
   std::vector<std::size_t>& file(std::int64_t x, std::int64_t y);
-  std::int64_t cell_ = 1;
+  int shift_ = 0;  // cells of side 2^shift_
   // The cells that hold boxes, in a table of open slots probed in turn from the cell's hash: a
   // label search looks cells up millions of times, and a slot is found without a division or a
   // node to follow.
@@ -226,6 +226,11 @@ std::optional<Label> name_above_near(const Plan& plan, const NamesAround& around
 // do. None for a name facing a side of its room within reach, and for any other label.
 std::optional<Item> name_leader(const Plan& plan, std::span<const Item> items, const Label& name,
                                 std::int64_t num, std::int64_t den);
+
+// Whether the polygon shares a point with the box from min to max, as `plan::touches` answers,
+// given the polygon's bounds (`Bx::of`): a box clear of them is answered at once, as the names a
+// crowded plan sets far from their rooms are.
+bool touches_near(std::span<const View> polygon, const Bx& bounds, View min, View max);
 
 // Every name of the items that `name_leader` gives a leader, led back to its room: each leader
 // goes in just before its name, so what is placed later keeps clear of it too.

@@ -6,12 +6,14 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "plan/draw/draw_golden_util.hpp"
 #include "plan/draw/draw_test_util.hpp"
+#include "plan/geometry.hpp"
 #include "plan/stairs.hpp"
 #include "plan/test_util.hpp"
 
@@ -484,6 +486,31 @@ TEST(NamesAround, ASpotSurelyCrowdedIsCrowdedByTheWalkedCells) {
     // The spots the names set crowd are told too, asked before or not.
     for (std::size_t k = 0; k < sizes.size(); ++k) EXPECT_GT(told[k], before[k]) << k;
   }
+}
+
+TEST(TouchesNear, AnswersAsTouchesForBoxesOnOffAndAcrossThePolygonsBounds) {
+  const Crowded c = draw_names_crowded();
+  int touching = 0, apart = 0;
+  for (const plan::RoomShape& room : c.plan.groups[0].rooms) {
+    const std::span<const View> polygon = room.outline;
+    const plan::draw::Bx bounds = plan::draw::Bx::of(polygon);
+    // Box sides just off, on and just within each side of the bounds, and across the middle;
+    // boxes the wrong way round among them.
+    const auto near = [](std::int64_t lo, std::int64_t hi) {
+      return std::array{lo - 9, lo - 1, lo, lo + 1, (lo + hi) / 2, hi - 1, hi, hi + 1, hi + 9};
+    };
+    for (const std::int64_t x0 : near(bounds.min_x, bounds.max_x))
+      for (const std::int64_t x1 : near(bounds.min_x, bounds.max_x))
+        for (const std::int64_t y0 : near(bounds.min_y, bounds.max_y))
+          for (const std::int64_t y1 : near(bounds.min_y, bounds.max_y)) {
+            const bool plain = plan::touches(polygon, {x0, y0}, {x1, y1});
+            ASSERT_EQ(plan::draw::touches_near(polygon, bounds, {x0, y0}, {x1, y1}), plain)
+                << x0 << ", " << y0 << " to " << x1 << ", " << y1;
+            (plain ? touching : apart) += 1;
+          }
+  }
+  EXPECT_GT(touching, 10000);
+  EXPECT_GT(apart, 10000);
 }
 
 TEST(NameAbove, EveryNameOfACrowdedPlanSetAsTheWalkedCellsSetIt) {
