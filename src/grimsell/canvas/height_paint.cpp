@@ -93,21 +93,28 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
   // a large plan) and cost more than they save where few are: they are made once half the
   // searches so far, after the first 8, found every spot crowded (no spot, grade 6), and kept
   // up with each spot taken from then on. The spots are the same either way.
+  const float margin = pen.px(320.0f);
+  const ScreenBox around{pen.view.min.x - margin, pen.view.min.y - margin,
+                         pen.view.min.x + pen.view.size.x + margin,
+                         pen.view.min.y + pen.view.size.y + margin};
   std::optional<CrowdedCells> crowd;
   std::size_t searched = 0, found_none = 0;
   const auto crowd_if_due = [&]() -> const CrowdedCells* {
     if (!crowd && searched >= 8 && 2 * found_none >= searched) {
-      const float margin = pen.px(320.0f);
-      crowd.emplace(ScreenBox{pen.view.min.x - margin, pen.view.min.y - margin,
-                              pen.view.min.x + pen.view.size.x + margin,
-                              pen.view.min.y + pen.view.size.y + margin});
+      crowd.emplace(around);
       for (const ScreenBox& o : obstacles) crowd->add(o);
     }
     return crowd ? &*crowd : nullptr;
   };
+  // The obstacles in strips across the canvas, for each search to gather those near its door
+  // from the strips its reach meets rather than from the whole list (a thousand and more on a
+  // large plan).
+  NearBoxes near(around.min_x, around.max_x);
+  if (!same)
+    for (const ScreenBox& o : obstacles) near.add(o);
   const auto search = [&](const HeightTag& tag, bool outside, ImVec2 size) {
     const TagPlace place =
-        tag_search(tag, outside, obstacles, anchors, size.x, size.y, crowd_if_due());
+        tag_search(tag, outside, obstacles, anchors, size.x, size.y, crowd_if_due(), &near);
     ++searched;
     if (place.grade == 6) ++found_none;
     return place;
@@ -134,6 +141,7 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
       }
     }
     obstacles.push_back(place.box);
+    near.add(place.box);
     if (crowd) crowd->add(place.box);
     seen->boxes.push_back(place.box);
     seen->long_form.push_back(long_form ? 1 : 0);

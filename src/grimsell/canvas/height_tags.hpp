@@ -101,10 +101,11 @@ private:
 
 // The spot for a w × h tag, clear of the obstacles by 3 points and read as its door's among the
 // anchors (the middles of all doors). `crowd`, when given, holds marks of the obstacles only (of
-// all or some of them), and makes no difference to the spot.
+// all or some of them), and makes no difference to the spot; nor does `near`, when given: the
+// obstacles, all of them in their order, kept in strips.
 TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
                     std::span<const ui::Vec> anchors, float w, float h,
-                    const CrowdedCells* crowd = nullptr);
+                    const CrowdedCells* crowd = nullptr, const NearBoxes* near = nullptr);
 
 // The same search marking each obstacle's crowded ring offsets one by one: the plain way, kept
 // to check the quick one against.
