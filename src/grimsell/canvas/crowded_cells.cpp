@@ -235,18 +235,23 @@ std::vector<ScreenBox> NearBoxes::near(ui::Vec at, float reach) const {
   if (std::isnan(left) || std::isnan(right) || std::isnan(top) || std::isnan(bottom)) return out;
   // The boxes that pass, a bit each, read off in the order added.
   std::vector<std::uint64_t> passed((boxes_.size() + 63) / 64, 0);
+  std::size_t most = 0;
   for (const Strip& strip : strips_) {
     // A box passing has its left edge at most `right` and its right edge at least `left`.
     if (!(strip.least <= right && strip.most >= left)) continue;
+    most += strip.places.size();
     for (const std::uint32_t place : strip.places) {
       const ScreenBox& o = boxes_[place];
       const bool pass = o.min_x <= right && o.max_x >= left && o.min_y <= bottom && o.max_y >= top;
       passed[place / 64] |= std::uint64_t{pass} << (place % 64);
     }
   }
+  out.resize(most);
+  std::size_t kept = 0;
   for (std::size_t w = 0; w < passed.size(); ++w)
     for (std::uint64_t bits = passed[w]; bits != 0; bits &= bits - 1)
-      out.push_back(boxes_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
+      out[kept++] = boxes_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+  out.resize(kept);
   return out;
 }
 
