@@ -1,7 +1,9 @@
 #include "grimsell/canvas/crowded_cells.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 namespace grimsell {
 
@@ -160,6 +162,97 @@ bool CrowdedCells::crowded_offsets(const ScreenBox& base,
     rows[static_cast<std::size_t>(i + steps)] |= spread(even, shifts[0]) | spread(odd, shifts[1]);
   }
   return true;
+}
+
+bool CrowdedCells::surely_crowded(const ScreenBox& box) const {
+  if (columns_ == 0 || rows_ == 0 || !crowd_finite(box)) return false;
+  // The cells inside the box grown by 3 (less the slack) and inside the area: a cell marked is
+  // met by a box added, which then comes within 3 points of this one.
+  const long c0 =
+      std::max(crowd_first_from(x0_, double{box.min_x} - 3 + crowd_slack, columns_), 0L);
+  const long c1 = std::min(crowd_last_by(x0_, double{box.max_x} + 3 - crowd_slack, columns_),
+                           static_cast<long>(columns_) - 1);
+  const long r0 = std::max(crowd_first_from(y0_, double{box.min_y} - 3 + crowd_slack, rows_), 0L);
+  const long r1 = std::min(crowd_last_by(y0_, double{box.max_y} + 3 - crowd_slack, rows_),
+                           static_cast<long>(rows_) - 1);
+  if (c0 > c1 || r0 > r1) return false;
+  for (long c = c0; c <= c1; ++c)
+    for (long parity = 0; parity < 2; ++parity) {
+      const long from = (r0 + 1 - parity) / 2, to = (r1 - parity) / 2;
+      const std::uint64_t* words = &marks_[(static_cast<std::size_t>(c) * 2 + parity) * words_];
+      for (long m = from; m <= to;) {
+        const long word = m / 64, bit = m % 64;
+        const long n = std::min(to - m + 1, 64 - bit);
+        const std::uint64_t run = n == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1);
+        if ((words[word] & (run << bit)) != 0) return true;
+        m += n;
+      }
+    }
+  return false;
+}
+
+namespace {
+
+constexpr float near_strip = 32.0f;
+constexpr int near_most = 1024;
+
+}  // namespace
+
+NearBoxes::NearBoxes(float left, float right) {
+  const float n = (right - left) / near_strip;
+  int count = 1;
+  if (n >= 1.0f)
+    count = n < static_cast<float>(near_most) ? static_cast<int>(std::ceil(n)) : near_most;
+  if (std::isfinite(left)) x0_ = left;
+  strips_.resize(static_cast<std::size_t>(count));
+}
+
+void NearBoxes::add(const ScreenBox& box) {
+  const auto place = static_cast<std::uint32_t>(boxes_.size());
+  boxes_.push_back(box);
+  // A box with a NaN fails one of the comparisons `near` reads, whatever the point.
+  if (std::isnan(box.min_x) || std::isnan(box.max_x) || std::isnan(box.min_y) ||
+      std::isnan(box.max_y))
+    return;
+  // Any strip would do: its least left edge and greatest right edge say whether a box of it may
+  // pass. The strip of its left edge keeps a strip's boxes close across.
+  const float t = (box.min_x - x0_) / near_strip;
+  const std::size_t last = strips_.size() - 1;
+  const std::size_t k = !(t >= 0.0f)                   ? 0
+                        : t < static_cast<float>(last) ? static_cast<std::size_t>(t)
+                                                       : last;
+  Strip& strip = strips_[k];
+  strip.least = std::min(strip.least, box.min_x);
+  strip.most = std::max(strip.most, box.max_x);
+  strip.places.push_back(place);
+}
+
+std::vector<ScreenBox> NearBoxes::near(ui::Vec at, float reach) const {
+  const float left = at.x - reach, right = at.x + reach;
+  const float top = at.y - reach, bottom = at.y + reach;
+  std::vector<ScreenBox> out;
+  // With a NaN every box fails a comparison.
+  if (std::isnan(left) || std::isnan(right) || std::isnan(top) || std::isnan(bottom)) return out;
+  // The boxes that pass, a bit each, read off in the order added.
+  std::vector<std::uint64_t> passed((boxes_.size() + 63) / 64, 0);
+  std::size_t most = 0;
+  for (const Strip& strip : strips_) {
+    // A box passing has its left edge at most `right` and its right edge at least `left`.
+    if (!(strip.least <= right && strip.most >= left)) continue;
+    most += strip.places.size();
+    for (const std::uint32_t place : strip.places) {
+      const ScreenBox& o = boxes_[place];
+      const bool pass = o.min_x <= right && o.max_x >= left && o.min_y <= bottom && o.max_y >= top;
+      passed[place / 64] |= std::uint64_t{pass} << (place % 64);
+    }
+  }
+  out.resize(most);
+  std::size_t kept = 0;
+  for (std::size_t w = 0; w < passed.size(); ++w)
+    for (std::uint64_t bits = passed[w]; bits != 0; bits &= bits - 1)
+      out[kept++] = boxes_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+  out.resize(kept);
+  return out;
 }
 
 }  // namespace grimsell

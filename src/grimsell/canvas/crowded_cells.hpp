@@ -1,13 +1,17 @@
 // Where the height tags' search may find a ring of spots crowded without testing each obstacle:
 // the obstacles marked on a lattice of small square cells over the screen, and the spots around
-// a first spot that the marks show crowded. Screen points, as the search takes them.
+// a first spot (or any one spot) that the marks show crowded; and the obstacles kept in strips
+// across, to gather those near a door without testing every one. Screen points, as the search
+// takes them.
 #pragma once
 
 #include "grimsell/canvas/tags.hpp"
+#include "grimsell/ui/window.hpp"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace grimsell {
@@ -27,6 +31,10 @@ public:
   // search's table: column i + 26, bit j + 26 for the offset (6i, 6j)). False, marking none,
   // when the ring reaches past the area or a spot is too tall for the table's reading.
   bool crowded_offsets(const ScreenBox& base, std::array<std::uint64_t, 53>& rows) const;
+  // Whether the box grown by the 3 points kept clear holds a marked cell whole: then a box added
+  // comes within 3 points of it, with the search's float sums (box.max_x + 3 and the rest).
+  // False where the marks can't tell.
+  bool surely_crowded(const ScreenBox& box) const;
 
 private:
   double x0_ = 0.0, y0_ = 0.0;  // the first cell's corner
@@ -34,6 +42,31 @@ private:
   std::size_t words_ = 0;  // of each column's even or odd rows' bits, one spare
   // Column by column, the even rows' bits then the odd rows', row r at bit r / 2.
   std::vector<std::uint64_t> marks_;
+};
+
+// The boxes added, in the order added, each also kept in a strip of 32 points across by its left
+// edge (a box left or right of the strips in the first or last), with the strip's least left edge
+// and greatest right edge: the boxes near a point are sought only in the strips that may hold
+// one. `near` gives exactly the boxes, in the order added, that testing every one gives.
+class NearBoxes {
+public:
+  // Strips from `left` to `right` across (one when that is no span).
+  NearBoxes(float left, float right);
+  void add(const ScreenBox& box);
+  std::size_t size() const { return boxes_.size(); }
+  // The boxes that come within the square of `reach` either way of `at` (edges included), as
+  // `o.min_x <= at.x + reach && o.max_x >= at.x - reach` and the same down read it.
+  std::vector<ScreenBox> near(ui::Vec at, float reach) const;
+
+private:
+  struct Strip {
+    float least = std::numeric_limits<float>::infinity();
+    float most = -std::numeric_limits<float>::infinity();
+    std::vector<std::uint32_t> places;  // among the boxes, in the order added
+  };
+  float x0_ = 0.0f;
+  std::vector<ScreenBox> boxes_;
+  std::vector<Strip> strips_;
 };
 
 }  // namespace grimsell

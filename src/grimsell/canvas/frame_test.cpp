@@ -1062,6 +1062,34 @@ TEST_F(CanvasFrames, HeightTagsKeepTheirSpotsUntilWhatTheyKeepClearOfChanges) {
   EXPECT_EQ(kept, searched());
 }
 
+// The doors' words are kept from frame to frame for the editor's plan as it is, and read again
+// after an edit of a door's heights: the tags say what the doors say now.
+TEST_F(CanvasFrames, HeightTagsReadTheDoorsAgainAfterAnEdit) {
+  *editor = std::move(*canvas_frame_editor("2026-10-02_main-floor", true));
+  move(middle());
+  const auto unit = editor->values().thickness_unit;
+  ASSERT_TRUE(caches.heights);
+  const std::vector<HeightEntry> before = caches.heights->entries;
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(before, height_tags(editor->plan, editor->job, unit));
+  const plan::OpeningShape& door =
+      plan.groups[before[0].room.first].rooms[before[0].room.second].openings[before[0].opening];
+  ASSERT_TRUE(door.door);
+  const plan::OpeningRef ref = *door.door;
+  plan::door_fields::HeightsChange change;
+  change.part = plan::door_fields::HeightsPart::other_side_thickness;
+  change.thickness = *job::Thick::parse("1/8");
+  ASSERT_TRUE(editor->set_heights(ref, change).value_or(false));
+  frame();
+  ASSERT_TRUE(caches.heights);
+  const std::vector<HeightEntry> now = height_tags(editor->plan, editor->job, unit);
+  EXPECT_NE(now, before);
+  EXPECT_EQ(caches.heights->entries, now);
+  EXPECT_TRUE(std::ranges::any_of(drawn, [&](const ui::Drawn& d) {
+    return d.role == ui::Role::Text && d.label == now[0].text;
+  })) << now[0].text;
+}
+
 TEST_F(CanvasFrames, ThePickedRoomsDrawingIsKeptUntilAnEditAnUndoOrAZoomChangesIt) {
   move(middle());
   std::vector<std::string> ids;

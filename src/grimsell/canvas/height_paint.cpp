@@ -46,7 +46,17 @@ struct HeightPaintKept {
 }  // namespace
 
 bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
-  const std::vector<HeightEntry> entries = height_tags(ask.shown, ask.job, ask.unit);
+  // The last frame's, kept alive through this one: its entries may serve as this frame's.
+  const std::shared_ptr<const HeightsPlaced> last = ask.caches ? ask.caches->heights : nullptr;
+  const HeightsPlaced* held = last.get();
+  // Which doors get a tag and their words: the same for the editor's plan at the same revision
+  // (every door's heights worked out again would cost a pan frame on a large plan as much as
+  // any other part of the tags).
+  const bool read_before =
+      held && ask.revision && held->revision == ask.revision && held->unit == ask.unit;
+  std::vector<HeightEntry> read;
+  if (!read_before) read = height_tags(ask.shown, ask.job, ask.unit);
+  const std::vector<HeightEntry>& entries = read_before ? held->entries : read;
   if (entries.empty()) return false;
 
   std::vector<ScreenBox> obstacles;
@@ -82,7 +92,6 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
   seen->point = pen.px(1.0f);
   seen->obstacles = obstacles;
   seen->anchors = doors.middles;
-  const HeightsPlaced* held = ask.caches ? ask.caches->heights.get() : nullptr;
   const bool same = held && held->tags == seen->tags && held->sizes == seen->sizes &&
                     held->long_words == seen->long_words && held->point == seen->point &&
                     held->obstacles == seen->obstacles && held->anchors == seen->anchors &&
@@ -93,21 +102,29 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
   // a large plan) and cost more than they save where few are: they are made once half the
   // searches so far, after the first 8, found every spot crowded (no spot, grade 6), and kept
   // up with each spot taken from then on. The spots are the same either way.
+  const float margin = pen.px(320.0f);
+  const ScreenBox around{pen.view.min.x - margin, pen.view.min.y - margin,
+                         pen.view.min.x + pen.view.size.x + margin,
+                         pen.view.min.y + pen.view.size.y + margin};
   std::optional<CrowdedCells> crowd;
   std::size_t searched = 0, found_none = 0;
   const auto crowd_if_due = [&]() -> const CrowdedCells* {
     if (!crowd && searched >= 8 && 2 * found_none >= searched) {
-      const float margin = pen.px(320.0f);
-      crowd.emplace(ScreenBox{pen.view.min.x - margin, pen.view.min.y - margin,
-                              pen.view.min.x + pen.view.size.x + margin,
-                              pen.view.min.y + pen.view.size.y + margin});
+      crowd.emplace(around);
       for (const ScreenBox& o : obstacles) crowd->add(o);
     }
     return crowd ? &*crowd : nullptr;
   };
+  // The obstacles in strips across the canvas, for each search to gather those near its door
+  // from the strips its reach meets rather than from the whole list: on a large plan, a
+  // thousand and more. Fewer are as quickly tested one by one.
+  NearBoxes near(around.min_x, around.max_x);
+  const bool in_strips = !same && obstacles.size() >= 1024;
+  if (in_strips)
+    for (const ScreenBox& o : obstacles) near.add(o);
   const auto search = [&](const HeightTag& tag, bool outside, ImVec2 size) {
-    const TagPlace place =
-        tag_search(tag, outside, obstacles, anchors, size.x, size.y, crowd_if_due());
+    const TagPlace place = tag_search(tag, outside, obstacles, anchors, size.x, size.y,
+                                      crowd_if_due(), in_strips ? &near : nullptr);
     ++searched;
     if (place.grade == 6) ++found_none;
     return place;
@@ -134,6 +151,7 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
       }
     }
     obstacles.push_back(place.box);
+    if (in_strips) near.add(place.box);
     if (crowd) crowd->add(place.box);
     seen->boxes.push_back(place.box);
     seen->long_form.push_back(long_form ? 1 : 0);
@@ -141,6 +159,8 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
   }
   if (!same && ask.caches) {
     seen->entries = entries;
+    seen->revision = ask.revision;
+    seen->unit = ask.unit;
     ask.caches->heights = std::move(seen);
   }
 
@@ -180,7 +200,10 @@ void paint_height_tags(const OverlayScene& scene) {
                       zoom_fraction(scene.pen.camera),
                       &scene.boxes,
                       scene.notes_boxes,
-                      scene.caches};
+                      scene.caches,
+                      &scene.shown == &scene.editor.plan
+                          ? std::optional<std::uint64_t>(scene.editor.revision)
+                          : std::nullopt};
   if (paint_height_tags(scene.pen, ask)) overlay_note("height tags");
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cmath>
 
 namespace grimsell {
@@ -386,14 +387,26 @@ std::vector<ScreenBox> height_tags_near(std::span<const ScreenBox> obstacles, ui
 // obstacles' marks), a ring the marks show crowded all over is passed over whole.
 TagPlace height_tags_search(const HeightTag& tag, bool outside,
                             std::span<const ScreenBox> obstacles, std::span<const ui::Vec> anchors,
-                            float w, float h, bool summed, const CrowdedCells* crowd) {
+                            float w, float h, bool summed, const CrowdedCells* crowd,
+                            const NearBoxes* kept) {
   const ui::Vec at = tag.at;
   const float reach = height_tags_reach(w, h);
-  // The obstacles within reach, gathered on first need as the anchors are.
+  // The obstacles within reach, gathered on first need as the anchors are: from the strips
+  // when they are given, the same boxes in the same order.
   std::optional<std::vector<ScreenBox>> near_kept;
   const auto near_of = [&]() -> std::span<const ScreenBox> {
-    if (!near_kept) near_kept = height_tags_near(obstacles, at, w, h);
+    if (!near_kept)
+      near_kept = kept ? kept->near(at, reach) : height_tags_near(obstacles, at, w, h);
     return *near_kept;
+  };
+  // Whether the box grown by the 3 points kept clear lies within the obstacles' reach, as the
+  // gathering reads it: then an obstacle within 3 points of it is among those gathered, and the
+  // crowd's marks may answer for them.
+  const auto marks_answer = [&](const ScreenBox& box) {
+    return double{box.min_x} - 3 >= double{at.x - reach} &&
+           double{box.max_x} + 3 <= double{at.x + reach} &&
+           double{box.min_y} - 3 >= double{at.y - reach} &&
+           double{box.max_y} + 3 <= double{at.y + reach};
   };
   // The local anchors but the door's own: the ones a tag may read as belonging to. Gathered on
   // first need: zoomed out on a large plan, most tags find every spot crowded and ask for none.
@@ -438,9 +451,11 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
   for (int k = 0; k < 10; ++k)
     for (const float f : spread) {
       const ScreenBox box = candidate(k, f);
-      if (!box_inside(box) || height_tags_crowded(near_of(), box) ||
-          !height_tags_own(box, others_of(), at))
-        continue;
+      if (!box_inside(box)) continue;
+      // Zoomed out on a large plan most spots inside a room are crowded, and the marks show it
+      // without gathering the obstacles.
+      if (summed && crowd && marks_answer(box) && crowd->surely_crowded(box)) continue;
+      if (height_tags_crowded(near_of(), box) || !height_tags_own(box, others_of(), at)) continue;
       if (leader_clear(box)) return {box, 0, true};
     }
 
@@ -643,14 +658,16 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
 }  // namespace
 
 TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
-                    std::span<const ui::Vec> anchors, float w, float h, const CrowdedCells* crowd) {
-  return height_tags_search(tag, outside, obstacles, anchors, w, h, true, crowd);
+                    std::span<const ui::Vec> anchors, float w, float h, const CrowdedCells* crowd,
+                    const NearBoxes* near) {
+  assert((!near || near->size() == obstacles.size()) && "the strips hold other obstacles");
+  return height_tags_search(tag, outside, obstacles, anchors, w, h, true, crowd, near);
 }
 
 TagPlace tag_search_cell_by_cell(const HeightTag& tag, bool outside,
                                  std::span<const ScreenBox> obstacles,
                                  std::span<const ui::Vec> anchors, float w, float h) {
-  return height_tags_search(tag, outside, obstacles, anchors, w, h, false, nullptr);
+  return height_tags_search(tag, outside, obstacles, anchors, w, h, false, nullptr, nullptr);
 }
 
 HeightTag height_tag_of(const plan::Plan& plan, const Camera& camera, ui::Vec canvas_min,

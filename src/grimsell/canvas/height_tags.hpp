@@ -101,10 +101,11 @@ private:
 
 // The spot for a w × h tag, clear of the obstacles by 3 points and read as its door's among the
 // anchors (the middles of all doors). `crowd`, when given, holds marks of the obstacles only (of
-// all or some of them), and makes no difference to the spot.
+// all or some of them), and makes no difference to the spot; nor does `near`, when given: the
+// obstacles, all of them in their order, kept in strips.
 TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
                     std::span<const ui::Vec> anchors, float w, float h,
-                    const CrowdedCells* crowd = nullptr);
+                    const CrowdedCells* crowd = nullptr, const NearBoxes* near = nullptr);
 
 // The same search marking each obstacle's crowded ring offsets one by one: the plain way, kept
 // to check the quick one against.
@@ -133,6 +134,10 @@ struct Caches;
 // spots as they are instead of searching again, with the same result.
 struct HeightsPlaced {
   std::vector<HeightEntry> entries;
+  // What the entries were read for: the editor's revision (none for a plan other than the
+  // editor's own, a drag's preview) and the unit of their words.
+  std::optional<std::uint64_t> revision;
+  job::settings::ThicknessUnit unit{};
   std::vector<HeightTag> tags;
   std::vector<ui::Vec> sizes;           // of the short words' tags
   std::vector<std::string> long_words;  // "{room}: {step}"
@@ -153,6 +158,9 @@ struct HeightAsk {
   const LabelBoxes* labels = nullptr;           // the plan's words painted this frame
   std::span<const ScreenBox> markers;           // the room-notes markers painted this frame
   Caches* caches = nullptr;                     // keeps the spots from frame to frame
+  // The editor's revision when `shown` is the editor's own plan: the doors' words are read
+  // again only after an edit (the job and the plan as they were for an equal revision).
+  std::optional<std::uint64_t> revision = std::nullopt;
 };
 
 // Places and paints the frame's height tags: the leaders first, then the tags in placing order.

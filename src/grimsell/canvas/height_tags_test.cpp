@@ -304,6 +304,82 @@ TEST(TagSearch, SameSpotsAsMarkingCellByCell) {
   for (const int grade : {0, 2, 4, 6}) EXPECT_GT(graded[grade], 0) << "grade " << grade;
 }
 
+// The search given the cell marks and the obstacles in strips, as a frame gives them, against
+// the plain one, tag after tag as a frame places them: a grid of rooms with a word in each and
+// the doors' ends, the strips spanning less than the grid, tags narrow and as wide as a long
+// form's; and a long room whose third first spot comes within 3 points of a word that lies beyond
+// the obstacles' reach from the door, so that only the gathered obstacles may crowd it.
+TEST(TagSearch, SameSpotsWithTheMarksAndStripsAsAFrameGivesThem) {
+  struct Room {
+    HeightTag tag;
+    float w, h;
+    bool outside;
+  };
+  std::vector<Room> rooms;
+  std::vector<ScreenBox> obstacles;
+  std::vector<Vec> anchors;
+  const auto door_at = [&](HeightTag& tag, Vec a, Vec b, Vec toward, bool ends = true) {
+    tag.at = {(a.x + b.x) / 2, (a.y + b.y) / 2};
+    tag.ends = {a, b};
+    tag.toward = toward;
+    anchors.push_back(tag.at);
+    if (ends)
+      for (const Vec e : {a, b}) obstacles.push_back({e.x - 5, e.y - 5, e.x + 5, e.y + 5});
+  };
+  std::mt19937 random(23);
+  const auto between = [&random](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(random);
+  };
+  for (int i = 0; i < 14; ++i)
+    for (int j = 0; j < 9; ++j) {
+      const float x = 84.0f * static_cast<float>(i) - 200.0f, y = 66.0f * static_cast<float>(j);
+      HeightTag tag;
+      tag.outline = {{x, y}, {x + 84, y}, {x + 84, y + 66}, {x, y + 66}};
+      door_at(tag, {x, y + 20}, {x, y + 46}, {1, 0});
+      const float cx = x + between(20, 64), cy = y + between(14, 52);
+      obstacles.push_back({cx - 18, cy - 6, cx + 18, cy + 6});
+      const float widths[] = {24, 40, 70, 210};
+      rooms.push_back(
+          {tag, widths[(i + j) % 4] + between(0, 8), between(12, 20), (i + j) % 3 == 0});
+    }
+  {
+    // The door on the top wall at 500 across (its ends, which every leader would cross, left
+    // out); a 220-point tag's spots straight below, 0.7 across either way and 1.4 to the left
+    // crowded by words; 1.4 to the right reaching 418 points from the door where the reach is
+    // 392, and a word within 3 points of its right edge, over a whole cell of the marks.
+    HeightTag tag;
+    tag.outline = {{-100, 1100}, {1100, 1100}, {1100, 1300}, {-100, 1300}};
+    door_at(tag, {480, 1100}, {520, 1100}, {0, 1}, false);
+    for (const float x : {500.0f, 346.0f, 654.0f, 295.0f})
+      obstacles.push_back({x - 5, 1112, x + 5, 1120});
+    obstacles.push_back({918.5f, 1112, 930, 1120});
+    rooms.push_back({tag, 220, 16, false});
+  }
+  const ScreenBox area{-320, -320, 1400, 1600};
+  CrowdedCells crowd(area);
+  NearBoxes near(area.min_x, area.max_x);
+  for (const ScreenBox& o : obstacles) {
+    crowd.add(o);
+    near.add(o);
+  }
+  int graded[7] = {};
+  for (std::size_t n = 0; n < rooms.size(); ++n) {
+    const Room& r = rooms[n];
+    const TagPlace plain = tag_search_cell_by_cell(r.tag, r.outside, obstacles, anchors, r.w, r.h);
+    const TagPlace quick =
+        tag_search(r.tag, r.outside, obstacles, anchors, r.w, r.h, &crowd, &near);
+    ASSERT_EQ(quick, plain) << "tag " << n;
+    ASSERT_EQ(std::memcmp(&quick.box, &plain.box, sizeof(ScreenBox)), 0) << "tag " << n;
+    ++graded[quick.grade];
+    obstacles.push_back(quick.box);
+    crowd.add(quick.box);
+    near.add(quick.box);
+  }
+  // The long room's tag takes its third first spot, past the word it can't see.
+  EXPECT_EQ(obstacles.back(), (ScreenBox{698, 1108, 918, 1124}));
+  for (const int grade : {0, 4, 6}) EXPECT_GT(graded[grade], 0) << "grade " << grade;
+}
+
 // Kitchen (A, oak) has a door to Den (C, oak) and one to Hall (B, a thinner floor), a door with
 // no heights noted and a doorwall; Hall has a door back; the stairs' door never counts.
 TEST(HeightTags, StepsFirstThenLevelDoorsInPlanOrder) {
