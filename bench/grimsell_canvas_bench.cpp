@@ -24,7 +24,9 @@
 //   whole house, fit on open:          9.1 ->  9.9 ms (within the noise)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +36,9 @@
 #include "grid_job.hpp"
 #include "grimsell/canvas/canvas.hpp"
 #include "grimsell/canvas/fit.hpp"
+#include "grimsell/canvas/fit_ahead.hpp"
 #include "grimsell/canvas/height_tags.hpp"
+#include "grimsell/canvas/pieces_ahead.hpp"
 #include "grimsell/canvas/plan_text.hpp"
 #include "grimsell/canvas/triangulate.hpp"
 #include "grimsell/canvas/view_state_test_util.hpp"
@@ -194,6 +198,103 @@ void CanvasFitOnOpen(benchmark::State& state) {
   ImGui::DestroyContext(context);
 }
 BENCHMARK(CanvasFitOnOpen)->DenseRange(0, 2)->ArgNames({"job"})->Unit(benchmark::kMillisecond);
+
+// The window thread's frame that fits the plan: as the job opens (a fresh view) and on a resize
+// of a fitted view (the pane 800 and 780 high by turns), with the fit made in the frame as the
+// canvas makes it without a worker, or taken from a worker's fit made for it (made beforehand,
+// copied in untimed) and the frame drawn through the caches it filled.
+enum FitMoment { FitOpening, FitResize };
+
+void fit_taken_frame(grimsell::ViewState& view, const plan::Editor& editor,
+                     const app::theme::Look& look, const grimsell::ui::Installed& installed,
+                     float height, const std::function<void(const grimsell::ui::Rect&)>& before) {
+  ImGui::NewFrame();
+  ImGui::SetNextWindowPos({300, 100});
+  ImGui::SetNextWindowSize({1000, height});
+  ImGui::Begin("pane", nullptr, ImGuiWindowFlags_NoDecoration);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  before({{at.x, at.y}, {std::max(avail.x, 1.0f), std::max(avail.y, 1.0f)}});
+  grimsell::CanvasInputs in{.look = look,
+                            .palette = look.light,
+                            .fonts = installed.fonts,
+                            .zoom = grimsell::ui::Zoom{},
+                            .editor = editor,
+                            .held = view.held(),
+                            .caches = view.caches,
+                            .numbers_hidden = view.hidden,
+                            .hovered_room = view.hovered_room,
+                            .hover_tip = view.hover_tip,
+                            .hover_status = view.hover_status};
+  grimsell::canvas(in);
+  ImGui::End();
+  ImGui::Render();
+  benchmark::DoNotOptimize(ImGui::GetDrawData());
+}
+
+void CanvasFitFrame(benchmark::State& state) {
+  const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
+  if (!editor) {
+    state.SkipWithError("the job doesn't solve");
+    return;
+  }
+  const auto moment = static_cast<FitMoment>(state.range(1));
+  const bool worker = state.range(2) != 0;
+  state.SetLabel(
+      std::string(state.range(0) == 0 ? "two floors" : bench::grid_job_label(state.range(0))) +
+      (moment == FitOpening ? ", opening" : ", resize") +
+      (worker ? ", the worker's fit taken" : ", fitted in the frame"));
+  ImGuiContext* context = canvas_bench_context();
+  ImGui::GetIO().MousePos = {-100, -100};
+  const app::theme::Look look = app::theme::Look::load().value();
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  const auto text =
+      std::make_shared<const grimsell::TextCopy>(installed.fonts, look, grimsell::ui::Zoom{});
+  {
+    const float heights[] = {800.0f, 780.0f};
+    // The worker's fits for both heights, made once.
+    std::vector<grimsell::FitAhead> made;
+    for (const float h : heights) {
+      grimsell::ViewState probe;
+      grimsell::ui::Rect rect;
+      fit_taken_frame(probe, *editor, look, installed, h,
+                      [&](const grimsell::ui::Rect& r) { rect = r; });
+      const grimsell::FitKey key{editor->plan_revision, false, rect.size, 0.0f, {}, 1.0f};
+      made.push_back(grimsell::make_fit_ahead(editor->plan, text, key));
+    }
+    grimsell::ViewState fitted;
+    fit_taken_frame(fitted, *editor, look, installed, heights[0], [](const grimsell::ui::Rect&) {});
+    fit_taken_frame(fitted, *editor, look, installed, heights[0], [](const grimsell::ui::Rect&) {});
+    std::size_t step = 0;
+    for (auto _ : state) {
+      state.PauseTiming();
+      const std::size_t turn = moment == FitOpening ? 0 : (++step) % 2;
+      std::optional<grimsell::FitAhead> fit;
+      if (worker) fit = made[turn];
+      std::optional<grimsell::ViewState> fresh;
+      if (moment == FitOpening) fresh.emplace();
+      grimsell::ViewState& view = fresh ? *fresh : fitted;
+      state.ResumeTiming();
+      fit_taken_frame(
+          view, *editor, look, installed, heights[turn], [&](const grimsell::ui::Rect& rect) {
+            if (!fit) return;
+            const grimsell::FitKey key{editor->plan_revision, false, rect.size, 0.0f, {}, 1.0f};
+            if (!grimsell::take_fit_ahead(std::move(*fit), key, installed.fonts, look, rect,
+                                          view.camera, view.caches))
+              state.SkipWithError("the fit was made for another canvas");
+          });
+      state.PauseTiming();
+      fresh.reset();
+      state.ResumeTiming();
+    }
+    state.counters["scale"] = fitted.camera.scale;
+  }
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(CanvasFitFrame)
+    ->ArgsProduct({{0, 1, 2}, {FitOpening, FitResize}, {0, 1}})
+    ->ArgNames({"job", "moment", "worker"})
+    ->Unit(benchmark::kMillisecond);
 
 // Every door of the job with floor heights on both sides: every room floored with 3/4" oak, and
 // the other side of every door noted, one door in three level with it and the rest a step.

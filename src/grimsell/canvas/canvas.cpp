@@ -86,9 +86,19 @@ std::optional<Edit> canvas(CanvasInputs& in) {
   KeptMeasurer measurer(in.fonts, in.look, in.zoom, *in.caches.text_sizes);
   const plan::draw::Measure measure(measurer);
 
-  // 2, 3. Fit when needed; keep the view near the plan.
-  if (needs_fit(cam, rect))
-    fit_to_plan(cam, plan, measure, in.numbers, rect, in.legend_reserve, in.zoom);
+  // 2, 3. Fit when needed, unless a worker makes the fit; keep the view near the plan. Before the
+  // first fit there is no view to show the plan in, and the frame shows none.
+  if (needs_fit(cam, rect)) {
+    if (!in.fit_held) {
+      fit_to_plan(cam, plan, measure, in.numbers, rect, in.legend_reserve, in.zoom);
+    } else if (!(cam.scale > 0.0f)) {
+      in.hovered_room.reset();
+      in.hover_tip.reset();
+      in.hover_status.clear();
+      in.numbers_hidden = 0;
+      return std::nullopt;
+    }
+  }
   keep_near(cam, rect.size, app::grid::extent(plan.groups));
 
   // 4. The frame's input.

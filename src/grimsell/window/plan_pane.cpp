@@ -305,6 +305,55 @@ void Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
                          installed->fonts, look, canvas, camera, canvas_caches);
 }
 
+bool Viewer::fit_off_thread(const ui::Rect& canvas, ui::Zoom zoom) {
+  FitSlot& slot = plan_fit;
+  if (!editor || installed == nullptr || !needs_fit(camera, canvas)) {
+    slot.asked.reset();
+    slot.made.reset();
+    return false;
+  }
+  if (!slot.making)
+    slot.making = std::make_unique<Newest<std::shared_ptr<FitAhead>>>(default_work_runs(), "fit");
+  // Made in this frame it would only move the fit from the canvas into the same frame.
+  if (slot.making->runs() == WorkRuns::Inline) return false;
+  const FitKey key{editor->plan_revision, wall_lengths, canvas.size,
+                   legend_reserve,        zoom,         pixels_per_point};
+  for (int tries = 0; tries < 2; ++tries) {
+    if (slot.asked != key) {
+      slot.asked = key;
+      if (!marks_text || !marks_text->of(installed->fonts, look, zoom))
+        marks_text = std::make_shared<const TextCopy>(installed->fonts, look, zoom);
+      slot.making->ask(
+          [plan = std::make_shared<const plan::Plan>(editor->plan), text = marks_text, key] {
+            return std::make_shared<FitAhead>(make_fit_ahead(*plan, text, key));
+          },
+          ctx);
+    }
+    if (std::optional<std::shared_ptr<FitAhead>> made = slot.making->take())
+      slot.made = std::move(*made);
+    if (!slot.made) {
+      // A worker that gave up answers nothing: the canvas fits as it would without one.
+      if (!slot.making->busy()) {
+        slot.asked.reset();
+        return false;
+      }
+      return true;
+    }
+    const std::shared_ptr<FitAhead> taken = std::exchange(slot.made, nullptr);
+    const bool for_key = taken->key == key;
+    if (take_fit_ahead(std::move(*taken), key, installed->fonts, look, canvas, camera,
+                       canvas_caches)) {
+      slot.asked.reset();
+      return false;
+    }
+    // Made for this key with fonts since changed: asked once more. One for an earlier plan,
+    // canvas or text size is left; the one asked for now is on its way.
+    if (!for_key) return true;
+    slot.asked.reset();
+  }
+  return true;
+}
+
 bool Viewer::wait_for_opening(bool cuts, std::function<void()> open) {
   if (switch_settling) return false;
   switch_waits.reset();
@@ -440,14 +489,15 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .size_box = sizing ? &*sizing : nullptr,
                   .scale_bar = &scale_bar,
                   .snap_chip = &snap_chip};
-  if (seams_view()) {
-    // The rectangle the canvas takes below.
-    const ImVec2 canvas_at = ImGui::GetCursorScreenPos();
-    const ImVec2 canvas_room = ImGui::GetContentRegionAvail();
-    take_opening({{canvas_at.x, canvas_at.y},
-                  {std::max(canvas_room.x, 1.0f), std::max(canvas_room.y, 1.0f)}},
-                 zoom);
-  }
+  // The rectangle the canvas takes below.
+  const ImVec2 canvas_at = ImGui::GetCursorScreenPos();
+  const ImVec2 canvas_room = ImGui::GetContentRegionAvail();
+  const ui::Rect canvas_rect{{canvas_at.x, canvas_at.y},
+                             {std::max(canvas_room.x, 1.0f), std::max(canvas_room.y, 1.0f)}};
+  if (seams_view())
+    take_opening(canvas_rect, zoom);
+  else
+    in.fit_held = fit_off_thread(canvas_rect, zoom);
   const std::optional<Edit> edit = canvas(in);
   if (hover_was != before) pane_repaint = true;
   // The status bar shows the canvas's moving or measuring words, else the By-wall tool's sentence.

@@ -1,0 +1,227 @@
+// The plan view's fit made on a worker: while it is on its way the canvas shows no plan at
+// first and keeps its view on a resize; the frame it comes to takes it, camera and drawing,
+// exactly as the canvas would have made them itself, and one made for another plan, canvas or
+// text size is left.
+#include "grimsell/canvas/fit_ahead.hpp"
+
+#include "grimsell/canvas/fit.hpp"
+#include "grimsell/canvas/pieces_ahead.hpp"
+#include "grimsell/window/viewer_test_util.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace grimsell {
+namespace {
+
+using FitMaking = Newest<std::shared_ptr<FitAhead>>;
+
+struct FitsAhead : ::testing::Test, test_samples::WindowFrames {
+  // What the canvas shows now.
+  struct Shown {
+    Camera camera;
+    std::optional<plan::draw::Drawing> drawing;
+    std::optional<plan::marks::Marks> marks;
+  };
+
+  // The job open with a worker that holds its requests; no frame drawn yet.
+  void opened(std::string_view stem) {
+    open_sample(stem);
+    if (HasFatalFailure()) return;
+    v->plan_fit.making = std::make_unique<FitMaking>(WorkRuns::Held);
+  }
+  FitMaking& making() { return *v->plan_fit.making; }
+  Shown shown() const {
+    Shown s{v->camera, std::nullopt, std::nullopt};
+    if (v->canvas_caches.base) s.drawing = v->canvas_caches.base->value;
+    if (v->canvas_caches.marks) s.marks = v->canvas_caches.marks->value;
+    return s;
+  }
+  // The worker's fit, made and handed over to the window; the drawing's first item, by which
+  // the frame that takes it shows it was the worker's and not drawn again.
+  const void* made() {
+    EXPECT_TRUE(making().held()) << "a fit is asked";
+    const int wakes = *w.wakes;
+    EXPECT_TRUE(making().run_held());
+    EXPECT_EQ(*w.wakes, wakes + 1) << "the window is asked for a frame once the fit is made";
+    std::optional<std::shared_ptr<FitAhead>> fit = making().take();
+    if (!fit) {
+      ADD_FAILURE() << "no fit made";
+      return nullptr;
+    }
+    v->plan_fit.made = *fit;
+    return (*fit)->base.value.items.data();
+  }
+  // The same frame with the fit made in it, as without a worker, and nothing kept.
+  Shown made_in_frame() {
+    const Camera was = v->camera;
+    v->plan_fit.making = std::make_unique<FitMaking>(WorkRuns::Inline);
+    v->canvas_caches = {};
+    v->camera = {};
+    v->camera.trackpad = was.trackpad;
+    frame();
+    return shown();
+  }
+  static void same(const Shown& a, const Shown& b) {
+    EXPECT_EQ(a.camera, b.camera);
+    ASSERT_TRUE(a.drawing && b.drawing);
+    EXPECT_EQ(*a.drawing, *b.drawing);
+    EXPECT_EQ(a.marks.has_value(), b.marks.has_value());
+    if (a.marks && b.marks) {
+      EXPECT_EQ(a.marks->marks, b.marks->marks);
+      EXPECT_EQ(a.marks->zeros, b.marks->zeros);
+    }
+  }
+};
+
+TEST_F(FitsAhead, TheOpeningFrameTakesTheFitMadeAheadAndShowsWhatItWouldHaveMade) {
+  const struct {
+    const char* name;
+    const char* stem;
+    float text;  // the text size's zoom
+    bool walls;  // wall lengths rather than running numbers
+  } cases[] = {
+      {"whole house", "2026-06-22_whole-house", 1.0f, false},
+      {"two floors, Large text", "2026-11-09_two-floors", ui::zoom_levels[1], false},
+      {"whole house, wall lengths", "2026-06-22_whole-house", 1.0f, true},
+      {"two floors, wall lengths, Large text", "2026-11-09_two-floors", ui::zoom_levels[1], true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.scale = ui::Zoom{c.text};
+    installed = ui::install(look, w.scale);
+    opened(c.stem);
+    if (HasFatalFailure()) return;
+    if (c.walls) v->editor->job.numbers = job::Numbers::walls;
+    frame();
+    EXPECT_FALSE(v->camera.fitted) << "no plan before its fit";
+    EXPECT_FALSE(v->canvas_caches.base) << "nothing drawn";
+    // The window's own first frames may ask for the next; once settled, the wait asks for none.
+    frame();
+    frame();
+    const std::size_t repaints = w.repaints.size();
+    frame();
+    frame();
+    EXPECT_EQ(w.repaints.size(), repaints) << "no frames asked while the fit is being made";
+    EXPECT_FALSE(v->camera.fitted);
+    const void* drawn = made();
+    frame();
+    EXPECT_FALSE(v->plan_fit.made) << "taken";
+    EXPECT_FALSE(making().held()) << "asked once";
+    ASSERT_TRUE(v->camera.fitted);
+    ASSERT_TRUE(v->canvas_caches.base);
+    EXPECT_EQ(v->canvas_caches.base->value.items.data(), drawn) << "the worker's drawing shown";
+    EXPECT_EQ(v->canvas_caches.marks.has_value(), !c.walls);
+    const Shown taken = shown();
+    frame();
+    EXPECT_EQ(v->canvas_caches.base->value.items.data(), drawn) << "and kept";
+    same(taken, made_in_frame());
+  }
+}
+
+TEST_F(FitsAhead, AResizeKeepsTheViewUntilItsFitComesAndAMovedViewLeavesIt) {
+  opened("2026-06-22_whole-house");
+  if (HasFatalFailure()) return;
+  frame();
+  made();
+  frame();
+  const Camera first = v->camera;
+  ASSERT_TRUE(first.fitted);
+
+  display_width = 1000;
+  display_height = 700;
+  frame();
+  EXPECT_EQ(v->camera, first) << "the old view while the new fit is made";
+  frame();
+  EXPECT_EQ(v->camera, first);
+  made();
+  frame();
+  EXPECT_NE(v->camera.scale, first.scale) << "the new fit taken";
+  EXPECT_FALSE(v->plan_fit.asked);
+  same(shown(), made_in_frame());
+
+  // Zoomed while the fit for a smaller canvas is made: the user's view stays.
+  v->plan_fit.making = std::make_unique<FitMaking>(WorkRuns::Held);
+  display_width = 900;
+  frame();
+  ASSERT_TRUE(making().held());
+  const ui::Rect pane = *v->pane_rect;
+  scroll({pane.min.x + pane.size.x / 2, pane.min.y + pane.size.y / 2}, 0, 1);
+  const Camera zoomed = v->camera;
+  ASSERT_TRUE(zoomed.moved);
+  ASSERT_TRUE(making().run_held());
+  if (std::optional<std::shared_ptr<FitAhead>> fit = making().take()) v->plan_fit.made = *fit;
+  frame();
+  EXPECT_EQ(v->camera, zoomed) << "a fit no longer needed is left";
+}
+
+// A fit made for the plan before an edit, or for another canvas, legend, text size, display or
+// numbers is left, and the frame asks for the one it needs.
+TEST_F(FitsAhead, AFitMadeForAnotherPlanOrCanvasIsLeft) {
+  opened("2026-06-22_whole-house");
+  if (HasFatalFailure()) return;
+  frame();
+  ASSERT_TRUE(v->plan_fit.asked);
+  const FitKey now = *v->plan_fit.asked;
+  auto text = std::make_shared<const TextCopy>(installed.fonts, look, now.zoom);
+  const auto other = [&](auto change) {
+    FitKey k = now;
+    change(k);
+    return k;
+  };
+  const struct {
+    const char* name;
+    FitKey key;
+  } cases[] = {
+      {"an earlier plan", other([](FitKey& k) { --k.revision; })},
+      {"wall lengths", other([](FitKey& k) { k.numbers = !k.numbers; })},
+      {"a wider canvas", other([](FitKey& k) { k.canvas.x += 1.0f; })},
+      {"a taller canvas", other([](FitKey& k) { k.canvas.y -= 1.0f; })},
+      {"a legend", other([](FitKey& k) { k.legend = 40.0f; })},
+      {"Large text", other([](FitKey& k) { k.zoom = ui::Zoom{ui::zoom_levels[1]}; })},
+      {"another display", other([](FitKey& k) { k.pixels_per_point = 2.0f; })},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    v->plan_fit.made = std::make_shared<FitAhead>(make_fit_ahead(v->editor->plan, text, c.key));
+    frame();
+    EXPECT_FALSE(v->camera.fitted) << "not taken";
+    EXPECT_FALSE(v->canvas_caches.base) << "not taken";
+    EXPECT_FALSE(v->plan_fit.made) << "dropped";
+    EXPECT_EQ(v->plan_fit.asked, now) << "the one needed is still asked";
+  }
+  // Made for the plan as it is, it is taken.
+  v->plan_fit.made = std::make_shared<FitAhead>(make_fit_ahead(v->editor->plan, text, now));
+  frame();
+  EXPECT_TRUE(v->camera.fitted);
+
+  // An edit made while its fit is on its way asks for the plan as it is.
+  v->plan_fit.making = std::make_unique<FitMaking>(WorkRuns::Held);
+  v->camera.fitted = false;
+  frame();
+  const FitKey before = *v->plan_fit.asked;
+  ASSERT_FALSE(v->editor->move_groups({0}, 16 * 12, 0));
+  frame();
+  ASSERT_TRUE(v->plan_fit.asked);
+  EXPECT_EQ(v->plan_fit.asked->revision, v->editor->plan_revision);
+  EXPECT_NE(before.revision, v->editor->plan_revision);
+}
+
+// A worker that answers nothing (its work failed) leaves the fit to the frame, as before.
+TEST_F(FitsAhead, AWorkerThatGaveUpLeavesTheFitToTheFrame) {
+  opened("2026-06-22_whole-house");
+  if (HasFatalFailure()) return;
+  frame();
+  ASSERT_TRUE(making().held());
+  making().forget();
+  frame();
+  EXPECT_TRUE(v->camera.fitted);
+  same(shown(), made_in_frame());
+}
+
+}  // namespace
+}  // namespace grimsell
