@@ -232,6 +232,15 @@ void fit_taken_frame(grimsell::ViewState& view, const plan::Editor& editor,
   benchmark::DoNotOptimize(ImGui::GetDrawData());
 }
 
+// The timed frame alone, under a name of its own: `valgrind --tool=callgrind --collect-atstart=no
+// --toggle-collect='*fit_timed_frame*'` counts its instructions and nothing of the set-up.
+[[gnu::noinline]] void fit_timed_frame(
+    grimsell::ViewState& view, const plan::Editor& editor, const app::theme::Look& look,
+    const grimsell::ui::Installed& installed, float height,
+    const std::function<void(const grimsell::ui::Rect&)>& before) {
+  fit_taken_frame(view, editor, look, installed, height, before);
+}
+
 void CanvasFitFrame(benchmark::State& state) {
   const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
   if (!editor) {
@@ -275,7 +284,7 @@ void CanvasFitFrame(benchmark::State& state) {
       if (moment == FitOpening) fresh.emplace();
       grimsell::ViewState& view = fresh ? *fresh : fitted;
       state.ResumeTiming();
-      fit_taken_frame(
+      fit_timed_frame(
           view, *editor, look, installed, heights[turn], [&](const grimsell::ui::Rect& rect) {
             if (!fit) return;
             const grimsell::FitKey key{editor->plan_revision, false, rect.size, 0.0f, {}, 1.0f};
