@@ -202,19 +202,21 @@ BENCHMARK(CanvasFitOnOpen)->DenseRange(0, 2)->ArgNames({"job"})->Unit(benchmark:
 // The window thread's frame that fits the plan: as the job opens (a fresh view) and on a resize
 // of a fitted view (the pane 800 and 780 high by turns), with the fit made in the frame as the
 // canvas makes it without a worker, or taken from a worker's fit made for it (made beforehand,
-// copied in untimed) and the frame drawn through the caches it filled.
-enum FitMoment { FitOpening, FitResize };
+// copied in untimed) and the frame drawn through the caches it filled; and the resize frames
+// while the worker makes the fit, which keep the old view and copy the plan for the worker as
+// the window does when it asks.
+enum FitMoment { FitOpening, FitResize, FitWaiting };
 
 void fit_taken_frame(grimsell::ViewState& view, const plan::Editor& editor,
                      const app::theme::Look& look, const grimsell::ui::Installed& installed,
-                     float height, const std::function<void(const grimsell::ui::Rect&)>& before) {
+                     float height, const std::function<bool(const grimsell::ui::Rect&)>& before) {
   ImGui::NewFrame();
   ImGui::SetNextWindowPos({300, 100});
   ImGui::SetNextWindowSize({1000, height});
   ImGui::Begin("pane", nullptr, ImGuiWindowFlags_NoDecoration);
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const ImVec2 avail = ImGui::GetContentRegionAvail();
-  before({{at.x, at.y}, {std::max(avail.x, 1.0f), std::max(avail.y, 1.0f)}});
+  const bool held = before({{at.x, at.y}, {std::max(avail.x, 1.0f), std::max(avail.y, 1.0f)}});
   grimsell::CanvasInputs in{.look = look,
                             .palette = look.light,
                             .fonts = installed.fonts,
@@ -226,6 +228,7 @@ void fit_taken_frame(grimsell::ViewState& view, const plan::Editor& editor,
                             .hovered_room = view.hovered_room,
                             .hover_tip = view.hover_tip,
                             .hover_status = view.hover_status};
+  in.fit_held = held;
   grimsell::canvas(in);
   ImGui::End();
   ImGui::Render();
@@ -237,7 +240,7 @@ void fit_taken_frame(grimsell::ViewState& view, const plan::Editor& editor,
 [[gnu::noinline]] void fit_timed_frame(
     grimsell::ViewState& view, const plan::Editor& editor, const app::theme::Look& look,
     const grimsell::ui::Installed& installed, float height,
-    const std::function<void(const grimsell::ui::Rect&)>& before) {
+    const std::function<bool(const grimsell::ui::Rect&)>& before) {
   fit_taken_frame(view, editor, look, installed, height, before);
 }
 
@@ -252,7 +255,9 @@ void CanvasFitFrame(benchmark::State& state) {
   state.SetLabel(
       std::string(state.range(0) == 0 ? "two floors" : bench::grid_job_label(state.range(0))) +
       (moment == FitOpening ? ", opening" : ", resize") +
-      (worker ? ", the worker's fit taken" : ", fitted in the frame"));
+      (moment == FitWaiting ? ", the fit on its way"
+       : worker             ? ", the worker's fit taken"
+                            : ", fitted in the frame"));
   ImGuiContext* context = canvas_bench_context();
   ImGui::GetIO().MousePos = {-100, -100};
   const app::theme::Look look = app::theme::Look::load().value();
@@ -260,37 +265,47 @@ void CanvasFitFrame(benchmark::State& state) {
   const auto text =
       std::make_shared<const grimsell::TextCopy>(installed.fonts, look, grimsell::ui::Zoom{});
   {
-    const float heights[] = {800.0f, 780.0f};
+    const float heights[] = {800.0f, 780.0f, 760.0f};
     // The worker's fits for both heights, made once.
     std::vector<grimsell::FitAhead> made;
-    for (const float h : heights) {
+    for (const float h : {heights[0], heights[1]}) {
       grimsell::ViewState probe;
       grimsell::ui::Rect rect;
-      fit_taken_frame(probe, *editor, look, installed, h,
-                      [&](const grimsell::ui::Rect& r) { rect = r; });
+      fit_taken_frame(probe, *editor, look, installed, h, [&](const grimsell::ui::Rect& r) {
+        rect = r;
+        return false;
+      });
       const grimsell::FitKey key{editor->plan_revision, false, rect.size, 0.0f, {}, 1.0f};
       made.push_back(grimsell::make_fit_ahead(editor->plan, text, key));
     }
     grimsell::ViewState fitted;
-    fit_taken_frame(fitted, *editor, look, installed, heights[0], [](const grimsell::ui::Rect&) {});
-    fit_taken_frame(fitted, *editor, look, installed, heights[0], [](const grimsell::ui::Rect&) {});
+    const auto own = [](const grimsell::ui::Rect&) { return false; };
+    fit_taken_frame(fitted, *editor, look, installed, heights[0], own);
+    fit_taken_frame(fitted, *editor, look, installed, heights[0], own);
     std::size_t step = 0;
     for (auto _ : state) {
       state.PauseTiming();
-      const std::size_t turn = moment == FitOpening ? 0 : (++step) % 2;
+      const std::size_t turn = moment == FitOpening   ? 0
+                               : moment == FitWaiting ? 1 + (++step) % 2
+                                                      : (++step) % 2;
       std::optional<grimsell::FitAhead> fit;
-      if (worker) fit = made[turn];
+      if (worker && moment != FitWaiting) fit = made[turn];
       std::optional<grimsell::ViewState> fresh;
       if (moment == FitOpening) fresh.emplace();
       grimsell::ViewState& view = fresh ? *fresh : fitted;
       state.ResumeTiming();
       fit_timed_frame(
           view, *editor, look, installed, heights[turn], [&](const grimsell::ui::Rect& rect) {
-            if (!fit) return;
+            if (moment == FitWaiting) {
+              benchmark::DoNotOptimize(std::make_shared<const plan::Plan>(editor->plan));
+              return true;
+            }
+            if (!fit) return false;
             const grimsell::FitKey key{editor->plan_revision, false, rect.size, 0.0f, {}, 1.0f};
             if (!grimsell::take_fit_ahead(std::move(*fit), key, installed.fonts, look, rect,
                                           view.camera, view.caches))
               state.SkipWithError("the fit was made for another canvas");
+            return false;
           });
       state.PauseTiming();
       fresh.reset();
@@ -302,6 +317,7 @@ void CanvasFitFrame(benchmark::State& state) {
 }
 BENCHMARK(CanvasFitFrame)
     ->ArgsProduct({{0, 1, 2}, {FitOpening, FitResize}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {FitWaiting}, {1}})
     ->ArgNames({"job", "moment", "worker"})
     ->Unit(benchmark::kMillisecond);
 
