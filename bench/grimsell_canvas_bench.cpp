@@ -2,7 +2,8 @@
 // grid of 60 rooms with their closets: an idle frame (everything from the caches), a pan step
 // (the paper's mesh made again), a wheel step (the plan drawn and its numbers placed again at the
 // new zoom) and a step of the pointer that a tape follows (its end snapped again), each within
-// the 16.7 ms a frame has at 60 frames a second; and the fit made when a job opens; idle frames
+// the 16.7 ms a frame has at 60 frames a second; and the fit made when a job opens, and the frame
+// that fits as a job opens or the canvas is resized, in the frame or from a worker; idle frames
 // over the overlays: one room picked with its typed wall (the room drawn again on top, its
 // handles, dimension line and tag placed clear of the label boxes) and every fourth room locked
 // (each lock's spot searched clear of the labels); frames with the Heights layer shown and every
