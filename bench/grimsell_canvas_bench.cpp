@@ -322,6 +322,26 @@ BENCHMARK(CanvasFitFrame)
     ->ArgNames({"job", "moment", "worker"})
     ->Unit(benchmark::kMillisecond);
 
+// What the worker does for the fit: the fit, the drawing at its zoom and the numbers placed on it,
+// in a 1000 x 800 canvas; how long the plan view waits for it on a worker of its own.
+void CanvasFitAhead(benchmark::State& state) {
+  const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
+  if (!editor) {
+    state.SkipWithError("the job doesn't solve");
+    return;
+  }
+  state.SetLabel(state.range(0) == 0 ? "two floors" : bench::grid_job_label(state.range(0)));
+  ImGuiContext* context = canvas_bench_context();
+  const app::theme::Look look = app::theme::Look::load().value();
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  const auto text =
+      std::make_shared<const grimsell::TextCopy>(installed.fonts, look, grimsell::ui::Zoom{});
+  const grimsell::FitKey key{editor->plan_revision, false, {1000, 800}, 0.0f, {}, 1.0f};
+  for (auto _ : state) benchmark::DoNotOptimize(grimsell::make_fit_ahead(editor->plan, text, key));
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(CanvasFitAhead)->DenseRange(0, 2)->ArgNames({"job"})->Unit(benchmark::kMillisecond);
+
 // Every door of the job with floor heights on both sides: every room floored with 3/4" oak, and
 // the other side of every door noted, one door in three level with it and the rest a step.
 void heights_on_every_door(job::Job& job) {
