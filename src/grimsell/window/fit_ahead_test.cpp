@@ -4,9 +4,11 @@
 // text size is left.
 #include "grimsell/canvas/fit_ahead.hpp"
 
+#include "grimsell/canvas/drawing.hpp"
 #include "grimsell/canvas/fit.hpp"
 #include "grimsell/canvas/pieces_ahead.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
+#include "job/grid_testing.hpp"
 #include "plan/edit/editor.hpp"
 
 #include <gtest/gtest.h>
@@ -29,8 +31,8 @@ struct FitsAhead : ::testing::Test, test_samples::WindowFrames {
   };
 
   // The job open with a worker that holds its requests; no frame drawn yet.
-  void opened(std::string_view stem) {
-    open_sample(stem);
+  void opened(job::Job job) {
+    open_job(std::move(job), "/jobs/fit.json");
     if (HasFatalFailure()) return;
     v->plan_fit.making = std::make_unique<FitMaking>(WorkRuns::Held);
   }
@@ -79,22 +81,28 @@ struct FitsAhead : ::testing::Test, test_samples::WindowFrames {
 };
 
 TEST_F(FitsAhead, TheOpeningFrameTakesTheFitMadeAheadAndShowsWhatItWouldHaveMade) {
+  const job::Job house = test_samples::sample_job("2026-06-22_whole-house").value();
+  const job::Job floors = test_samples::sample_job("2026-11-09_two-floors").value();
+  // Its running numbers stand far out of the rooms, where wall lengths don't.
+  const job::Job grid = job::testing::grid(6, 4);
   const struct {
     const char* name;
-    const char* stem;
+    const job::Job& job;
     float text;  // the text size's zoom
     bool walls;  // wall lengths rather than running numbers
   } cases[] = {
-      {"whole house", "2026-06-22_whole-house", 1.0f, false},
-      {"two floors, Large text", "2026-11-09_two-floors", ui::zoom_levels[1], false},
-      {"whole house, wall lengths", "2026-06-22_whole-house", 1.0f, true},
-      {"two floors, wall lengths, Large text", "2026-11-09_two-floors", ui::zoom_levels[1], true},
+      {"whole house", house, 1.0f, false},
+      {"two floors, Large text", floors, ui::zoom_levels[1], false},
+      {"whole house, wall lengths", house, 1.0f, true},
+      {"two floors, wall lengths, Large text", floors, ui::zoom_levels[1], true},
+      {"a grid of rooms", grid, 1.0f, false},
+      {"a grid of rooms, wall lengths", grid, 1.0f, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     w.scale = ui::Zoom{c.text};
     installed = ui::install(look, w.scale);
-    opened(c.stem);
+    opened(c.job);
     if (HasFatalFailure()) return;
     if (c.walls) v->editor->job.numbers = job::Numbers::walls;
     frame();
@@ -117,6 +125,10 @@ TEST_F(FitsAhead, TheOpeningFrameTakesTheFitMadeAheadAndShowsWhatItWouldHaveMade
     EXPECT_EQ(v->canvas_caches.base->value.items.data(), drawn) << "the worker's drawing shown";
     EXPECT_EQ(v->canvas_caches.marks.has_value(), !c.walls);
     const Shown taken = shown();
+    // The plan drawn afresh at the zoom, with walls of its own rather than those the fit drew.
+    const CanvasMeasurer measurer{installed.fonts, look, w.scale};
+    EXPECT_EQ(*taken.drawing, base_drawing(v->editor->plan, c.walls, plan::draw::Measure(measurer),
+                                           zoom_fraction(in_points(taken.camera, w.scale))));
     frame();
     EXPECT_EQ(v->canvas_caches.base->value.items.data(), drawn) << "and kept";
     same(taken, made_in_frame());
@@ -124,7 +136,7 @@ TEST_F(FitsAhead, TheOpeningFrameTakesTheFitMadeAheadAndShowsWhatItWouldHaveMade
 }
 
 TEST_F(FitsAhead, AResizeKeepsTheViewUntilItsFitComesAndAMovedViewLeavesIt) {
-  opened("2026-06-22_whole-house");
+  opened(test_samples::sample_job("2026-06-22_whole-house").value());
   if (HasFatalFailure()) return;
   frame();
   made();
@@ -162,7 +174,7 @@ TEST_F(FitsAhead, AResizeKeepsTheViewUntilItsFitComesAndAMovedViewLeavesIt) {
 // A fit made for the plan before an edit, or for another canvas, legend, text size, display or
 // numbers is left, and the frame asks for the one it needs.
 TEST_F(FitsAhead, AFitMadeForAnotherPlanOrCanvasIsLeft) {
-  opened("2026-06-22_whole-house");
+  opened(test_samples::sample_job("2026-06-22_whole-house").value());
   if (HasFatalFailure()) return;
   frame();
   ASSERT_TRUE(v->plan_fit.asked);
@@ -213,7 +225,7 @@ TEST_F(FitsAhead, AFitMadeForAnotherPlanOrCanvasIsLeft) {
 
 // A worker that answers nothing (its work failed) leaves the fit to the frame, as before.
 TEST_F(FitsAhead, AWorkerThatGaveUpLeavesTheFitToTheFrame) {
-  opened("2026-06-22_whole-house");
+  opened(test_samples::sample_job("2026-06-22_whole-house").value());
   if (HasFatalFailure()) return;
   frame();
   ASSERT_TRUE(making().held());
