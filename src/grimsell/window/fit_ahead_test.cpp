@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace grimsell {
@@ -221,6 +223,24 @@ TEST_F(FitsAhead, AFitMadeForAnotherPlanOrCanvasIsLeft) {
   ASSERT_TRUE(v->plan_fit.asked);
   EXPECT_EQ(v->plan_fit.asked->revision, v->editor->plan_revision);
   EXPECT_NE(before.revision, v->editor->plan_revision);
+}
+
+// On a thread of its own, as the program runs it: frames go on without the plan until the fit
+// is made, the window is woken for it, and it is the one the frame would have made.
+TEST_F(FitsAhead, AFitMadeOnItsOwnThreadComesToTheWindow) {
+  opened(test_samples::sample_job("2026-06-22_whole-house").value());
+  if (HasFatalFailure()) return;
+  v->plan_fit.making = std::make_unique<FitMaking>(WorkRuns::Threaded);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  frame();
+  while (!v->camera.fitted && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    frame();
+  }
+  ASSERT_TRUE(v->camera.fitted);
+  EXPECT_GE(*w.wakes, 1);
+  EXPECT_TRUE(v->canvas_caches.base);
+  same(shown(), made_in_frame());
 }
 
 // A worker that answers nothing (its work failed) leaves the fit to the frame, as before.
