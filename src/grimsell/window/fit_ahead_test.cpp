@@ -1,15 +1,19 @@
 // The plan view's fit made on a worker: while it is on its way the canvas shows no plan at
 // first and keeps its view on a resize; the frame it comes to takes it, camera and drawing,
 // exactly as the canvas would have made them itself, and one made for another plan, canvas or
-// text size is left.
+// text size is left. The Seams and Cuts views' fit on a resize comes the same way, through the
+// worker that makes their opening.
 #include "grimsell/canvas/fit_ahead.hpp"
 
 #include "grimsell/canvas/drawing.hpp"
 #include "grimsell/canvas/fit.hpp"
 #include "grimsell/canvas/pieces_ahead.hpp"
+#include "grimsell/canvas/seams_opening.hpp"
+#include "grimsell/views/layout_runs_test_util.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "job/grid_testing.hpp"
 #include "plan/edit/editor.hpp"
+#include "report/piece_marks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +27,15 @@ namespace grimsell {
 namespace {
 
 using FitMaking = Newest<std::shared_ptr<FitAhead>>;
+using OpeningMaking = Newest<std::shared_ptr<SeamsOpening>>;
 
-struct FitsAhead : ::testing::Test, test_samples::WindowFrames {
+struct FitsAhead : ::testing::Test, test_views::HeldRunsWindow {
   // What the canvas shows now.
   struct Shown {
     Camera camera;
     std::optional<plan::draw::Drawing> drawing;
     std::optional<plan::marks::Marks> marks;
+    std::shared_ptr<const report::seams::PieceMarks> pieces;
   };
 
   // The job open with a worker that holds its requests; no frame drawn yet.
@@ -40,9 +46,10 @@ struct FitsAhead : ::testing::Test, test_samples::WindowFrames {
   }
   FitMaking& making() { return *v->plan_fit.making; }
   Shown shown() const {
-    Shown s{v->camera, std::nullopt, std::nullopt};
+    Shown s{v->camera, std::nullopt, std::nullopt, nullptr};
     if (v->canvas_caches.base) s.drawing = v->canvas_caches.base->value;
     if (v->canvas_caches.marks) s.marks = v->canvas_caches.marks->value;
+    if (v->canvas_caches.pieces) s.pieces = v->canvas_caches.pieces->value;
     return s;
   }
   // The worker's fit, made and handed over to the window; the drawing's first item, by which
@@ -60,10 +67,49 @@ struct FitsAhead : ::testing::Test, test_samples::WindowFrames {
     v->plan_fit.made = *fit;
     return (*fit)->base.value.items.data();
   }
+  // The worker that fits the view showing on a resize: the plan view's own, or the one that
+  // makes the Seams or Cuts view's opening.
+  Viewer::OpeningSlot& opening(shared::Tab tab) {
+    return v->openings[tab == shared::Tab::Cuts ? 1 : 0];
+  }
+  void hold_fits(shared::Tab tab) {
+    if (tab == shared::Tab::Plan)
+      v->plan_fit.making = std::make_unique<FitMaking>(WorkRuns::Held);
+    else
+      opening(tab).making = std::make_unique<OpeningMaking>(WorkRuns::Held);
+  }
+  bool fit_asked(shared::Tab tab) {
+    return tab == shared::Tab::Plan ? v->plan_fit.asked.has_value()
+                                    : opening(tab).asked.has_value();
+  }
+  bool fit_held(shared::Tab tab) {
+    return tab == shared::Tab::Plan ? making().held() : opening(tab).making->held();
+  }
+  // As `made`, for the view showing.
+  const void* made_for(shared::Tab tab) {
+    if (tab == shared::Tab::Plan) return made();
+    OpeningMaking& worker = *opening(tab).making;
+    EXPECT_TRUE(worker.held()) << "a fit is asked";
+    const int wakes = *w.wakes;
+    EXPECT_TRUE(worker.run_held());
+    EXPECT_EQ(*w.wakes, wakes + 1) << "the window is asked for a frame once the fit is made";
+    std::optional<std::shared_ptr<SeamsOpening>> fit = worker.take();
+    if (!fit) {
+      ADD_FAILURE() << "no fit made";
+      return nullptr;
+    }
+    EXPECT_TRUE((*fit)->pieces) << "the layout is current: its labels are placed with the fit";
+    opening(tab).made = *fit;
+    return (*fit)->base.value.items.data();
+  }
   // The same frame with the fit made in it, as without a worker, and nothing kept.
   Shown made_in_frame() {
     const Camera was = v->camera;
     v->plan_fit.making = std::make_unique<FitMaking>(WorkRuns::Inline);
+    for (Viewer::OpeningSlot& slot : v->openings) {
+      slot.making = std::make_unique<OpeningMaking>(WorkRuns::Inline);
+      slot.made.reset();
+    }
     v->canvas_caches = {};
     v->camera = {};
     v->camera.trackpad = was.trackpad;
@@ -78,6 +124,10 @@ struct FitsAhead : ::testing::Test, test_samples::WindowFrames {
     if (a.marks && b.marks) {
       EXPECT_EQ(a.marks->marks, b.marks->marks);
       EXPECT_EQ(a.marks->zeros, b.marks->zeros);
+    }
+    ASSERT_EQ(a.pieces != nullptr, b.pieces != nullptr);
+    if (a.pieces) {
+      EXPECT_EQ(*a.pieces, *b.pieces);
     }
   }
 };
@@ -137,40 +187,74 @@ TEST_F(FitsAhead, TheOpeningFrameTakesTheFitMadeAheadAndShowsWhatItWouldHaveMade
   }
 }
 
+// In the plan view, and in the Seams and Cuts views with the layout and its labels current.
 TEST_F(FitsAhead, AResizeKeepsTheViewUntilItsFitComesAndAMovedViewLeavesIt) {
-  opened(test_samples::sample_job("2026-06-22_whole-house").value());
-  if (HasFatalFailure()) return;
-  frame();
-  made();
-  frame();
-  const Camera first = v->camera;
-  ASSERT_TRUE(first.fitted);
+  const struct {
+    const char* name;
+    shared::Tab tab;
+  } cases[] = {
+      {"the plan view", shared::Tab::Plan},
+      {"the Seams view", shared::Tab::Seams},
+      {"the Cuts view", shared::Tab::Cuts},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    display_width = 1200;
+    display_height = 800;
+    opened(test_samples::sample_job("2026-06-22_whole-house").value());
+    if (HasFatalFailure()) return;
+    hold_runs();
+    refuse = true;  // laid out at once
+    frame();
+    made();
+    frame();
+    if (c.tab != shared::Tab::Plan) {
+      // The switch fits in its frame; the worker is held from then on.
+      v->show_tab(c.tab);
+      frame();
+      ASSERT_TRUE(v->layout_current());
+      hold_fits(c.tab);
+      frame();
+    }
+    const Camera first = v->camera;
+    ASSERT_TRUE(first.fitted);
+    const std::shared_ptr<const report::seams::PieceMarks> pieces = shown().pieces;
+    EXPECT_EQ(pieces != nullptr, c.tab != shared::Tab::Plan);
 
-  display_width = 1000;
-  display_height = 700;
-  frame();
-  EXPECT_EQ(v->camera, first) << "the old view while the new fit is made";
-  frame();
-  EXPECT_EQ(v->camera, first);
-  made();
-  frame();
-  EXPECT_NE(v->camera.scale, first.scale) << "the new fit taken";
-  EXPECT_FALSE(v->plan_fit.asked);
-  same(shown(), made_in_frame());
+    display_width = 1000;
+    display_height = 700;
+    frame();
+    EXPECT_EQ(v->camera, first) << "the old view while the new fit is made";
+    EXPECT_EQ(shown().pieces, pieces) << "and its labels";
+    frame();
+    EXPECT_EQ(v->camera, first);
+    const void* drawn = made_for(c.tab);
+    frame();
+    EXPECT_NE(v->camera.scale, first.scale) << "the new fit taken";
+    EXPECT_FALSE(fit_asked(c.tab));
+    EXPECT_FALSE(fit_held(c.tab)) << "asked once";
+    ASSERT_TRUE(v->canvas_caches.base);
+    EXPECT_EQ(v->canvas_caches.base->value.items.data(), drawn) << "the worker's drawing shown";
+    same(shown(), made_in_frame());
 
-  // Zoomed while the fit for a smaller canvas is made: the user's view stays.
-  v->plan_fit.making = std::make_unique<FitMaking>(WorkRuns::Held);
-  display_width = 900;
-  frame();
-  ASSERT_TRUE(making().held());
-  const ui::Rect pane = *v->pane_rect;
-  scroll({pane.min.x + pane.size.x / 2, pane.min.y + pane.size.y / 2}, 0, 1);
-  const Camera zoomed = v->camera;
-  ASSERT_TRUE(zoomed.moved);
-  ASSERT_TRUE(making().run_held());
-  if (std::optional<std::shared_ptr<FitAhead>> fit = making().take()) v->plan_fit.made = *fit;
-  frame();
-  EXPECT_EQ(v->camera, zoomed) << "a fit no longer needed is left";
+    // Zoomed while the fit for a smaller canvas is made: the user's view stays.
+    hold_fits(c.tab);
+    display_width = 900;
+    frame();
+    ASSERT_TRUE(fit_held(c.tab));
+    const ui::Rect pane = *v->pane_rect;
+    scroll({pane.min.x + pane.size.x / 2, pane.min.y + pane.size.y / 2}, 0, 1);
+    const Camera zoomed = v->camera;
+    ASSERT_TRUE(zoomed.moved);
+    if (c.tab == shared::Tab::Plan) {
+      ASSERT_TRUE(making().run_held());
+      if (std::optional<std::shared_ptr<FitAhead>> fit = making().take()) v->plan_fit.made = *fit;
+    } else {
+      ASSERT_TRUE(opening(c.tab).making->run_held());
+    }
+    frame();
+    EXPECT_EQ(v->camera, zoomed) << "a fit no longer needed is left";
+  }
 }
 
 // A fit made for the plan before an edit, or for another canvas, legend, text size, display or

@@ -282,27 +282,66 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
     if (slot.asked == key) continue;
     slot.asked = key;
     if (slot.made && slot.made->key == key) continue;  // made before the view last showed
-    if (!marks_text || !marks_text->of(installed->fonts, look, zoom))
-      marks_text = std::make_shared<const TextCopy>(installed->fonts, look, zoom);
-    if (!plan) plan = std::make_shared<const plan::Plan>(editor->plan);
-    if (key.layout && !laid) laid = std::make_shared<const layout::Layout>(*layout);
-    slot.making->ask([plan, laid, text = marks_text, key] {
-      return std::make_shared<SeamsOpening>(make_opening(*plan, laid.get(), text, key));
-    });
+    ask_made(slot, key, plan, laid, {});
   }
 }
 
-void Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
-  // Once the view is left its opening is asked again.
+void Viewer::ask_made(OpeningSlot& slot, const OpeningKey& key,
+                      std::shared_ptr<const plan::Plan>& plan,
+                      std::shared_ptr<const layout::Layout>& laid, std::function<void()> wake) {
+  if (!marks_text || !marks_text->of(installed->fonts, look, key.zoom))
+    marks_text = std::make_shared<const TextCopy>(installed->fonts, look, key.zoom);
+  if (!plan) plan = std::make_shared<const plan::Plan>(editor->plan);
+  if (key.layout && !laid) laid = std::make_shared<const layout::Layout>(*layout);
+  slot.making->ask(
+      [plan, laid, text = marks_text, key] {
+        return std::make_shared<SeamsOpening>(make_opening(*plan, laid.get(), text, key));
+      },
+      std::move(wake));
+}
+
+bool Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
   OpeningSlot& slot = openings[cuts_view() ? 1 : 0];
-  slot.asked.reset();
-  if (!slot.making || !editor || installed == nullptr) return;
+  if (!slot.making || !editor || installed == nullptr) {
+    slot.asked.reset();
+    return false;
+  }
+  // A resize of the view as it was fitted keeps the old view until the worker's fit comes.
+  const bool resized = camera.fitted && needs_fit(camera, canvas);
+  const OpeningKey key = opening_key(canvas.size, legend_reserve, zoom);
   keep_made(slot);
-  if (!slot.made) return;
-  const std::shared_ptr<SeamsOpening> taken = std::exchange(slot.made, nullptr);
-  if (!needs_fit(camera, canvas)) return;
-  grimsell::take_opening(std::move(*taken), opening_key(canvas.size, legend_reserve, zoom),
-                         installed->fonts, look, canvas, camera, canvas_caches);
+  if (slot.made) {
+    const std::shared_ptr<SeamsOpening> taken = std::exchange(slot.made, nullptr);
+    if (needs_fit(camera, canvas) &&
+        grimsell::take_opening(std::move(*taken), key, installed->fonts, look, canvas, camera,
+                               canvas_caches)) {
+      slot.asked.reset();
+      return false;
+    }
+    // Made for this canvas but measured with fonts since changed: asked once more. One made for
+    // an earlier plan, canvas or text size is left; the one asked for now is on its way.
+    OpeningKey fitted = key;
+    fitted.layout = taken->key.layout;
+    if (taken->key == fitted) slot.asked.reset();
+  }
+  // Once the view is left its opening is asked again. Made in this frame the fit would only
+  // move from the canvas into the same frame.
+  if (!resized || slot.making->runs() == WorkRuns::Inline) {
+    slot.asked.reset();
+    return false;
+  }
+  if (slot.asked != key) {
+    slot.asked = key;
+    std::shared_ptr<const plan::Plan> plan;
+    std::shared_ptr<const layout::Layout> laid;
+    ask_made(slot, key, plan, laid, ctx);
+  }
+  // A worker that gave up answers nothing: the canvas fits as it would without one.
+  if (!slot.making->busy()) {
+    slot.asked.reset();
+    return false;
+  }
+  return true;
 }
 
 bool Viewer::fit_off_thread(const ui::Rect& canvas, ui::Zoom zoom) {
@@ -494,10 +533,7 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   const ImVec2 canvas_room = ImGui::GetContentRegionAvail();
   const ui::Rect canvas_rect{{canvas_at.x, canvas_at.y},
                              {std::max(canvas_room.x, 1.0f), std::max(canvas_room.y, 1.0f)}};
-  if (seams_view())
-    take_opening(canvas_rect, zoom);
-  else
-    in.fit_held = fit_off_thread(canvas_rect, zoom);
+  in.fit_held = seams_view() ? take_opening(canvas_rect, zoom) : fit_off_thread(canvas_rect, zoom);
   const std::optional<Edit> edit = canvas(in);
   if (hover_was != before) pane_repaint = true;
   // The status bar shows the canvas's moving or measuring words, else the By-wall tool's sentence.
