@@ -85,6 +85,20 @@ struct FitsAhead : ::testing::Test, test_views::HeldRunsWindow {
   bool fit_held(shared::Tab tab) {
     return tab == shared::Tab::Plan ? making().held() : opening(tab).making->held();
   }
+  // A fit made for a canvas a pixel wider than the one asked for, handed to the window.
+  void stale_fit(shared::Tab tab) {
+    auto text = std::make_shared<const TextCopy>(installed.fonts, look, w.scale);
+    if (tab == shared::Tab::Plan) {
+      FitKey key = *v->plan_fit.asked;
+      key.canvas.x += 1.0f;
+      v->plan_fit.made = std::make_shared<FitAhead>(make_fit_ahead(v->editor->plan, text, key));
+    } else {
+      OpeningKey key = *opening(tab).asked;
+      key.canvas.x += 1.0f;
+      opening(tab).made =
+          std::make_shared<SeamsOpening>(make_opening(v->editor->plan, v->layout.get(), text, key));
+    }
+  }
   // As `made`, for the view showing.
   const void* made_for(shared::Tab tab) {
     if (tab == shared::Tab::Plan) return made();
@@ -226,8 +240,13 @@ TEST_F(FitsAhead, AResizeKeepsTheViewUntilItsFitComesAndAMovedViewLeavesIt) {
     frame();
     EXPECT_EQ(v->camera, first) << "the old view while the new fit is made";
     EXPECT_EQ(shown().pieces, pieces) << "and its labels";
+    // One made for the canvas as it was a frame ago, as a drag's frames ask one after another.
+    ASSERT_TRUE(fit_asked(c.tab));
+    stale_fit(c.tab);
     frame();
-    EXPECT_EQ(v->camera, first);
+    EXPECT_EQ(v->camera, first) << "a fit for another canvas is left";
+    EXPECT_TRUE(fit_asked(c.tab)) << "the one needed is still asked";
+    EXPECT_TRUE(fit_held(c.tab));
     const void* drawn = made_for(c.tab);
     frame();
     EXPECT_NE(v->camera.scale, first.scale) << "the new fit taken";
