@@ -346,16 +346,52 @@ TEST_F(FitsAhead, AFitMadeOnItsOwnThreadComesToTheWindow) {
   same(shown(), made_in_frame());
 }
 
-// A worker that answers nothing (its work failed) leaves the fit to the frame, as before.
+// A worker that answers nothing (its work failed) leaves the fit to the frame, as before: as the
+// job opens in the plan view, and on a resize in the Seams and Cuts views.
 TEST_F(FitsAhead, AWorkerThatGaveUpLeavesTheFitToTheFrame) {
-  opened(test_samples::sample_job("2026-06-22_whole-house").value());
-  if (HasFatalFailure()) return;
-  frame();
-  ASSERT_TRUE(making().held());
-  making().forget();
-  frame();
-  EXPECT_TRUE(v->camera.fitted);
-  same(shown(), made_in_frame());
+  const struct {
+    const char* name;
+    shared::Tab tab;
+  } cases[] = {
+      {"the plan view", shared::Tab::Plan},
+      {"the Seams view", shared::Tab::Seams},
+      {"the Cuts view", shared::Tab::Cuts},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    opened(test_samples::sample_job("2026-06-22_whole-house").value());
+    if (HasFatalFailure()) return;
+    frame();
+    if (c.tab == shared::Tab::Plan) {
+      ASSERT_TRUE(making().held());
+      making().forget();
+      frame();
+      EXPECT_TRUE(v->camera.fitted);
+      same(shown(), made_in_frame());
+      continue;
+    }
+    display_width = 1200;
+    display_height = 800;
+    hold_runs();
+    refuse = true;  // laid out at once
+    made();
+    frame();
+    v->show_tab(c.tab);
+    frame();
+    hold_fits(c.tab);
+    frame();
+    const Camera first = v->camera;
+    ASSERT_TRUE(first.fitted);
+    display_width = 1000;
+    display_height = 700;
+    frame();
+    ASSERT_TRUE(fit_held(c.tab));
+    opening(c.tab).making->forget();
+    frame();
+    EXPECT_NE(v->camera.scale, first.scale) << "fitted in the frame";
+    EXPECT_FALSE(fit_asked(c.tab));
+    same(shown(), made_in_frame());
+  }
 }
 
 }  // namespace
