@@ -329,10 +329,13 @@ TEST_F(FitsAhead, AFitMadeForAnotherPlanOrCanvasIsLeft) {
 }
 
 // On a thread of its own, as the program runs it: frames go on without the plan until the fit
-// is made, the window is woken for it, and it is the one the frame would have made.
+// is made, the window is woken for it, and it is the one the frame would have made; and so on a
+// resize of the Seams and Cuts views, through their opening's thread.
 TEST_F(FitsAhead, AFitMadeOnItsOwnThreadComesToTheWindow) {
   opened(test_samples::sample_job("2026-06-22_whole-house").value());
   if (HasFatalFailure()) return;
+  hold_runs();
+  refuse = true;  // laid out at once
   v->plan_fit.making = std::make_unique<FitMaking>(WorkRuns::Threaded);
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   frame();
@@ -344,6 +347,35 @@ TEST_F(FitsAhead, AFitMadeOnItsOwnThreadComesToTheWindow) {
   EXPECT_GE(*w.wakes, 1);
   EXPECT_TRUE(v->canvas_caches.base);
   same(shown(), made_in_frame());
+
+  const struct {
+    const char* name;
+    shared::Tab tab;
+    ui::Vec display;  // resized to
+  } cases[] = {
+      {"the Seams view", shared::Tab::Seams, {1000, 700}},
+      {"the Cuts view", shared::Tab::Cuts, {1150, 760}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    v->show_tab(c.tab);
+    frame();
+    opening(c.tab).making = std::make_unique<OpeningMaking>(WorkRuns::Threaded);
+    frame();
+    const Camera first = v->camera;
+    ASSERT_TRUE(first.fitted);
+    const int wakes = *w.wakes;
+    display_width = c.display.x;
+    display_height = c.display.y;
+    frame();
+    while (v->camera == first && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      frame();
+    }
+    ASSERT_NE(v->camera, first) << "the new fit came";
+    EXPECT_GT(*w.wakes, wakes);
+    same(shown(), made_in_frame());
+  }
 }
 
 // A worker that answers nothing (its work failed) leaves the fit to the frame, as before: as the
