@@ -2,7 +2,9 @@
 // grid of 60 rooms with their closets: an idle frame (everything from the caches), a pan step
 // (the paper's mesh made again), a wheel step (the plan drawn and its numbers placed again at the
 // new zoom) and a step of the pointer that a tape follows (its end snapped again), each within
-// the 16.7 ms a frame has at 60 frames a second; and the fit made when a job opens; idle frames
+// the 16.7 ms a frame has at 60 frames a second; and the fit made when a job opens, and the frame
+// that fits as a job opens or the canvas is resized, in the frame or from a worker, and the Seams
+// view's resize frame likewise; idle frames
 // over the overlays: one room picked with its typed wall (the room drawn again on top, its
 // handles, dimension line and tag placed clear of the label boxes) and every fourth room locked
 // (each lock's spot searched clear of the labels); frames with the Heights layer shown and every
@@ -24,7 +26,9 @@
 //   whole house, fit on open:          9.1 ->  9.9 ms (within the noise)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,14 +38,19 @@
 #include "grid_job.hpp"
 #include "grimsell/canvas/canvas.hpp"
 #include "grimsell/canvas/fit.hpp"
+#include "grimsell/canvas/fit_ahead.hpp"
 #include "grimsell/canvas/height_tags.hpp"
+#include "grimsell/canvas/pieces_ahead.hpp"
 #include "grimsell/canvas/plan_text.hpp"
+#include "grimsell/canvas/seams_opening.hpp"
 #include "grimsell/canvas/triangulate.hpp"
 #include "grimsell/canvas/view_state_test_util.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/pointer.hpp"
 #include "grimsell/ui/text.hpp"
 #include "job/product.hpp"
+#include "layout/rolls.hpp"
+#include "layout/samples_testing.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/leftover.hpp"
 #include "plan/edit/pick.hpp"
@@ -194,6 +203,243 @@ void CanvasFitOnOpen(benchmark::State& state) {
   ImGui::DestroyContext(context);
 }
 BENCHMARK(CanvasFitOnOpen)->DenseRange(0, 2)->ArgNames({"job"})->Unit(benchmark::kMillisecond);
+
+// The window thread's frame that fits the plan: as the job opens (a fresh view) and on a resize
+// of a fitted view (the pane 800 and 780 high by turns), with the fit made in the frame as the
+// canvas makes it without a worker, or taken from a worker's fit made for it (made beforehand,
+// copied in untimed) and the frame drawn through the caches it filled; and the resize frames
+// while the worker makes the fit, which keep the old view and copy the plan for the worker as
+// the window does when it asks.
+enum FitMoment { FitOpening, FitResize, FitWaiting };
+
+void fit_taken_frame(grimsell::ViewState& view, const plan::Editor& editor,
+                     const app::theme::Look& look, const grimsell::ui::Installed& installed,
+                     float height, const std::function<bool(const grimsell::ui::Rect&)>& before,
+                     const layout::Layout* seams = nullptr) {
+  ImGui::NewFrame();
+  ImGui::SetNextWindowPos({300, 100});
+  ImGui::SetNextWindowSize({1000, height});
+  ImGui::Begin("pane", nullptr, ImGuiWindowFlags_NoDecoration);
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const ImVec2 avail = ImGui::GetContentRegionAvail();
+  const bool held = before({{at.x, at.y}, {std::max(avail.x, 1.0f), std::max(avail.y, 1.0f)}});
+  grimsell::CanvasInputs in{.look = look,
+                            .palette = look.light,
+                            .fonts = installed.fonts,
+                            .zoom = grimsell::ui::Zoom{},
+                            .editor = editor,
+                            .held = view.held(),
+                            .caches = view.caches,
+                            .numbers_hidden = view.hidden,
+                            .hovered_room = view.hovered_room,
+                            .hover_tip = view.hover_tip,
+                            .hover_status = view.hover_status};
+  in.fit_held = held;
+  if (seams) {
+    // The Seams view with its layout current, made for the editor as it is.
+    in.numbers = true;
+    in.seams_view = true;
+    in.layout = &seams->rooms;
+    in.cuts = seams;
+    in.layout_revision = editor.revision;
+  }
+  grimsell::canvas(in);
+  ImGui::End();
+  ImGui::Render();
+  benchmark::DoNotOptimize(ImGui::GetDrawData());
+}
+
+// The timed frame alone, under a name of its own: `valgrind --tool=callgrind --collect-atstart=no
+// --toggle-collect='*fit_timed_frame*'` counts its instructions and nothing of the set-up.
+[[gnu::noinline]] void fit_timed_frame(grimsell::ViewState& view, const plan::Editor& editor,
+                                       const app::theme::Look& look,
+                                       const grimsell::ui::Installed& installed, float height,
+                                       const std::function<bool(const grimsell::ui::Rect&)>& before,
+                                       const layout::Layout* seams = nullptr) {
+  fit_taken_frame(view, editor, look, installed, height, before, seams);
+}
+
+void CanvasFitFrame(benchmark::State& state) {
+  const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
+  if (!editor) {
+    state.SkipWithError("the job doesn't solve");
+    return;
+  }
+  const auto moment = static_cast<FitMoment>(state.range(1));
+  const bool worker = state.range(2) != 0;
+  state.SetLabel(
+      std::string(state.range(0) == 0 ? "two floors" : bench::grid_job_label(state.range(0))) +
+      (moment == FitOpening ? ", opening" : ", resize") +
+      (moment == FitWaiting ? ", the fit on its way"
+       : worker             ? ", the worker's fit taken"
+                            : ", fitted in the frame"));
+  ImGuiContext* context = canvas_bench_context();
+  ImGui::GetIO().MousePos = {-100, -100};
+  const app::theme::Look look = app::theme::Look::load().value();
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  const auto text =
+      std::make_shared<const grimsell::TextCopy>(installed.fonts, look, grimsell::ui::Zoom{});
+  {
+    const float heights[] = {800.0f, 780.0f, 760.0f};
+    // The worker's fits for both heights, made once.
+    std::vector<grimsell::FitAhead> made;
+    for (const float h : {heights[0], heights[1]}) {
+      grimsell::ViewState probe;
+      grimsell::ui::Rect rect;
+      fit_taken_frame(probe, *editor, look, installed, h, [&](const grimsell::ui::Rect& r) {
+        rect = r;
+        return false;
+      });
+      const grimsell::FitKey key{editor->plan_revision, false, rect.size, 0.0f, {}, 1.0f};
+      made.push_back(grimsell::make_fit_ahead(editor->plan, text, key));
+    }
+    grimsell::ViewState fitted;
+    const auto own = [](const grimsell::ui::Rect&) { return false; };
+    fit_taken_frame(fitted, *editor, look, installed, heights[0], own);
+    fit_taken_frame(fitted, *editor, look, installed, heights[0], own);
+    std::size_t step = 0;
+    for (auto _ : state) {
+      state.PauseTiming();
+      const std::size_t turn = moment == FitOpening   ? 0
+                               : moment == FitWaiting ? 1 + (++step) % 2
+                                                      : (++step) % 2;
+      std::optional<grimsell::FitAhead> fit;
+      if (worker && moment != FitWaiting) fit = made[turn];
+      std::optional<grimsell::ViewState> fresh;
+      if (moment == FitOpening) fresh.emplace();
+      grimsell::ViewState& view = fresh ? *fresh : fitted;
+      state.ResumeTiming();
+      fit_timed_frame(
+          view, *editor, look, installed, heights[turn], [&](const grimsell::ui::Rect& rect) {
+            if (moment == FitWaiting) {
+              benchmark::DoNotOptimize(std::make_shared<const plan::Plan>(editor->plan));
+              return true;
+            }
+            if (!fit) return false;
+            const grimsell::FitKey key{editor->plan_revision, false, rect.size, 0.0f, {}, 1.0f};
+            if (!grimsell::take_fit_ahead(std::move(*fit), key, installed.fonts, look, rect,
+                                          view.camera, view.caches))
+              state.SkipWithError("the fit was made for another canvas");
+            return false;
+          });
+      state.PauseTiming();
+      fresh.reset();
+      state.ResumeTiming();
+    }
+    state.counters["scale"] = fitted.camera.scale;
+  }
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(CanvasFitFrame)
+    ->ArgsProduct({{0, 1, 2}, {FitOpening, FitResize}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {FitWaiting}, {1}})
+    ->ArgNames({"job", "moment", "worker"})
+    ->Unit(benchmark::kMillisecond);
+
+// The Seams view's resize frame on the grids, its layout current (the pane 800 and 780 high by
+// turns, the view on its fit): fitted in the frame as without a worker, its wall lengths drawn at
+// two or three zooms and then the plan and its piece labels at the new one; the frame while the
+// opening's worker makes the fit (the old view kept, the plan and the layout copied for it); and
+// the frame that takes the worker's opening (made beforehand, copied in untimed).
+enum SeamsFit { SeamsInFrame, SeamsWaiting, SeamsTaken };
+
+void CanvasSeamsFitFrame(benchmark::State& state) {
+  const job::Job job = bench::grid_job(state.range(0));
+  const std::unique_ptr<plan::Editor> editor = bench::solved_editor(job);
+  const auto planned = layout::testing::planned(job);
+  if (!editor || !planned) {
+    state.SkipWithError("the job doesn't solve");
+    return;
+  }
+  const layout::Layout laid =
+      layout::rolls::lay_out_rolls(editor->plan, planned->flights, job.layout, planned->values)
+          .merged;
+  const auto how = static_cast<SeamsFit>(state.range(1));
+  static constexpr const char* hows[] = {", fitted in the frame", ", the fit on its way",
+                                         ", the worker's fit taken"};
+  state.SetLabel(std::string(bench::grid_job_label(state.range(0))) + ", Seams, resize" +
+                 hows[how]);
+  ImGuiContext* context = canvas_bench_context();
+  ImGui::GetIO().MousePos = {-100, -100};
+  const app::theme::Look look = app::theme::Look::load().value();
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  const auto text =
+      std::make_shared<const grimsell::TextCopy>(installed.fonts, look, grimsell::ui::Zoom{});
+  {
+    const float heights[] = {800.0f, 780.0f};
+    const auto key_of = [&](const grimsell::ui::Rect& rect) {
+      return grimsell::OpeningKey{
+          editor->plan_revision, editor->revision, rect.size, 0.0f, {}, 1.0f};
+    };
+    // The worker's openings for both heights, made once.
+    std::vector<grimsell::SeamsOpening> made;
+    for (const float h : heights) {
+      grimsell::ViewState probe;
+      grimsell::ui::Rect rect;
+      fit_taken_frame(
+          probe, *editor, look, installed, h,
+          [&](const grimsell::ui::Rect& r) {
+            rect = r;
+            return false;
+          },
+          &laid);
+      made.push_back(grimsell::make_opening(editor->plan, &laid, text, key_of(rect)));
+    }
+    grimsell::ViewState fitted;
+    const auto own = [](const grimsell::ui::Rect&) { return false; };
+    fit_taken_frame(fitted, *editor, look, installed, heights[0], own, &laid);
+    fit_taken_frame(fitted, *editor, look, installed, heights[0], own, &laid);
+    std::size_t step = 0;
+    for (auto _ : state) {
+      state.PauseTiming();
+      const std::size_t turn = (++step) % 2;
+      std::optional<grimsell::SeamsOpening> opening;
+      if (how == SeamsTaken) opening = made[turn];
+      state.ResumeTiming();
+      fit_timed_frame(
+          fitted, *editor, look, installed, heights[how == SeamsWaiting ? 1 : turn],
+          [&](const grimsell::ui::Rect& rect) {
+            if (how == SeamsWaiting) {
+              benchmark::DoNotOptimize(std::make_shared<const plan::Plan>(editor->plan));
+              benchmark::DoNotOptimize(std::make_shared<const layout::Layout>(laid));
+              return true;
+            }
+            if (!opening) return false;
+            if (!grimsell::take_opening(std::move(*opening), key_of(rect), installed.fonts, look,
+                                        rect, fitted.camera, fitted.caches))
+              state.SkipWithError("the opening was made for another canvas");
+            return false;
+          },
+          &laid);
+    }
+    state.counters["scale"] = fitted.camera.scale;
+  }
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(CanvasSeamsFitFrame)
+    ->ArgsProduct({{1, 2}, {SeamsInFrame, SeamsWaiting, SeamsTaken}})
+    ->ArgNames({"job", "fit"})
+    ->Unit(benchmark::kMillisecond);
+
+// What the worker does for the fit: the fit, the drawing at its zoom and the numbers placed on it,
+// in a 1000 x 800 canvas; how long the plan view waits for it on a worker of its own.
+void CanvasFitAhead(benchmark::State& state) {
+  const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
+  if (!editor) {
+    state.SkipWithError("the job doesn't solve");
+    return;
+  }
+  state.SetLabel(state.range(0) == 0 ? "two floors" : bench::grid_job_label(state.range(0)));
+  ImGuiContext* context = canvas_bench_context();
+  const app::theme::Look look = app::theme::Look::load().value();
+  const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  const auto text =
+      std::make_shared<const grimsell::TextCopy>(installed.fonts, look, grimsell::ui::Zoom{});
+  const grimsell::FitKey key{editor->plan_revision, false, {1000, 800}, 0.0f, {}, 1.0f};
+  for (auto _ : state) benchmark::DoNotOptimize(grimsell::make_fit_ahead(editor->plan, text, key));
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(CanvasFitAhead)->DenseRange(0, 2)->ArgNames({"job"})->Unit(benchmark::kMillisecond);
 
 // Every door of the job with floor heights on both sides: every room floored with 3/4" oak, and
 // the other side of every door noted, one door in three level with it and the rest a step.

@@ -86,9 +86,28 @@ std::optional<Edit> canvas(CanvasInputs& in) {
   KeptMeasurer measurer(in.fonts, in.look, in.zoom, *in.caches.text_sizes);
   const plan::draw::Measure measure(measurer);
 
-  // 2, 3. Fit when needed; keep the view near the plan.
-  if (needs_fit(cam, rect))
-    fit_to_plan(cam, plan, measure, in.numbers, rect, in.legend_reserve, in.zoom);
+  // 2, 3. Fit when needed, unless a worker makes the fit; keep the view near the plan. Before the
+  // first fit there is no view to show the plan in, and the frame shows none.
+  if (needs_fit(cam, rect)) {
+    if (!in.fit_held) {
+      // The walls the fits drew serve the frame's drawing at the fitted zoom.
+      auto walls = std::make_shared<plan::draw::WallsDrawn>();
+      fit_to_plan(cam, plan, measure, in.numbers, rect, in.legend_reserve, in.zoom, walls.get());
+      const Fraction fitted = zoom_fraction(in_points(cam, in.zoom));
+      const plan::draw::Setup setup = plan::draw::Setup::screen();
+      const WallsKey key{
+          in.editor.plan_revision,
+          plan::draw::wall_look(plan, fitted.first, fitted.second, setup.thin, setup.thin_band)};
+      if (!in.caches.walls || !(in.caches.walls->key == key))
+        in.caches.walls = Cached<WallsKey, std::shared_ptr<plan::draw::WallsDrawn>>{key, walls};
+    } else if (!(cam.scale > 0.0f)) {
+      in.hovered_room.reset();
+      in.hover_tip.reset();
+      in.hover_status.clear();
+      in.numbers_hidden = 0;
+      return std::nullopt;
+    }
+  }
   keep_near(cam, rect.size, app::grid::extent(plan.groups));
 
   // 4. The frame's input.

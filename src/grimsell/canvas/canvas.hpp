@@ -62,6 +62,9 @@ struct CanvasInputs {
   // With the Measure tool, the tool row's box over the canvas, which the tape's chips keep clear
   // of.
   std::optional<ui::Rect> tool_row{};
+  // The fit the camera needs is being made on a worker: the frame keeps the view as it is, and
+  // shows no plan before the first fit.
+  bool fit_held = false;
   bool keyboard = true;  // the plan has the keys: nothing else takes them this frame
   bool sizing = false;   // a size box is open
   // The last seam drag, shown over the layout until the layout made with it is in.

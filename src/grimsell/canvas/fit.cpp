@@ -121,13 +121,15 @@ bool needs_fit(const Camera& camera, const ui::Rect& canvas) {
 }
 
 void fit_to_plan(Camera& camera, const plan::Plan& plan, plan::draw::Measure measure, bool numbers,
-                 const ui::Rect& canvas, float legend, ui::Zoom zoom) {
+                 const ui::Rect& canvas, float legend, ui::Zoom zoom,
+                 plan::draw::WallsDrawn* walls) {
   const std::int64_t width = geom::exact::floor_i64(zoom.pt(canvas.size.x) - 42.0f);
   const std::int64_t height =
       geom::exact::floor_i64(zoom.pt(canvas.size.y) - 60.0f - zoom.pt(legend));
   // The fits draw the plan at nearby zooms, mostly with the walls in one look.
-  plan::draw::WallsDrawn walls;
-  PlanFit fit = fit_plan(plan, measure, width, height, {}, numbers, &walls);
+  plan::draw::WallsDrawn own_walls;
+  if (!walls) walls = &own_walls;
+  PlanFit fit = fit_plan(plan, measure, width, height, {}, numbers, walls);
   for (int fits = 1; fits < 4; ++fits) {
     const std::vector<std::pair<plan::View, plan::View>> symbols =
         plan::symbols::symbol_boxes(plan, measure, sat_mul(fit.fraction.first, 15),
@@ -136,7 +138,7 @@ void fit_to_plan(Camera& camera, const plan::Plan& plan, plan::draw::Measure mea
     std::vector<app::grid::Box> extra;
     extra.reserve(symbols.size());
     for (const auto& [a, b] : symbols) extra.push_back({a.x, a.y, b.x, b.y});
-    const PlanFit next = fit_plan(plan, measure, width, height, extra, numbers, &walls);
+    const PlanFit next = fit_plan(plan, measure, width, height, extra, numbers, walls);
     const bool stands = fit_stands(next.fraction, fit.fraction);
     fit = next;
     if (stands) break;

@@ -59,8 +59,10 @@ bool needs_fit(const Camera& camera, const ui::Rect& canvas);
 // four fits), and centres the box it fitted; the labels and symbols never take the rooms below
 // three quarters of their own fit, which is then centred. The canvas and the legend's room are
 // screen pixels; the fit is made in points at the text size's `zoom` (as `measure` measures), so
-// its margins and the labels it makes room for grow with the words.
+// its margins and the labels it makes room for grow with the words. `walls`, when given, keeps
+// the walls the fits drew for a drawing after them (the same fit with or without).
 void fit_to_plan(Camera& camera, const plan::Plan& plan, plan::draw::Measure measure, bool numbers,
-                 const ui::Rect& canvas, float legend, ui::Zoom zoom = {});
+                 const ui::Rect& canvas, float legend, ui::Zoom zoom = {},
+                 plan::draw::WallsDrawn* walls = nullptr);
 
 }  // namespace grimsell

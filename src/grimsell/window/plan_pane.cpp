@@ -282,27 +282,115 @@ void Viewer::ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
     if (slot.asked == key) continue;
     slot.asked = key;
     if (slot.made && slot.made->key == key) continue;  // made before the view last showed
-    if (!marks_text || !marks_text->of(installed->fonts, look, zoom))
-      marks_text = std::make_shared<const TextCopy>(installed->fonts, look, zoom);
-    if (!plan) plan = std::make_shared<const plan::Plan>(editor->plan);
-    if (key.layout && !laid) laid = std::make_shared<const layout::Layout>(*layout);
-    slot.making->ask([plan, laid, text = marks_text, key] {
-      return std::make_shared<SeamsOpening>(make_opening(*plan, laid.get(), text, key));
-    });
+    ask_made(slot, key, plan, laid, {});
   }
 }
 
-void Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
-  // Once the view is left its opening is asked again.
+void Viewer::ask_made(OpeningSlot& slot, const OpeningKey& key,
+                      std::shared_ptr<const plan::Plan>& plan,
+                      std::shared_ptr<const layout::Layout>& laid, std::function<void()> wake) {
+  if (!marks_text || !marks_text->of(installed->fonts, look, key.zoom))
+    marks_text = std::make_shared<const TextCopy>(installed->fonts, look, key.zoom);
+  if (!plan) plan = std::make_shared<const plan::Plan>(editor->plan);
+  if (key.layout && !laid) laid = std::make_shared<const layout::Layout>(*layout);
+  slot.making->ask(
+      [plan, laid, text = marks_text, key] {
+        return std::make_shared<SeamsOpening>(make_opening(*plan, laid.get(), text, key));
+      },
+      std::move(wake));
+}
+
+bool Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
   OpeningSlot& slot = openings[cuts_view() ? 1 : 0];
-  slot.asked.reset();
-  if (!slot.making || !editor || installed == nullptr) return;
+  if (!slot.making || !editor || installed == nullptr) {
+    slot.asked.reset();
+    return false;
+  }
+  // A resize of the view as it was fitted keeps the old view until the worker's fit comes.
+  const bool resized = camera.fitted && needs_fit(camera, canvas);
+  const OpeningKey key = opening_key(canvas.size, legend_reserve, zoom);
   keep_made(slot);
-  if (!slot.made) return;
-  const std::shared_ptr<SeamsOpening> taken = std::exchange(slot.made, nullptr);
-  if (!needs_fit(camera, canvas)) return;
-  grimsell::take_opening(std::move(*taken), opening_key(canvas.size, legend_reserve, zoom),
-                         installed->fonts, look, canvas, camera, canvas_caches);
+  if (slot.made) {
+    const std::shared_ptr<SeamsOpening> taken = std::exchange(slot.made, nullptr);
+    if (needs_fit(camera, canvas) &&
+        grimsell::take_opening(std::move(*taken), key, installed->fonts, look, canvas, camera,
+                               canvas_caches)) {
+      slot.asked.reset();
+      return false;
+    }
+    // Made for this canvas but measured with fonts since changed: asked once more. One made for
+    // an earlier plan, canvas or text size is left; the one asked for now is on its way.
+    OpeningKey fitted = key;
+    fitted.layout = taken->key.layout;
+    if (taken->key == fitted) slot.asked.reset();
+  }
+  // Once the view is left its opening is asked again. Made in this frame the fit would only
+  // move from the canvas into the same frame.
+  if (!resized || slot.making->runs() == WorkRuns::Inline) {
+    slot.asked.reset();
+    return false;
+  }
+  if (slot.asked != key) {
+    slot.asked = key;
+    std::shared_ptr<const plan::Plan> plan;
+    std::shared_ptr<const layout::Layout> laid;
+    ask_made(slot, key, plan, laid, ctx);
+  }
+  // A worker that gave up answers nothing: the canvas fits as it would without one.
+  if (!slot.making->busy()) {
+    slot.asked.reset();
+    return false;
+  }
+  return true;
+}
+
+bool Viewer::fit_off_thread(const ui::Rect& canvas, ui::Zoom zoom) {
+  FitSlot& slot = plan_fit;
+  if (!editor || installed == nullptr || !needs_fit(camera, canvas)) {
+    slot.asked.reset();
+    slot.made.reset();
+    return false;
+  }
+  if (!slot.making)
+    slot.making = std::make_unique<Newest<std::shared_ptr<FitAhead>>>(default_work_runs(), "fit");
+  // Made in this frame it would only move the fit from the canvas into the same frame.
+  if (slot.making->runs() == WorkRuns::Inline) return false;
+  const FitKey key{editor->plan_revision, wall_lengths, canvas.size,
+                   legend_reserve,        zoom,         pixels_per_point};
+  for (int tries = 0; tries < 2; ++tries) {
+    if (slot.asked != key) {
+      slot.asked = key;
+      if (!marks_text || !marks_text->of(installed->fonts, look, zoom))
+        marks_text = std::make_shared<const TextCopy>(installed->fonts, look, zoom);
+      slot.making->ask(
+          [plan = std::make_shared<const plan::Plan>(editor->plan), text = marks_text, key] {
+            return std::make_shared<FitAhead>(make_fit_ahead(*plan, text, key));
+          },
+          ctx);
+    }
+    if (std::optional<std::shared_ptr<FitAhead>> made = slot.making->take())
+      slot.made = std::move(*made);
+    if (!slot.made) {
+      // A worker that gave up answers nothing: the canvas fits as it would without one.
+      if (!slot.making->busy()) {
+        slot.asked.reset();
+        return false;
+      }
+      return true;
+    }
+    const std::shared_ptr<FitAhead> taken = std::exchange(slot.made, nullptr);
+    const bool for_key = taken->key == key;
+    if (take_fit_ahead(std::move(*taken), key, installed->fonts, look, canvas, camera,
+                       canvas_caches)) {
+      slot.asked.reset();
+      return false;
+    }
+    // Made for this key with fonts since changed: asked once more. One for an earlier plan,
+    // canvas or text size is left; the one asked for now is on its way.
+    if (!for_key) return true;
+    slot.asked.reset();
+  }
+  return true;
 }
 
 bool Viewer::wait_for_opening(bool cuts, std::function<void()> open) {
@@ -440,14 +528,12 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .size_box = sizing ? &*sizing : nullptr,
                   .scale_bar = &scale_bar,
                   .snap_chip = &snap_chip};
-  if (seams_view()) {
-    // The rectangle the canvas takes below.
-    const ImVec2 canvas_at = ImGui::GetCursorScreenPos();
-    const ImVec2 canvas_room = ImGui::GetContentRegionAvail();
-    take_opening({{canvas_at.x, canvas_at.y},
-                  {std::max(canvas_room.x, 1.0f), std::max(canvas_room.y, 1.0f)}},
-                 zoom);
-  }
+  // The rectangle the canvas takes below.
+  const ImVec2 canvas_at = ImGui::GetCursorScreenPos();
+  const ImVec2 canvas_room = ImGui::GetContentRegionAvail();
+  const ui::Rect canvas_rect{{canvas_at.x, canvas_at.y},
+                             {std::max(canvas_room.x, 1.0f), std::max(canvas_room.y, 1.0f)}};
+  in.fit_held = seams_view() ? take_opening(canvas_rect, zoom) : fit_off_thread(canvas_rect, zoom);
   const std::optional<Edit> edit = canvas(in);
   if (hover_was != before) pane_repaint = true;
   // The status bar shows the canvas's moving or measuring words, else the By-wall tool's sentence.

@@ -18,6 +18,7 @@
 #include "app/view.hpp"
 #include "grimsell/canvas/caches.hpp"
 #include "grimsell/canvas/edit.hpp"
+#include "grimsell/canvas/fit_ahead.hpp"
 #include "grimsell/canvas/layers.hpp"
 #include "grimsell/canvas/seams_opening.hpp"
 #include "grimsell/canvas/tags.hpp"
@@ -454,9 +455,30 @@ public:
   void ask_opening(const ui::Rect& area, const ui::Rect& plan_box,
                    const app::theme::Palette& palette, ui::Zoom zoom);
   std::optional<std::pair<ui::Rect, ui::Rect>> opening_area;  // the last plan area and box
-  // Takes the opening into the canvas of the Seams or Cuts view's frame, when it has to fit and
-  // the opening was made for it.
-  void take_opening(const ui::Rect& canvas, ui::Zoom zoom);
+  // Asks the slot's worker for the opening made for `key`, copying the plan and the layout into
+  // `plan` and `laid` unless they hold them already; `wake` asks the window for a frame once it
+  // is made.
+  void ask_made(OpeningSlot& slot, const OpeningKey& key, std::shared_ptr<const plan::Plan>& plan,
+                std::shared_ptr<const layout::Layout>& laid, std::function<void()> wake);
+  // Takes the opening into the canvas of the Seams or Cuts view's frame, at `canvas` (pixels),
+  // when it has to fit and the opening was made for it. On a resize of the view as it was fitted
+  // the opening for the new canvas is asked of the view's worker, and true while it is on its
+  // way: the canvas holds its fit and keeps the old view. A worker that runs inline, or that gave
+  // up, leaves the fit to the canvas as before.
+  bool take_opening(const ui::Rect& canvas, ui::Zoom zoom);
+  // The plan view's fit made on a worker (canvas/fit_ahead.hpp): its worker, the key last asked
+  // of it (none once a fit was taken or none was needed), and the fit made and not yet taken.
+  struct FitSlot {
+    std::unique_ptr<Newest<std::shared_ptr<FitAhead>>> making;
+    std::optional<FitKey> asked;
+    std::shared_ptr<FitAhead> made;
+  };
+  FitSlot plan_fit;
+  // Whether the canvas of the plan view's frame, at `canvas` (pixels), holds its fit for the
+  // worker: the fit it needs is asked and not yet made. A fit made for the frame is taken into
+  // the camera and the canvas's caches first; a worker that runs inline, or that gave up, leaves
+  // the fit to the canvas as before.
+  bool fit_off_thread(const ui::Rect& canvas, ui::Zoom zoom);
   // A switch to the Seams or Cuts view whose opening is on its way waits for it, the view it was
   // asked from showing and answering meanwhile, rather than making its own in one frame: on a
   // large job that takes a good part of a second of the window's thread. Which view, how it
