@@ -17,22 +17,10 @@ plan::draw::TextSize CanvasMeasurer::operator()(std::string_view text,
   return app::theme::Look::text_size(look, how, zoom.pt(size.x), zoom.pt(size.y));
 }
 
-namespace {
-
-std::vector<const ImFont*> pieces_ahead_fonts(const ui::Fonts& fonts) {
-  std::vector<const ImFont*> out;
-  out.reserve(fonts.baked.size() + 1);
-  for (const ui::Baked& b : fonts.baked) out.push_back(b.font);
-  out.push_back(fonts.monospace);
-  return out;
-}
-
-}  // namespace
-
 // A font measures from its own tables alone; the copy owns copies of them (its pointers into the
 // atlas are never followed by a measure).
 TextCopy::TextCopy(const ui::Fonts& fonts, const app::theme::Look& look, ui::Zoom zoom)
-    : from_(pieces_ahead_fonts(fonts)), fonts_(fonts), look_(look), zoom_(zoom) {
+    : from_(fonts.every_font()), fonts_(fonts), look_(look), zoom_(zoom) {
   copies_.resize(from_.size());
   const auto copy = [this](ImFont*& font) {
     if (!font) return;
@@ -45,7 +33,7 @@ TextCopy::TextCopy(const ui::Fonts& fonts, const app::theme::Look& look, ui::Zoo
 }
 
 bool TextCopy::of(const ui::Fonts& fonts, const app::theme::Look& look, ui::Zoom zoom) const {
-  return zoom == zoom_ && pieces_ahead_fonts(fonts) == from_ && look == look_;
+  return zoom == zoom_ && fonts.every_font() == from_ && look == look_;
 }
 
 plan::draw::TextSize TextCopy::operator()(std::string_view text,

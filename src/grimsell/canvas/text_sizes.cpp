@@ -11,14 +11,6 @@ namespace {
 // Past this many texts the sizes start over.
 constexpr std::size_t most_kept = std::size_t{1} << 16;
 
-std::vector<const ImFont*> text_sizes_fonts(const ui::Fonts& fonts) {
-  std::vector<const ImFont*> out;
-  out.reserve(fonts.baked.size() + 1);
-  for (const ui::Baked& b : fonts.baked) out.push_back(b.font);
-  out.push_back(fonts.monospace);
-  return out;
-}
-
 }  // namespace
 
 std::size_t TextSizes::Hash::of(std::string_view text, const plan::draw::TextLook& look) {
@@ -33,7 +25,7 @@ std::size_t TextSizes::Hash::of(std::string_view text, const plan::draw::TextLoo
 KeptMeasurer::KeptMeasurer(const ui::Fonts& fonts, const app::theme::Look& look, ui::Zoom zoom,
                            TextSizes& kept)
     : fonts_(fonts), look_(look), zoom_(zoom), kept_(kept) {
-  std::vector<const ImFont*> now = text_sizes_fonts(fonts);
+  std::vector<const ImFont*> now = fonts.every_font();
   if (kept_.zoom == zoom && kept_.fonts == now && kept_.look && *kept_.look == look) return;
   kept_.sizes.clear();
   kept_.fonts = std::move(now);

@@ -63,6 +63,14 @@ void add_bake(std::vector<Baked>& out, Face face, float size) {
 
 }  // namespace
 
+std::vector<const ImFont*> Fonts::every_font() const {
+  std::vector<const ImFont*> out;
+  out.reserve(baked.size() + 1);
+  for (const Baked& b : baked) out.push_back(b.font);
+  out.push_back(monospace);
+  return out;
+}
+
 const Baked& Fonts::nearest(Face face, float size) const {
   const Baked* best = nullptr;
   for (const Face f : {face, Face::regular}) {

@@ -44,6 +44,9 @@ struct Fonts {
 
   // The bake of that face nearest in size (the regular face's when the face has none).
   const Baked& nearest(report::fonts::Face face, float size) const;
+  // Every font of the set, the bakes in order and then the monospace face: what text measured
+  // with them was measured with, so that measures kept from them can tell when the fonts change.
+  std::vector<const ImFont*> every_font() const;
 };
 
 // The toolkit's font size that sets the face's em at `em` pixels, as the look and the printed
