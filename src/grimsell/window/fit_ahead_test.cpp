@@ -146,6 +146,17 @@ struct FitsAhead : ::testing::Test, test_views::HeldRunsWindow {
   }
 };
 
+// The three views whose fit a resize asks of a worker.
+struct ViewCase {
+  const char* name;
+  shared::Tab tab;
+};
+constexpr ViewCase three_views[] = {
+    {"the plan view", shared::Tab::Plan},
+    {"the Seams view", shared::Tab::Seams},
+    {"the Cuts view", shared::Tab::Cuts},
+};
+
 TEST_F(FitsAhead, TheOpeningFrameTakesTheFitMadeAheadAndShowsWhatItWouldHaveMade) {
   const job::Job house = test_samples::sample_job("2026-06-22_whole-house").value();
   const job::Job floors = test_samples::sample_job("2026-11-09_two-floors").value();
@@ -203,15 +214,7 @@ TEST_F(FitsAhead, TheOpeningFrameTakesTheFitMadeAheadAndShowsWhatItWouldHaveMade
 
 // In the plan view, and in the Seams and Cuts views with the layout and its labels current.
 TEST_F(FitsAhead, AResizeKeepsTheViewUntilItsFitComesAndAMovedViewLeavesIt) {
-  const struct {
-    const char* name;
-    shared::Tab tab;
-  } cases[] = {
-      {"the plan view", shared::Tab::Plan},
-      {"the Seams view", shared::Tab::Seams},
-      {"the Cuts view", shared::Tab::Cuts},
-  };
-  for (const auto& c : cases) {
+  for (const ViewCase& c : three_views) {
     SCOPED_TRACE(c.name);
     display_width = 1200;
     display_height = 800;
@@ -381,15 +384,7 @@ TEST_F(FitsAhead, AFitMadeOnItsOwnThreadComesToTheWindow) {
 // A worker that answers nothing (its work failed) leaves the fit to the frame, as before: as the
 // job opens in the plan view, and on a resize in the Seams and Cuts views.
 TEST_F(FitsAhead, AWorkerThatGaveUpLeavesTheFitToTheFrame) {
-  const struct {
-    const char* name;
-    shared::Tab tab;
-  } cases[] = {
-      {"the plan view", shared::Tab::Plan},
-      {"the Seams view", shared::Tab::Seams},
-      {"the Cuts view", shared::Tab::Cuts},
-  };
-  for (const auto& c : cases) {
+  for (const ViewCase& c : three_views) {
     SCOPED_TRACE(c.name);
     opened(test_samples::sample_job("2026-06-22_whole-house").value());
     if (HasFatalFailure()) return;
