@@ -94,6 +94,18 @@ std::unique_ptr<plan::Editor> canvas_editor(int which) {
                                          : std::optional<job::Job>(bench::grid_job(which)));
 }
 
+// The editor of the benchmark's job (its first argument), or none with the benchmark skipped.
+std::unique_ptr<plan::Editor> canvas_editor_or_skip(benchmark::State& state) {
+  std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
+  if (!editor) state.SkipWithError("the job doesn't solve");
+  return editor;
+}
+
+// The benchmark's job as its label names it.
+std::string canvas_job_label(const benchmark::State& state) {
+  return state.range(0) == 0 ? "two floors" : bench::grid_job_label(state.range(0));
+}
+
 enum Motion { Idle, Pan, Wheel, Tape, Picked, Locked };
 
 // A toolkit context for the canvas alone, as the window sets it up: no settings file, a
@@ -109,18 +121,13 @@ ImGuiContext* canvas_bench_context() {
 }
 
 void CanvasFrame(benchmark::State& state) {
-  const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
-  if (!editor) {
-    state.SkipWithError("the job doesn't solve");
-    return;
-  }
+  const std::unique_ptr<plan::Editor> editor = canvas_editor_or_skip(state);
+  if (!editor) return;
   const auto motion = static_cast<Motion>(state.range(1));
   static constexpr const char* motions[] = {", idle",          ", pan step",
                                             ", wheel step",    ", tape following the pointer",
                                             ", a room picked", ", rooms locked"};
-  state.SetLabel(
-      std::string(state.range(0) == 0 ? "two floors" : bench::grid_job_label(state.range(0))) +
-      motions[motion]);
+  state.SetLabel(canvas_job_label(state) + motions[motion]);
   if (motion == Locked) {
     std::vector<std::string> ids;
     std::size_t n = 0;
@@ -181,13 +188,10 @@ BENCHMARK(CanvasFrame)
 
 // The fit of a job as it opens: up to four fits, each drawing the plan up to three times.
 void CanvasFitOnOpen(benchmark::State& state) {
-  const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
-  if (!editor) {
-    state.SkipWithError("the job doesn't solve");
-    return;
-  }
+  const std::unique_ptr<plan::Editor> editor = canvas_editor_or_skip(state);
+  if (!editor) return;
   const plan::Plan* plan = &editor->plan;
-  state.SetLabel(state.range(0) == 0 ? "two floors" : bench::grid_job_label(state.range(0)));
+  state.SetLabel(canvas_job_label(state));
   ImGuiContext* context = ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;
   const app::theme::Look look = app::theme::Look::load().value();
@@ -260,19 +264,14 @@ void fit_taken_frame(grimsell::ViewState& view, const plan::Editor& editor,
 }
 
 void CanvasFitFrame(benchmark::State& state) {
-  const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
-  if (!editor) {
-    state.SkipWithError("the job doesn't solve");
-    return;
-  }
+  const std::unique_ptr<plan::Editor> editor = canvas_editor_or_skip(state);
+  if (!editor) return;
   const auto moment = static_cast<FitMoment>(state.range(1));
   const bool worker = state.range(2) != 0;
-  state.SetLabel(
-      std::string(state.range(0) == 0 ? "two floors" : bench::grid_job_label(state.range(0))) +
-      (moment == FitOpening ? ", opening" : ", resize") +
-      (moment == FitWaiting ? ", the fit on its way"
-       : worker             ? ", the worker's fit taken"
-                            : ", fitted in the frame"));
+  state.SetLabel(canvas_job_label(state) + (moment == FitOpening ? ", opening" : ", resize") +
+                 (moment == FitWaiting ? ", the fit on its way"
+                  : worker             ? ", the worker's fit taken"
+                                       : ", fitted in the frame"));
   ImGuiContext* context = canvas_bench_context();
   ImGui::GetIO().MousePos = {-100, -100};
   const app::theme::Look look = app::theme::Look::load().value();
@@ -424,12 +423,9 @@ BENCHMARK(CanvasSeamsFitFrame)
 // What the worker does for the fit: the fit, the drawing at its zoom and the numbers placed on it,
 // in a 1000 x 800 canvas; how long the plan view waits for it on a worker of its own.
 void CanvasFitAhead(benchmark::State& state) {
-  const std::unique_ptr<plan::Editor> editor = canvas_editor(static_cast<int>(state.range(0)));
-  if (!editor) {
-    state.SkipWithError("the job doesn't solve");
-    return;
-  }
-  state.SetLabel(state.range(0) == 0 ? "two floors" : bench::grid_job_label(state.range(0)));
+  const std::unique_ptr<plan::Editor> editor = canvas_editor_or_skip(state);
+  if (!editor) return;
+  state.SetLabel(canvas_job_label(state));
   ImGuiContext* context = canvas_bench_context();
   const app::theme::Look look = app::theme::Look::load().value();
   const grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
