@@ -498,11 +498,29 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
   // the best stays the first spot with no grade, whatever the rest of the obstacles crowd.
   // Zoomed out on a large plan, most tags' rings fill before their last obstacle: looked at
   // after every 32 marked, which costs little where few fill.
-  const auto ring_full = [&crowded_rows] {
+  // With `summed` it also narrows `open`, the steps across and down of the ring's spots not yet
+  // crowded (each way, the first and last): an obstacle can only crowd a spot of those
+  // columns and rows, the others being crowded already.
+  struct Open {
+    int left = -26, right = 26, top = -26, bottom = 26;
+  } open;
+  const auto ring_full = [&crowded_rows, &open, summed] {
     const std::array<std::uint64_t, span>& reached = height_ring_columns();
     std::uint64_t missing = 0;
-    for (std::size_t c = 0; c < reached.size(); ++c) missing |= reached[c] & ~crowded_rows[c];
-    return missing == 0;
+    int left = span, right = -1;
+    for (std::size_t c = 0; c < reached.size(); ++c) {
+      const std::uint64_t column = reached[c] & ~crowded_rows[c];
+      missing |= column;
+      if (column != 0) {
+        left = std::min(left, static_cast<int>(c));
+        right = static_cast<int>(c);
+      }
+    }
+    if (missing == 0) return true;
+    if (summed)
+      open = {left - 26, right - 26, std::countr_zero(missing) - 26,
+              63 - std::countl_zero(missing) - 26};
+    return false;
   };
   // The spots the crowd's marks show crowded, then the rest of the ring's by its obstacles.
   if (summed && crowd && crowd->crowded_offsets(base, crowded_rows) && ring_full()) return best;
@@ -511,10 +529,14 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
   for (const ScreenBox& o : near) {
     int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
     if (summed) {
-      // The tests at the ring's last column and row on each side, as `first` would make them:
-      // failing one, the obstacle crowds no cell, and its steps needn't be worked out.
-      if (!(o.min_x <= (base.max_x + 156.0f) + 3) || !(o.max_x >= (base.min_x + -156.0f) - 3) ||
-          !(o.min_y <= (base.max_y + 156.0f) + 3) || !(o.max_y >= (base.min_y + -156.0f) - 3))
+      // The tests at the last open column and row on each side, as `first` would make them:
+      // failing one, the obstacle crowds no open spot (each test only turns true, or only
+      // false, step by step), and its steps needn't be worked out.
+      const auto step = [](int i) { return 6.0f * static_cast<float>(i); };
+      if (!(o.min_x <= (base.max_x + step(open.right)) + 3) ||
+          !(o.max_x >= (base.min_x + step(open.left)) - 3) ||
+          !(o.min_y <= (base.max_y + step(open.bottom)) + 3) ||
+          !(o.max_y >= (base.min_y + step(open.top)) - 3))
         continue;
       // The guesses multiply by a sixth rather than divide: `first` steps to the same answer
       // from any start.

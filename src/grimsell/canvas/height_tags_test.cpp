@@ -304,6 +304,74 @@ TEST(TagSearch, SameSpotsAsMarkingCellByCell) {
   for (const int grade : {0, 2, 4, 6}) EXPECT_GT(graded[grade], 0) << "grade " << grade;
 }
 
+// The search given marks that leave only a hole of the ring open, against the plain one: a
+// carpet of small words (marked) all around the room but for a hole at one of the ring's four
+// edges or in its middle, and a few words in the hole (not marked) whose edges lie on the ring's
+// steps and 3-point margins, or a float's step off them: the last open spots at each edge are
+// crowded or not by a hair.
+TEST(TagSearch, SameSpotsWhereTheMarksLeaveAHoleOpen) {
+  const HeightTag room = height_tags_square();
+  const struct {
+    const char* name;
+    float x, y;  // the hole's middle as steps of the ring from the first spot's
+  } holes[] = {
+      {"left edge", -25, 0},  {"right edge", 25, 0},  {"top edge", 0, -25},
+      {"bottom edge", 0, 25}, {"top left", -18, -18}, {"middle", 3, 2},
+  };
+  std::mt19937 random(41);
+  const auto between = [&random](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(random);
+  };
+  const auto steps = [&](int lo, int hi) {
+    return 6.0f * static_cast<float>(std::uniform_int_distribution<int>(lo, hi)(random));
+  };
+  const std::vector<Vec> anchors{room.at, {0, 300}, {260, 60}};
+  int searched = 0, open = 0;
+  for (const auto& hole : holes)
+    for (int round = 0; round < 40; ++round) {
+      const float w = between(20, 60), h = between(12, 20);
+      // The first spot, as the search makes it for this room.
+      const ScreenBox base{8, 100 - h / 2, w + 8, 100 + h / 2};
+      const float cx = (base.min_x + base.max_x) / 2 + 6 * hole.x;
+      const float cy = (base.min_y + base.max_y) / 2 + 6 * hole.y;
+      const float hw = w / 2 + between(0, 14), hh = h / 2 + between(0, 14);
+      std::vector<ScreenBox> obstacles;
+      for (float x = -190; x < 400; x += 5)
+        for (float y = -100; y < 300; y += 5)
+          if (x + 1 < cx - hw || x > cx + hw || y + 1 < cy - hh || y > cy + hh)
+            obstacles.push_back({x, y, x + 1, y + 1});
+      const ScreenBox area{-320, -320, 1320, 1120};
+      CrowdedCells crowd(area);
+      for (const ScreenBox& o : obstacles) crowd.add(o);
+      const int extra = static_cast<int>(between(0, 4));
+      for (int i = 0; i < extra; ++i) {
+        // Edges on a spot's margin a whole number of steps off the first spot's.
+        const auto hair = [&](float v) {
+          const int k = static_cast<int>(between(0, 3));
+          return k == 0 ? v : std::nextafter(v, k == 1 ? -1e9f : 1e9f);
+        };
+        const float step_x = steps(-4, 4) + 6 * std::round(hole.x);
+        const float step_y = steps(-4, 4) + 6 * std::round(hole.y);
+        const bool right = between(0, 1) < 0.5f, below = between(0, 1) < 0.5f;
+        const float x = hair(right ? base.max_x + step_x + 3 : base.min_x + step_x - 3);
+        const float y = hair(below ? base.max_y + step_y + 3 : base.min_y + step_y - 3);
+        obstacles.push_back(
+            {right ? x : x - 2, below ? y : y - 2, right ? x + 2 : x, below ? y + 2 : y});
+      }
+      const bool outside = round % 2 == 1;
+      const TagPlace plain = tag_search_cell_by_cell(room, outside, obstacles, anchors, w, h);
+      const TagPlace quick = tag_search(room, outside, obstacles, anchors, w, h, &crowd);
+      ASSERT_EQ(quick, plain) << hole.name << ", round " << round;
+      ASSERT_EQ(std::memcmp(&quick.box, &plain.box, sizeof(ScreenBox)), 0) << hole.name;
+      ++searched;
+      if (plain.grade != 6) ++open;
+    }
+  EXPECT_EQ(searched, 6 * 40);
+  // The holes leave a spot open often, and not always.
+  EXPECT_GT(open, 40);
+  EXPECT_LT(open, searched - 40);
+}
+
 // The search given the cell marks and the obstacles in strips, as a frame gives them, against
 // the plain one, tag after tag as a frame places them: a grid of rooms with a word in each and
 // the doors' ends, the strips spanning less than the grid, tags narrow and as wide as a long
