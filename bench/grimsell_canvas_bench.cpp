@@ -62,6 +62,22 @@
 namespace grimsell {
 using test_canvas::ViewState;
 
+// The canvas's inputs over the view state at the normal text size, as the window hands them.
+CanvasInputs bench_inputs(ViewState& view, const plan::Editor& editor, const app::theme::Look& look,
+                          const ui::Installed& installed) {
+  return CanvasInputs{.look = look,
+                      .palette = look.light,
+                      .fonts = installed.fonts,
+                      .zoom = ui::Zoom{},
+                      .editor = editor,
+                      .held = view.held(),
+                      .caches = view.caches,
+                      .numbers_hidden = view.hidden,
+                      .hovered_room = view.hovered_room,
+                      .hover_tip = view.hover_tip,
+                      .hover_status = view.hover_status};
+}
+
 // One canvas frame over the view state, in a 1000 x 800 pane, drawn to the end.
 void paint_frame(ViewState& view, const plan::Editor& editor, const app::theme::Look& look,
                  const ui::Installed& installed) {
@@ -69,17 +85,7 @@ void paint_frame(ViewState& view, const plan::Editor& editor, const app::theme::
   ImGui::SetNextWindowPos({300, 100});
   ImGui::SetNextWindowSize({1000, 800});
   ImGui::Begin("pane", nullptr, ImGuiWindowFlags_NoDecoration);
-  CanvasInputs in{.look = look,
-                  .palette = look.light,
-                  .fonts = installed.fonts,
-                  .zoom = ui::Zoom{},
-                  .editor = editor,
-                  .held = view.held(),
-                  .caches = view.caches,
-                  .numbers_hidden = view.hidden,
-                  .hovered_room = view.hovered_room,
-                  .hover_tip = view.hover_tip,
-                  .hover_status = view.hover_status};
+  CanvasInputs in = bench_inputs(view, editor, look, installed);
   canvas(in);
   ImGui::End();
   ImGui::Render();
@@ -227,17 +233,7 @@ void fit_taken_frame(grimsell::ViewState& view, const plan::Editor& editor,
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const ImVec2 avail = ImGui::GetContentRegionAvail();
   const bool held = before({{at.x, at.y}, {std::max(avail.x, 1.0f), std::max(avail.y, 1.0f)}});
-  grimsell::CanvasInputs in{.look = look,
-                            .palette = look.light,
-                            .fonts = installed.fonts,
-                            .zoom = grimsell::ui::Zoom{},
-                            .editor = editor,
-                            .held = view.held(),
-                            .caches = view.caches,
-                            .numbers_hidden = view.hidden,
-                            .hovered_room = view.hovered_room,
-                            .hover_tip = view.hover_tip,
-                            .hover_status = view.hover_status};
+  grimsell::CanvasInputs in = grimsell::bench_inputs(view, editor, look, installed);
   in.fit_held = held;
   if (seams) {
     // The Seams view with its layout current, made for the editor as it is.

@@ -78,13 +78,9 @@ void Lengths(benchmark::State& state) {
 }
 BENCHMARK(Lengths)->Unit(benchmark::kMillisecond);
 
-void Numbers(benchmark::State& state) {
-  const plan::Plan plan = numbers_forty_rooms();
-  plan::testing::FakeMeasure fake;
-  const std::int64_t num = state.range(0);
-  const plan::draw::Drawing d =
-      plan::draw::base_in(plan, plan::draw::Mode::Running, fake, num, numbers_den,
-                          plan::draw::Setup::screen(), std::nullopt);
+// Times the running numbers placed on the drawing, counting those that found no spot.
+void time_marks(benchmark::State& state, const plan::Plan& plan, const plan::draw::Drawing& d,
+                plan::testing::FakeMeasure& fake) {
   std::size_t crowded = 0;
   for (auto _ : state) {
     const plan::marks::Marks marks = plan::marks::place_marks(plan, d, fake);
@@ -93,6 +89,16 @@ void Numbers(benchmark::State& state) {
     benchmark::DoNotOptimize(marks.marks.data());
   }
   state.counters["crowded"] = static_cast<double>(crowded);
+}
+
+void Numbers(benchmark::State& state) {
+  const plan::Plan plan = numbers_forty_rooms();
+  plan::testing::FakeMeasure fake;
+  const std::int64_t num = state.range(0);
+  const plan::draw::Drawing d =
+      plan::draw::base_in(plan, plan::draw::Mode::Running, fake, num, numbers_den,
+                          plan::draw::Setup::screen(), std::nullopt);
+  time_marks(state, plan, d, fake);
 }
 BENCHMARK(Numbers)->Arg(2621)->Arg(5243)->Arg(7864)->Unit(benchmark::kMillisecond);
 
@@ -114,14 +120,7 @@ void NumbersGrid(benchmark::State& state) {
   const plan::draw::Drawing d =
       plan::draw::base_in(plan, plan::draw::Mode::Running, fake, 1, state.range(1),
                           plan::draw::Setup::screen(), plan::draw::canvas_area);
-  std::size_t crowded = 0;
-  for (auto _ : state) {
-    const plan::marks::Marks marks = plan::marks::place_marks(plan, d, fake);
-    crowded = 0;
-    for (const auto& m : marks.marks) crowded += m.crowded;
-    benchmark::DoNotOptimize(marks.marks.data());
-  }
-  state.counters["crowded"] = static_cast<double>(crowded);
+  time_marks(state, plan, d, fake);
   state.SetLabel(state.range(0) == 0 ? "two floors" : bench::grid_rooms_label(state.range(0)));
 }
 BENCHMARK(NumbersGrid)
