@@ -233,7 +233,7 @@ void Viewer::set_text_size(app::shop::TextSize size) {
   // A fitted plan is fitted again; one the user placed keeps its place and grows with the words.
   if (camera.fitted_rect) {
     camera.fitted = false;
-    if (seams_view()) refit_of = view.plan;
+    if (seams_view()) refit_waits = true;
   } else
     follow_text_size(camera, zoom(size) / zoom(text_size));
   text_size = size;

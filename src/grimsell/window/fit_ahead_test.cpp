@@ -317,7 +317,7 @@ struct Refits : FitsAhead {
     hold_fits(tab);
     frame();
     ASSERT_TRUE(v->camera.fitted);
-    ASSERT_EQ(v->refit_of, std::nullopt);
+    ASSERT_FALSE(v->refit_waits);
   }
   // The camera as `first` showed it, let go for its refit.
   bool kept(const Camera& first) const {
@@ -358,9 +358,7 @@ TEST_F(Refits, ATextSizeOrLegendRefitKeepsTheViewUntilTheWorkersFitComes) {
     frame();
     EXPECT_TRUE(kept(first)) << "the old view while the new fit is made";
     EXPECT_TRUE(fit_held(c.tab)) << "the fit asked of the worker";
-    EXPECT_EQ(v->refit_of, c.tab == shared::Tab::Cuts    ? std::optional(window::PlanView::Cuts)
-                           : c.tab == shared::Tab::Seams ? std::optional(window::PlanView::Seams)
-                                                         : std::nullopt);
+    EXPECT_EQ(v->refit_waits, c.tab != shared::Tab::Plan);
     const std::size_t repaints = w.repaints.size();
     frame();
     frame();
@@ -375,7 +373,7 @@ TEST_F(Refits, ATextSizeOrLegendRefitKeepsTheViewUntilTheWorkersFitComes) {
     if (c.refit == Refit::TextSize) {
       EXPECT_NE(v->camera, first);
     }
-    EXPECT_EQ(v->refit_of, std::nullopt);
+    EXPECT_FALSE(v->refit_waits);
     EXPECT_FALSE(fit_asked(c.tab));
     EXPECT_FALSE(fit_held(c.tab)) << "asked once";
     ASSERT_TRUE(v->canvas_caches.base);
@@ -403,7 +401,7 @@ TEST_F(Refits, AViewMovedWhileItsRefitIsMadeStays) {
     EXPECT_TRUE(v->camera.fitted);
     EXPECT_EQ(v->camera.scale, zoomed.scale) << "the fit that came is left";
     EXPECT_EQ(v->camera.offset, zoomed.offset);
-    EXPECT_EQ(v->refit_of, std::nullopt);
+    EXPECT_FALSE(v->refit_waits);
     EXPECT_FALSE(fit_held(c.tab)) << "nothing more asked";
     EXPECT_FALSE(fit_asked(c.tab));
   }
@@ -533,7 +531,7 @@ TEST_F(Refits, InlineTheRefitIsMadeInItsFrame) {
     Shown fitted = shown();
     fitted.marks.reset();  // the plan view's running numbers, kept from before
     frame();
-    EXPECT_EQ(v->refit_of, std::nullopt);
+    EXPECT_FALSE(v->refit_waits);
     same(fitted, made_in_frame());
   }
 }

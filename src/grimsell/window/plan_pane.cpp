@@ -304,15 +304,15 @@ bool Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
   OpeningSlot& slot = openings[cuts_view() ? 1 : 0];
   // A refit waits while the camera does (a switch lets it go); panned or zoomed meanwhile, the
   // user's view stays and the fit that comes is left, as on a resize.
-  if (refit_of && camera.moved) camera.fitted = true;
-  if (camera.fitted) refit_of.reset();
+  if (refit_waits && camera.moved) camera.fitted = true;
+  if (camera.fitted) refit_waits = false;
   if (!slot.making || !editor || installed == nullptr) {
     slot.asked.reset();
     return false;
   }
   // A resize of the view as it was fitted, or its refit, keeps the old view until the worker's
   // fit comes.
-  const bool resized = refit_of || (camera.fitted && needs_fit(camera, canvas));
+  const bool resized = refit_waits || (camera.fitted && needs_fit(camera, canvas));
   const OpeningKey key = opening_key(canvas.size, legend_reserve, zoom);
   keep_made(slot);
   if (slot.made) {
@@ -321,7 +321,7 @@ bool Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
         grimsell::take_opening(std::move(*taken), key, installed->fonts, look, canvas, camera,
                                canvas_caches)) {
       slot.asked.reset();
-      refit_of.reset();
+      refit_waits = false;
       return false;
     }
     // Made for this canvas but measured with fonts since changed: asked once more. One made for
@@ -488,7 +488,7 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
     legend_reserve = reserve;
     if (camera.fitted && !camera.moved) {
       camera.fitted = false;
-      if (seams_view()) refit_of = view.plan;
+      if (seams_view()) refit_waits = true;
     }
   }
 
