@@ -4,7 +4,7 @@
 // new zoom) and a step of the pointer that a tape follows (its end snapped again), each within
 // the 16.7 ms a frame has at 60 frames a second; and the fit made when a job opens, and the frame
 // that fits as a job opens or the canvas is resized, in the frame or from a worker, and the Seams
-// view's resize frame likewise; idle frames
+// view's resize frame and its refit after a text size or legend change likewise; idle frames
 // over the overlays: one room picked with its typed wall (the room drawn again on top, its
 // handles, dimension line and tag placed clear of the label boxes) and every fourth room locked
 // (each lock's spot searched clear of the labels); frames with the Heights layer shown and every
@@ -225,7 +225,8 @@ enum FitMoment { FitOpening, FitResize, FitWaiting };
 void fit_taken_frame(grimsell::ViewState& view, const plan::Editor& editor,
                      const app::theme::Look& look, const grimsell::ui::Installed& installed,
                      float height, const std::function<bool(const grimsell::ui::Rect&)>& before,
-                     const layout::Layout* seams = nullptr) {
+                     const layout::Layout* seams = nullptr, grimsell::ui::Zoom zoom = {},
+                     float legend = 0.0f) {
   ImGui::NewFrame();
   ImGui::SetNextWindowPos({300, 100});
   ImGui::SetNextWindowSize({1000, height});
@@ -235,6 +236,8 @@ void fit_taken_frame(grimsell::ViewState& view, const plan::Editor& editor,
   const bool held = before({{at.x, at.y}, {std::max(avail.x, 1.0f), std::max(avail.y, 1.0f)}});
   grimsell::CanvasInputs in = grimsell::bench_inputs(view, editor, look, installed);
   in.fit_held = held;
+  in.zoom = zoom;
+  in.legend_reserve = legend;
   if (seams) {
     // The Seams view with its layout current, made for the editor as it is.
     in.numbers = true;
@@ -255,8 +258,9 @@ void fit_taken_frame(grimsell::ViewState& view, const plan::Editor& editor,
                                        const app::theme::Look& look,
                                        const grimsell::ui::Installed& installed, float height,
                                        const std::function<bool(const grimsell::ui::Rect&)>& before,
-                                       const layout::Layout* seams = nullptr) {
-  fit_taken_frame(view, editor, look, installed, height, before, seams);
+                                       const layout::Layout* seams = nullptr,
+                                       grimsell::ui::Zoom zoom = {}, float legend = 0.0f) {
+  fit_taken_frame(view, editor, look, installed, height, before, seams, zoom, legend);
 }
 
 void CanvasFitFrame(benchmark::State& state) {
@@ -414,6 +418,97 @@ void CanvasSeamsFitFrame(benchmark::State& state) {
 BENCHMARK(CanvasSeamsFitFrame)
     ->ArgsProduct({{1, 2}, {SeamsInFrame, SeamsWaiting, SeamsTaken}})
     ->ArgNames({"job", "fit"})
+    ->Unit(benchmark::kMillisecond);
+
+// The Seams view's frame after a change that fits it again in the same canvas, on the grids with
+// their layout current (1000 x 800, the view fitted at Normal text with no legend): Large text
+// chosen (the fonts baked again for it, as the shell does before the frame), or the legend taking
+// 40 pixels at the canvas's foot. Fitted in the frame as without a worker; the frame while the
+// opening's worker makes the fit (the old camera kept, the plan and the layout copied for it, and
+// the plan drawn at the text size it was drawn at, as the window does); the same frame drawn at
+// the new text size instead (the plan and its labels drawn again at the old camera); and the
+// frame that takes the worker's opening (made beforehand, copied in untimed). Each frame starts
+// from the same fitted view, copied in untimed.
+enum SeamsRefit { RefitTextSize, RefitLegend };
+constexpr int RefitWaitingAtNewSize = SeamsTaken + 1;
+
+void CanvasSeamsRefitFrame(benchmark::State& state) {
+  const job::Job job = bench::grid_job(state.range(0));
+  const std::unique_ptr<plan::Editor> editor = bench::solved_editor(job);
+  const auto planned = layout::testing::planned(job);
+  if (!editor || !planned) {
+    state.SkipWithError("the job doesn't solve");
+    return;
+  }
+  const layout::Layout laid =
+      layout::rolls::lay_out_rolls(editor->plan, planned->flights, job.layout, planned->values)
+          .merged;
+  const auto change = static_cast<SeamsRefit>(state.range(1));
+  const int how = static_cast<int>(state.range(2));
+  static constexpr const char* hows[] = {", fitted in the frame", ", the fit on its way",
+                                         ", the worker's fit taken",
+                                         ", the fit on its way, drawn at the new size"};
+  const bool waiting = how == SeamsWaiting || how == RefitWaitingAtNewSize;
+  state.SetLabel(std::string(bench::grid_job_label(state.range(0))) + ", Seams, " +
+                 (change == RefitTextSize ? "Large text" : "the legend's room") + hows[how]);
+  ImGuiContext* context = canvas_bench_context();
+  ImGui::GetIO().MousePos = {-100, -100};
+  const app::theme::Look look = app::theme::Look::load().value();
+  grimsell::ui::Installed installed = grimsell::ui::install(look, grimsell::ui::Zoom{1.0f});
+  {
+    const float height = 800.0f;
+    grimsell::ViewState fitted;
+    grimsell::ui::Rect rect;
+    const auto own = [&](const grimsell::ui::Rect& r) {
+      rect = r;
+      return false;
+    };
+    fit_taken_frame(fitted, *editor, look, installed, height, own, &laid);
+    fit_taken_frame(fitted, *editor, look, installed, height, own, &laid);
+    fitted.camera.fitted = false;
+    const grimsell::ui::Zoom zoom{change == RefitTextSize ? grimsell::ui::zoom_levels[1] : 1.0f};
+    const float legend = change == RefitLegend ? 40.0f : 0.0f;
+    if (change == RefitTextSize) installed = grimsell::ui::install(look, zoom);
+    const grimsell::OpeningKey key{
+        editor->plan_revision, editor->revision, rect.size, legend, zoom, 1.0f};
+    const grimsell::SeamsOpening made = grimsell::make_opening(
+        editor->plan, &laid,
+        std::make_shared<const grimsell::TextCopy>(installed.fonts, look, zoom), key);
+    double scale = 0.0;
+    for (auto _ : state) {
+      state.PauseTiming();
+      grimsell::ViewState view = fitted;
+      std::optional<grimsell::SeamsOpening> opening;
+      if (how == SeamsTaken) opening = made;
+      state.ResumeTiming();
+      fit_timed_frame(
+          view, *editor, look, installed, height,
+          [&](const grimsell::ui::Rect& r) {
+            if (waiting) {
+              benchmark::DoNotOptimize(std::make_shared<const plan::Plan>(editor->plan));
+              benchmark::DoNotOptimize(std::make_shared<const layout::Layout>(laid));
+              return true;
+            }
+            if (!opening) return false;
+            if (!grimsell::take_opening(std::move(*opening), key, installed.fonts, look, r,
+                                        view.camera, view.caches))
+              state.SkipWithError("the opening was made for another canvas");
+            return false;
+          },
+          &laid, how == SeamsWaiting ? grimsell::ui::Zoom{} : zoom, legend);
+      state.PauseTiming();
+      scale = view.camera.scale;
+      { const grimsell::ViewState gone = std::move(view); }
+      state.ResumeTiming();
+    }
+    state.counters["scale"] = scale;
+  }
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(CanvasSeamsRefitFrame)
+    ->ArgsProduct({{1, 2}, {RefitTextSize, RefitLegend}, {SeamsInFrame, SeamsWaiting, SeamsTaken}})
+    ->ArgsProduct({{1, 2}, {RefitTextSize}, {RefitWaitingAtNewSize}})
+    ->ArgNames({"job", "change", "fit"})
     ->Unit(benchmark::kMillisecond);
 
 // What the worker does for the fit: the fit, the drawing at its zoom and the numbers placed on it,

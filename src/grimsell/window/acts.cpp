@@ -48,6 +48,7 @@ void Viewer::to_plan() {
 
 void Viewer::show_tab(shared::Tab tab) {
   if (!switch_settling) switch_waits.reset();
+  refit_waits = false;
   switch (tab) {
   case shared::Tab::Plan:
     commit_rename();

@@ -231,9 +231,10 @@ void Viewer::set_text_size(app::shop::TextSize size) {
     return ui::zoom_levels[static_cast<std::size_t>(s)];
   };
   // A fitted plan is fitted again; one the user placed keeps its place and grows with the words.
-  if (camera.fitted_rect)
+  if (camera.fitted_rect) {
     camera.fitted = false;
-  else
+    if (seams_view()) refit_waits = true;
+  } else
     follow_text_size(camera, zoom(size) / zoom(text_size));
   text_size = size;
   auto [words, failed] = viewmenu::saved_words(own_folder, size);

@@ -5,6 +5,7 @@
 // worker that makes their opening.
 #include "grimsell/canvas/fit_ahead.hpp"
 
+#include "app/shop.hpp"
 #include "grimsell/canvas/drawing.hpp"
 #include "grimsell/canvas/fit.hpp"
 #include "grimsell/canvas/pieces_ahead.hpp"
@@ -22,6 +23,7 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace grimsell {
 namespace {
@@ -276,6 +278,261 @@ TEST_F(FitsAhead, AResizeKeepsTheViewUntilItsFitComesAndAMovedViewLeavesIt) {
     }
     frame();
     EXPECT_EQ(v->camera, zoomed) << "a fit no longer needed is left";
+  }
+}
+
+// What lets the Seams or Cuts view's fitted camera go without a switch: a text size chosen from
+// the View menu (the fonts baked again for the next frame, as the shell does), or the legend's
+// room changing.
+enum class Refit { TextSize, Legend };
+struct RefitCase {
+  const char* name;
+  shared::Tab tab;
+  Refit refit;
+};
+constexpr RefitCase refits[] = {
+    {"the Seams view, Large text", shared::Tab::Seams, Refit::TextSize},
+    {"the Cuts view, Large text", shared::Tab::Cuts, Refit::TextSize},
+    {"the Seams view, the legend's room", shared::Tab::Seams, Refit::Legend},
+    {"the Cuts view, the legend's room", shared::Tab::Cuts, Refit::Legend},
+};
+
+struct Refits : FitsAhead {
+  // The job open in the view, laid out and fitted at Normal text, its worker held from then on.
+  void fitted_in(shared::Tab tab) {
+    w.scale = ui::Zoom{};
+    installed = ui::install(look, w.scale);
+    display_width = 1200;
+    display_height = 800;
+    opened(test_samples::sample_job("2026-06-22_whole-house").value());
+    if (HasFatalFailure()) return;
+    hold_runs();
+    refuse = true;  // laid out at once
+    frame();
+    made();
+    frame();
+    v->show_tab(tab);
+    frame();
+    ASSERT_TRUE(v->layout_current());
+    hold_fits(tab);
+    frame();
+    ASSERT_TRUE(v->camera.fitted);
+    ASSERT_FALSE(v->refit_waits);
+  }
+  // The camera as `first` showed it, let go for its refit.
+  bool kept(const Camera& first) const {
+    Camera c = v->camera;
+    c.fitted = first.fitted;
+    return c == first;
+  }
+  void refit(Refit how) {
+    if (how == Refit::TextSize) {
+      v->set_text_size(app::shop::TextSize::Large);
+      v->message.reset();  // its words on the status bar ask frames of their own
+      w.scale = ui::Zoom{ui::zoom_levels[1]};
+      installed = ui::install(look, w.scale);
+    } else {
+      // As if the legend had needed more room last frame: this one gives it back.
+      v->legend_reserve += 12.0f;
+    }
+  }
+};
+
+// The refit comes from the view's worker as a resize's does: the old view kept while it is made,
+// its drawing and labels as they were drawn (at the old text size), no frames asked meanwhile,
+// the window woken once when it is made, and then the camera and the drawing the frame would
+// have made itself. The plan view's fit after a text size change came from its worker already;
+// its waiting frames keep the old drawing too.
+TEST_F(Refits, ATextSizeOrLegendRefitKeepsTheViewUntilTheWorkersFitComes) {
+  std::vector<RefitCase> cases(std::begin(refits), std::end(refits));
+  cases.push_back({"the plan view, Large text", shared::Tab::Plan, Refit::TextSize});
+  for (const RefitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fitted_in(c.tab);
+    if (HasFatalFailure()) return;
+    const Camera first = v->camera;
+    ASSERT_TRUE(v->canvas_caches.base);
+    const void* was_drawn = v->canvas_caches.base->value.items.data();
+    const std::shared_ptr<const report::seams::PieceMarks> pieces = shown().pieces;
+    refit(c.refit);
+    frame();
+    EXPECT_TRUE(kept(first)) << "the old view while the new fit is made";
+    EXPECT_TRUE(fit_held(c.tab)) << "the fit asked of the worker";
+    EXPECT_EQ(v->refit_waits, c.tab != shared::Tab::Plan);
+    const std::size_t repaints = w.repaints.size();
+    frame();
+    frame();
+    EXPECT_TRUE(kept(first));
+    ASSERT_TRUE(v->canvas_caches.base);
+    EXPECT_EQ(v->canvas_caches.base->value.items.data(), was_drawn) << "the old drawing kept";
+    EXPECT_EQ(shown().pieces, pieces) << "and its labels";
+    EXPECT_EQ(w.repaints.size(), repaints) << "no frames asked while the fit is being made";
+    const void* drawn = made_for(c.tab);
+    frame();
+    EXPECT_TRUE(v->camera.fitted) << "the new fit taken";
+    if (c.refit == Refit::TextSize) {
+      EXPECT_NE(v->camera, first);
+    }
+    EXPECT_FALSE(v->refit_waits);
+    EXPECT_FALSE(fit_asked(c.tab));
+    EXPECT_FALSE(fit_held(c.tab)) << "asked once";
+    ASSERT_TRUE(v->canvas_caches.base);
+    EXPECT_EQ(v->canvas_caches.base->value.items.data(), drawn) << "the worker's drawing shown";
+    same(shown(), made_in_frame());
+  }
+}
+
+// Panned or zoomed while its refit is made, the view stays as the user left it: the fit that
+// comes is left, and no other is asked.
+TEST_F(Refits, AViewMovedWhileItsRefitIsMadeStays) {
+  for (const RefitCase& c : refits) {
+    SCOPED_TRACE(c.name);
+    fitted_in(c.tab);
+    if (HasFatalFailure()) return;
+    refit(c.refit);
+    frame();
+    ASSERT_TRUE(fit_held(c.tab));
+    const ui::Rect pane = *v->pane_rect;
+    scroll({pane.min.x + pane.size.x / 2, pane.min.y + pane.size.y / 2}, 0, 1);
+    const Camera zoomed = v->camera;
+    ASSERT_TRUE(zoomed.moved);
+    made_for(c.tab);
+    frame();
+    EXPECT_TRUE(v->camera.fitted);
+    EXPECT_EQ(v->camera.scale, zoomed.scale) << "the fit that came is left";
+    EXPECT_EQ(v->camera.offset, zoomed.offset);
+    EXPECT_FALSE(v->refit_waits);
+    EXPECT_FALSE(fit_held(c.tab)) << "nothing more asked";
+    EXPECT_FALSE(fit_asked(c.tab));
+  }
+}
+
+// Made for the old text size, for the other carpet view's canvas or by the plan view's own
+// worker, a fit isn't taken: the one needed is still on its way.
+TEST_F(Refits, AFitMadeForTheOldTextSizeOrAnotherViewIsLeft) {
+  for (const shared::Tab tab : {shared::Tab::Seams, shared::Tab::Cuts}) {
+    fitted_in(tab);
+    if (HasFatalFailure()) return;
+    const Camera first = v->camera;
+    const ui::Zoom normal = w.scale;
+    refit(Refit::TextSize);
+    frame();
+    ASSERT_TRUE(opening(tab).asked);
+    const OpeningKey now = *opening(tab).asked;
+    ASSERT_EQ(now.zoom, w.scale);
+    const auto other = [&](auto change) {
+      OpeningKey k = now;
+      change(k);
+      return k;
+    };
+    const auto text = std::make_shared<const TextCopy>(installed.fonts, look, w.scale);
+    const auto old_text = std::make_shared<const TextCopy>(installed.fonts, look, normal);
+    // The other view's plan area is taller or shorter by its strip or its table.
+    const float other_view = tab == shared::Tab::Cuts ? 90.0f : -90.0f;
+    const struct {
+      const char* name;
+      OpeningKey key;
+      std::shared_ptr<const TextCopy> text;
+    } cases[] = {
+        {"made at Normal text", other([&](OpeningKey& k) { k.zoom = normal; }), old_text},
+        {"made for the other view's canvas",
+         other([&](OpeningKey& k) { k.canvas.y += other_view; }), text},
+    };
+    for (const auto& k : cases) {
+      SCOPED_TRACE(k.name);
+      opening(tab).made = std::make_shared<SeamsOpening>(
+          make_opening(v->editor->plan, v->layout.get(), k.text, k.key));
+      frame();
+      EXPECT_TRUE(kept(first)) << "not taken";
+      EXPECT_FALSE(opening(tab).made) << "dropped";
+      EXPECT_EQ(opening(tab).asked, now) << "the one needed is still asked";
+      EXPECT_TRUE(fit_held(tab));
+    }
+    {
+      SCOPED_TRACE("the plan view's fit");
+      const FitKey key{now.revision, false, now.canvas, now.legend, now.zoom, now.pixels_per_point};
+      v->plan_fit.made = std::make_shared<FitAhead>(make_fit_ahead(v->editor->plan, text, key));
+      frame();
+      EXPECT_TRUE(kept(first)) << "not taken";
+    }
+    // The one asked for is taken.
+    made_for(tab);
+    frame();
+    EXPECT_NE(v->camera, first);
+    same(shown(), made_in_frame());
+  }
+}
+
+// A switch lets the camera go as a refit does, but its first frame shows the view switched to
+// fitted as it fits itself, never the camera of the view switched from, though the worker has
+// no fit for it: from the plan view, from the other carpet view, and away from a refit still on
+// its way.
+TEST_F(Refits, ASwitchShowsTheViewSwitchedToInItsFirstFrame) {
+  const struct {
+    const char* name;
+    shared::Tab from, to;
+    bool refit;  // a text size change's refit waiting in the view switched from
+  } cases[] = {
+      {"the plan view to the Seams view", shared::Tab::Plan, shared::Tab::Seams, false},
+      {"the plan view to the Cuts view", shared::Tab::Plan, shared::Tab::Cuts, false},
+      {"the Seams view to the Cuts view", shared::Tab::Seams, shared::Tab::Cuts, false},
+      {"the Cuts view to the Seams view", shared::Tab::Cuts, shared::Tab::Seams, false},
+      {"the Seams view refitting to the Cuts view", shared::Tab::Seams, shared::Tab::Cuts, true},
+      {"the Cuts view refitting to the Seams view", shared::Tab::Cuts, shared::Tab::Seams, true},
+      {"the Seams view refitting to the plan view and back", shared::Tab::Seams, shared::Tab::Seams,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fitted_in(c.from == shared::Tab::Plan ? shared::Tab::Seams : c.from);
+    if (HasFatalFailure()) return;
+    if (c.from == shared::Tab::Plan) {
+      v->show_tab(shared::Tab::Plan);
+      v->plan_fit.making = std::make_unique<FitMaking>(WorkRuns::Inline);
+      frame();
+      ASSERT_TRUE(v->camera.fitted);
+    }
+    if (c.refit) {
+      refit(Refit::TextSize);
+      frame();
+      ASSERT_TRUE(fit_held(c.from));
+    }
+    // Nothing made ahead for the view switched to, and nothing on its way: the switch is at once.
+    for (Viewer::OpeningSlot& slot : v->openings) {
+      slot.making = std::make_unique<OpeningMaking>(WorkRuns::Held);
+      slot.asked.reset();
+      slot.made.reset();
+    }
+    const Camera was = v->camera;
+    if (c.from == c.to) v->show_tab(shared::Tab::Plan);
+    v->show_tab(c.to);
+    ASSERT_EQ(v->current_tab(), c.to);
+    frame();
+    EXPECT_TRUE(v->camera.fitted) << "fitted in its first frame";
+    EXPECT_NE(v->camera, was);
+    EXPECT_FALSE(fit_held(c.to));
+    same(shown(), made_in_frame());
+  }
+}
+
+// Where the work runs inline (no thread to be had) the refit is made in its frame, as before.
+TEST_F(Refits, InlineTheRefitIsMadeInItsFrame) {
+  for (const RefitCase& c : refits) {
+    SCOPED_TRACE(c.name);
+    fitted_in(c.tab);
+    if (HasFatalFailure()) return;
+    opening(c.tab).making = std::make_unique<OpeningMaking>(WorkRuns::Inline);
+    refit(c.refit);
+    frame();
+    EXPECT_TRUE(v->camera.fitted) << "fitted in its frame";
+    EXPECT_FALSE(fit_asked(c.tab));
+    EXPECT_FALSE(opening(c.tab).made);
+    EXPECT_FALSE(opening(c.tab).making->take()) << "nothing made beside the frame's own fit";
+    Shown fitted = shown();
+    fitted.marks.reset();  // the plan view's running numbers, kept from before
+    frame();
+    EXPECT_FALSE(v->refit_waits);
+    same(fitted, made_in_frame());
   }
 }
 

@@ -302,12 +302,17 @@ void Viewer::ask_made(OpeningSlot& slot, const OpeningKey& key,
 
 bool Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
   OpeningSlot& slot = openings[cuts_view() ? 1 : 0];
+  // A refit waits while the camera does (a switch lets it go); panned or zoomed meanwhile, the
+  // user's view stays and the fit that comes is left, as on a resize.
+  if (refit_waits && camera.moved) camera.fitted = true;
+  if (camera.fitted) refit_waits = false;
   if (!slot.making || !editor || installed == nullptr) {
     slot.asked.reset();
     return false;
   }
-  // A resize of the view as it was fitted keeps the old view until the worker's fit comes.
-  const bool resized = camera.fitted && needs_fit(camera, canvas);
+  // A resize of the view as it was fitted, or its refit, keeps the old view until the worker's
+  // fit comes.
+  const bool resized = refit_waits || (camera.fitted && needs_fit(camera, canvas));
   const OpeningKey key = opening_key(canvas.size, legend_reserve, zoom);
   keep_made(slot);
   if (slot.made) {
@@ -316,6 +321,7 @@ bool Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
         grimsell::take_opening(std::move(*taken), key, installed->fonts, look, canvas, camera,
                                canvas_caches)) {
       slot.asked.reset();
+      refit_waits = false;
       return false;
     }
     // Made for this canvas but measured with fonts since changed: asked once more. One made for
@@ -480,7 +486,10 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
       shown_legend ? zoom.px(plan_legend::reserve(*shown_legend, pane_points)) : 0.0f;
   if (std::fabs(reserve - legend_reserve) > 0.5f) {
     legend_reserve = reserve;
-    if (camera.fitted && !camera.moved) camera.fitted = false;
+    if (camera.fitted && !camera.moved) {
+      camera.fitted = false;
+      if (seams_view()) refit_waits = true;
+    }
   }
 
   // The By-wall drawing learns the pointer and the other rooms before the canvas's click.
@@ -534,7 +543,12 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   const ui::Rect canvas_rect{{canvas_at.x, canvas_at.y},
                              {std::max(canvas_room.x, 1.0f), std::max(canvas_room.y, 1.0f)}};
   in.fit_held = seams_view() ? take_opening(canvas_rect, zoom) : fit_off_thread(canvas_rect, zoom);
+  // While the fit for a new text size is on its way the plan stays as it was drawn, at the old
+  // size, as on a resize, rather than drawn and labelled once more at the new size only for the
+  // fit to replace it.
+  if (in.fit_held && camera.scale > 0.0f && drawn_zoom) in.zoom = *drawn_zoom;
   const std::optional<Edit> edit = canvas(in);
+  if (camera.scale > 0.0f) drawn_zoom = in.zoom;
   if (hover_was != before) pane_repaint = true;
   // The status bar shows the canvas's moving or measuring words, else the By-wall tool's sentence.
   if (!hover_status.empty())

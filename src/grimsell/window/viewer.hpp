@@ -461,11 +461,20 @@ public:
   void ask_made(OpeningSlot& slot, const OpeningKey& key, std::shared_ptr<const plan::Plan>& plan,
                 std::shared_ptr<const layout::Layout>& laid, std::function<void()> wake);
   // Takes the opening into the canvas of the Seams or Cuts view's frame, at `canvas` (pixels),
-  // when it has to fit and the opening was made for it. On a resize of the view as it was fitted
-  // the opening for the new canvas is asked of the view's worker, and true while it is on its
-  // way: the canvas holds its fit and keeps the old view. A worker that runs inline, or that gave
-  // up, leaves the fit to the canvas as before.
+  // when it has to fit and the opening was made for it. On a resize of the view as it was fitted,
+  // or on its refit after a text size or legend change (`refit_waits`), the opening for the new
+  // canvas is asked of the view's worker, and true while it is on its way: the canvas holds its
+  // fit and keeps the old view. A worker that runs inline, or that gave up, leaves the fit to the
+  // canvas as before.
   bool take_opening(const ui::Rect& canvas, ui::Zoom zoom);
+  // Whether a text size or legend change let go of the Seams or Cuts view's fitted camera, until
+  // it is fitted again: its refit goes to the worker as a resize does, the canvas keeping the
+  // view's camera meanwhile. A switch lets the camera go too, but the camera then holds the view
+  // switched from, which must not show in the view switched to: it fits in its frame as before.
+  bool refit_waits = false;
+  // The text size's zoom the canvas last drew the plan at, which the frames waiting for a fit
+  // keep.
+  std::optional<ui::Zoom> drawn_zoom;
   // The plan view's fit made on a worker (canvas/fit_ahead.hpp): its worker, the key last asked
   // of it (none once a fit was taken or none was needed), and the fit made and not yet taken.
   struct FitSlot {
