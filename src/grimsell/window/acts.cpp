@@ -133,7 +133,7 @@ void Viewer::act(ui::Window& window, shared::Act act) {
     return;
   case Act::FitPlan:
     to_plan();
-    camera.fitted = false;
+    fit_again();
     return;
   case Act::Contents: set_contents_shut(!contents_shut); return;
   case Act::Properties: set_shut(!properties_shut); return;

@@ -225,6 +225,15 @@ void Viewer::view_numbers() {
   if (wall_lengths != walls_now) editor->set_numbers(wall_lengths);
 }
 
+void Viewer::fit_again() {
+  camera.fitted = false;
+  if (!seams_view()) return;
+  // Asked for, the fit is no longer the user's move away from it: panned or zoomed while it is
+  // made, the view stays where they put it.
+  camera.moved = false;
+  refit_waits = true;
+}
+
 void Viewer::set_text_size(app::shop::TextSize size) {
   if (size == text_size) return;
   const auto zoom = [](app::shop::TextSize s) {

@@ -284,7 +284,7 @@ TEST_F(FitsAhead, AResizeKeepsTheViewUntilItsFitComesAndAMovedViewLeavesIt) {
 // What lets the Seams or Cuts view's fitted camera go without a switch: a text size chosen from
 // the View menu (the fonts baked again for the next frame, as the shell does), or the legend's
 // room changing.
-enum class Refit { TextSize, Legend };
+enum class Refit { TextSize, Legend, FitPlan };
 struct RefitCase {
   const char* name;
   shared::Tab tab;
@@ -295,6 +295,8 @@ constexpr RefitCase refits[] = {
     {"the Cuts view, Large text", shared::Tab::Cuts, Refit::TextSize},
     {"the Seams view, the legend's room", shared::Tab::Seams, Refit::Legend},
     {"the Cuts view, the legend's room", shared::Tab::Cuts, Refit::Legend},
+    {"the Seams view, Fit plan", shared::Tab::Seams, Refit::FitPlan},
+    {"the Cuts view, Fit plan", shared::Tab::Cuts, Refit::FitPlan},
 };
 
 struct Refits : FitsAhead {
@@ -331,9 +333,11 @@ struct Refits : FitsAhead {
       v->message.reset();  // its words on the status bar ask frames of their own
       w.scale = ui::Zoom{ui::zoom_levels[1]};
       installed = ui::install(look, w.scale);
-    } else {
+    } else if (how == Refit::Legend) {
       // As if the legend had needed more room last frame: this one gives it back.
       v->legend_reserve += 12.0f;
+    } else {
+      v->act(w, shared::Act::FitPlan);
     }
   }
 };
@@ -404,6 +408,36 @@ TEST_F(Refits, AViewMovedWhileItsRefitIsMadeStays) {
     EXPECT_FALSE(v->refit_waits);
     EXPECT_FALSE(fit_held(c.tab)) << "nothing more asked";
     EXPECT_FALSE(fit_asked(c.tab));
+  }
+}
+
+// Fit plan in a carpet view the user zoomed: the zoomed view stays while the fit is made on the
+// view's worker, and then the frame shows what it would have fitted itself.
+TEST_F(Refits, FitPlanAfterAZoomKeepsTheZoomedViewUntilTheWorkersFitComes) {
+  for (const shared::Tab tab : {shared::Tab::Seams, shared::Tab::Cuts}) {
+    SCOPED_TRACE(tab == shared::Tab::Seams ? "Seams" : "Cuts");
+    fitted_in(tab);
+    if (HasFatalFailure()) return;
+    const Camera fitted = v->camera;
+    const ui::Rect pane = *v->pane_rect;
+    scroll({pane.min.x + pane.size.x / 3, pane.min.y + pane.size.y / 3}, 0, 2);
+    frame();
+    const Camera zoomed = v->camera;
+    ASSERT_TRUE(zoomed.moved);
+    ASSERT_NE(zoomed.scale, fitted.scale);
+    refit(Refit::FitPlan);
+    frame();
+    EXPECT_TRUE(fit_held(tab)) << "the fit asked of the worker";
+    EXPECT_EQ(v->camera.scale, zoomed.scale) << "the zoomed view while the fit is made";
+    EXPECT_EQ(v->camera.offset, zoomed.offset);
+    made_for(tab);
+    frame();
+    EXPECT_TRUE(v->camera.fitted);
+    EXPECT_FALSE(v->camera.moved);
+    EXPECT_FALSE(v->refit_waits);
+    EXPECT_EQ(v->camera.scale, fitted.scale) << "fitted as before the zoom";
+    EXPECT_EQ(v->camera.offset, fitted.offset);
+    same(shown(), made_in_frame());
   }
 }
 

@@ -94,7 +94,7 @@ void Viewer::keys(ui::Window& window) {
       find_after = true;
       leave(window, services::Go::home());
       break;
-    case ShortcutAct::Fit: camera.fitted = false; break;
+    case ShortcutAct::Fit: fit_again(); break;
     case ShortcutAct::KeySheet: keys_open = !keys_open; break;
     case ShortcutAct::Running:
       switch_waits.reset();

@@ -467,8 +467,8 @@ public:
   // fit and keeps the old view. A worker that runs inline, or that gave up, leaves the fit to the
   // canvas as before.
   bool take_opening(const ui::Rect& canvas, ui::Zoom zoom);
-  // Whether a text size or legend change let go of the Seams or Cuts view's fitted camera, until
-  // it is fitted again: its refit goes to the worker as a resize does, the canvas keeping the
+  // Whether a text size or legend change, or Fit plan, let go of the Seams or Cuts view's camera,
+  // until it is fitted again: its refit goes to the worker as a resize does, the canvas keeping the
   // view's camera meanwhile. A switch lets the camera go too, but the camera then holds the view
   // switched from, which must not show in the view switched to: it fits in its frame as before.
   bool refit_waits = false;
@@ -1094,6 +1094,9 @@ public:
   void toggle_strip();
   void view_numbers();
   void set_text_size(app::shop::TextSize size);
+  // Fit plan: the view is fitted again. The Seams and Cuts views' fit comes from the view's worker
+  // as a refit does, the view as the user left it shown until it comes.
+  void fit_again();
   void set_ribbon_folded(bool folded);
 
   // ---- Overlays other parts of the window own ----
