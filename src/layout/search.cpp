@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -59,6 +61,15 @@ std::vector<job::Axis> start_ways(const Start& start) {
 
 job::Axis search_turned(job::Axis a) { return a == job::Axis::x ? job::Axis::y : job::Axis::x; }
 
+// A list of rooms for a weighed turn's draft to set butts in, equal between turns to the rooms
+// the climb stands at (those `of` names): a turn stands its turned rooms in, drafts one room's
+// fills and puts those rooms back. Copying the whole list for every turn weighed cost more, on a
+// large job, than the turn's own weighing.
+struct Draft {
+  std::uint64_t of = 0;  // the climb's rooms it equals; 0 for none
+  Rooms rooms;
+};
+
 struct Search {
   const Start& start;
   const std::optional<job::Layout>& layout;
@@ -70,6 +81,10 @@ struct Search {
   // The last try refilled and what refilling it gave: the final refill often gets the first
   // one's try again, and refilling a try anew gives what it gave before.
   std::optional<std::pair<Try, Try>> refilled{};
+  // The drafts' lists not in use. A turn weighed on one thread may wait for a roll another is
+  // packing and meanwhile weigh another turn, so each turn takes lists of its own.
+  mutable std::mutex drafts_lock{};
+  mutable std::vector<std::unique_ptr<Draft>> drafts{};
 
   const Settings& settings() const { return start.settings; }
 
@@ -125,20 +140,49 @@ struct Search {
     for (Tries& made : full_each(lists, settings(), threads, main)) take(std::move(made));
   }
 
-  // The cost of an assignment against rooms already finished, and the rooms that cost it: the
-  // turned rooms take the place of theirs, the others keep their fills, and only the named room's
-  // fills are placed again.
+  // A list equal to `base`, which `stamp` names (the same stamp, the same rooms), taken from
+  // those not in use.
+  std::unique_ptr<Draft> take_draft(const Rooms& base, std::uint64_t stamp) const {
+    std::unique_ptr<Draft> d;
+    {
+      const std::lock_guard hold(drafts_lock);
+      if (!drafts.empty()) {
+        const auto same = std::ranges::find_if(
+            drafts, [&](const std::unique_ptr<Draft>& k) { return k->of == stamp; });
+        auto at = same != drafts.end() ? same : drafts.end() - 1;
+        d = std::move(*at);
+        drafts.erase(at);
+      }
+    }
+    if (!d) d = std::make_unique<Draft>();
+    if (d->of != stamp) {
+      d->rooms = base;
+      d->of = stamp;
+    }
+    return d;
+  }
+
+  void give_draft(std::unique_ptr<Draft> d) const {
+    const std::lock_guard hold(drafts_lock);
+    drafts.push_back(std::move(d));
+  }
+
+  // The cost of an assignment against rooms already finished (`base`, named by `stamp` as for
+  // `take_draft`), and the rooms that cost it: the turned rooms take the place of theirs, the
+  // others keep their fills, and only the named room's fills are placed again (every room's
+  // when none is named). The rooms are given only for a cost below `below`, when there is one.
   std::pair<Length, Rooms> evaluate(const std::vector<job::Axis>& ways, const Rooms& base,
-                                    std::optional<std::size_t> named,
-                                    std::size_t fill_threads) const {
+                                    std::uint64_t stamp, std::optional<std::size_t> named,
+                                    std::size_t fill_threads,
+                                    std::optional<Length> below = std::nullopt) const {
     // The turned rooms are read where they lie, and a list of them is made only when they are
     // the pick: the climb weighs a turn of every free room, and copying every room of a large
     // job for each cost more than weighing it.
     std::deque<RoomLay> laid;
     const std::vector<const RoomLay*> turned = relaid_where(ways, laid);
-    Rooms merged = base;
-    for (std::size_t k = 0; k < merged.size() && k < turned.size(); ++k) {
-      if (strips_changed(merged[k], *turned[k])) merged[k] = *turned[k];
+    std::vector<std::size_t> stood;
+    for (std::size_t k = 0; k < base.size() && k < turned.size(); ++k) {
+      if (strips_changed(base[k], *turned[k])) stood.push_back(k);
     }
     const bool stairs =
         std::ranges::any_of(turned, [](const RoomLay* r) { return r->why == Why::Stairs; });
@@ -151,30 +195,48 @@ struct Search {
     std::vector<Rank> ranks{{roll_of(turned, settings(), true, stairs), turned_seams}};
     std::vector<std::uint16_t> pays{0};
     if (settings().seam_pay != 0) pays.push_back(settings().seam_pay);
-    // Each pay's draft works on a list of its own, the last on the merged rooms themselves.
-    std::vector<Rooms> lists;
+    // Each pay's draft works on a list of its own: the rooms finished with the turned ones
+    // standing in.
+    std::vector<std::unique_ptr<Draft>> lists;
     lists.reserve(pays.size());
-    for (std::size_t p = 0; p + 1 < pays.size(); ++p) lists.push_back(merged);
-    lists.push_back(std::move(merged));
+    for (std::size_t p = 0; p < pays.size(); ++p) {
+      std::unique_ptr<Draft>& d = lists.emplace_back(take_draft(base, stamp));
+      for (const std::size_t k : stood) d->rooms[k] = *turned[k];
+    }
     // The pays' drafts are weighed side by side, each spreading its fills over the threads too,
     // so that neither waits on the other's last fills.
     std::vector<std::size_t> places(pays.size());
     std::iota(places.begin(), places.end(), std::size_t{0});
     std::vector<Rank> drafted = in_parallel(places, fill_threads, [&](std::size_t p) {
-      draft_fills(lists[p], settings(), true, stairs, pays[p], named, false, fill_threads);
-      return rank_in(lists[p], stairs);
+      draft_fills(lists[p]->rooms, settings(), true, stairs, pays[p], named, false, fill_threads);
+      return rank_in(lists[p]->rooms, stairs);
     });
     std::ranges::move(drafted, std::back_inserter(ranks));
     const std::optional<std::size_t> best = seam_step_index(ranks, settings().seam_pay);
     assert(best && "the turned rooms are always a candidate");
-    if (!best) return {Length{std::numeric_limits<std::int64_t>::max()}, Rooms{}};
-    if (*best == 0) {
-      Rooms rooms;
-      rooms.reserve(turned.size());
-      for (const RoomLay* r : turned) rooms.push_back(*r);
-      return {ranks[0].roll, std::move(rooms)};
+    std::pair<Length, Rooms> out{Length{std::numeric_limits<std::int64_t>::max()}, Rooms{}};
+    if (best) {
+      out.first = ranks[*best].roll;
+      if (!below || out.first.v < below->v) {
+        if (*best == 0) {
+          out.second.reserve(turned.size());
+          for (const RoomLay* r : turned) out.second.push_back(*r);
+        } else {
+          out.second = lists[*best - 1]->rooms;
+        }
+      }
     }
-    return {ranks[*best].roll, std::move(lists[*best - 1])};
+    // The lists go back as `base` again: the draft set butts in the named room alone.
+    for (std::unique_ptr<Draft>& d : lists) {
+      if (!named || *named >= d->rooms.size()) {
+        d->of = 0;
+      } else {
+        for (const std::size_t k : stood) d->rooms[k] = base[k];
+        d->rooms[*named] = base[*named];
+      }
+      give_draft(std::move(d));
+    }
+    return out;
   }
 
   // `relaid` of the set-up's rooms for `ways`, each room where it lies: the set-up's own, a free
@@ -212,7 +274,9 @@ struct Search {
     const Rooms base = chosen != nullptr ? chosen->first.rooms : start.rooms;
     const std::vector<job::Axis> from = start_ways(start);
     std::vector<job::Axis> current = from;
-    std::pair<Length, Rooms> now = evaluate(current, base, std::nullopt, threads);
+    // Names the rooms the climb stands at, for the drafts' lists: a new one whenever they change.
+    std::uint64_t stamp = 1;
+    std::pair<Length, Rooms> now = evaluate(current, base, stamp++, std::nullopt, threads);
     Length& cost = now.first;
     Rooms& rooms = now.second;
     // The turns are weighed side by side, each against the assignment as it stands, and the first
@@ -243,14 +307,10 @@ struct Search {
               const std::size_t t = turns[k];
               std::vector<job::Axis> next = current;
               next[t] = search_turned(next[t]);
-              std::pair<Length, Rooms> w = evaluate(next, rooms, start.frees[t].index, 1);
-              // Only a turn that lowers the roll may be kept: the others' rooms go here, on the
-              // thread that made them.
-              if (w.first.v < cost.v) {
-                lowest.found(k);
-              } else {
-                w.second = Rooms{};
-              }
+              // Only a turn that lowers the roll may be kept: the others' rooms are never made.
+              std::pair<Length, Rooms> w =
+                  evaluate(next, rooms, stamp, start.frees[t].index, 1, cost);
+              if (w.first.v < cost.v) lowest.found(k);
               return w;
             });
         if (run::stopped()) break;
@@ -264,6 +324,7 @@ struct Search {
         current[t] = search_turned(current[t]);
         cost = (*lower)->first;
         rooms = std::move((*lower)->second);
+        ++stamp;
         changed = true;
         steady.assign(n, false);
         i = t + 1;
