@@ -6,13 +6,14 @@
 #include <deque>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "layout/fills.hpp"
 #include "layout/lay.hpp"
+#include "layout/lent.hpp"
 #include "layout/memo.hpp"
 #include "layout/pack.hpp"
 #include "layout/parallel.hpp"
@@ -61,15 +62,6 @@ std::vector<job::Axis> start_ways(const Start& start) {
 
 job::Axis search_turned(job::Axis a) { return a == job::Axis::x ? job::Axis::y : job::Axis::x; }
 
-// A list of rooms for a weighed turn's draft to set butts in, equal between turns to the rooms
-// the climb stands at (those `of` names): a turn stands its turned rooms in, drafts one room's
-// fills and puts those rooms back. Copying the whole list for every turn weighed cost more, on a
-// large job, than the turn's own weighing.
-struct Draft {
-  std::uint64_t of = 0;  // the climb's rooms it equals; 0 for none
-  Rooms rooms;
-};
-
 struct Search {
   const Start& start;
   const std::optional<job::Layout>& layout;
@@ -81,10 +73,10 @@ struct Search {
   // The last try refilled and what refilling it gave: the final refill often gets the first
   // one's try again, and refilling a try anew gives what it gave before.
   std::optional<std::pair<Try, Try>> refilled{};
-  // The drafts' lists not in use. A turn weighed on one thread may wait for a roll another is
-  // packing and meanwhile weigh another turn, so each turn takes lists of its own.
-  mutable std::mutex drafts_lock{};
-  mutable std::vector<std::unique_ptr<Draft>> drafts{};
+  // The lists the climb's turns draft in, lent equal to the rooms it stands at. A turn weighed on
+  // one thread may wait for a roll another is packing and meanwhile weigh another turn, so each
+  // turn borrows lists of its own.
+  mutable RoomLists drafts{};
 
   const Settings& settings() const { return start.settings; }
 
@@ -140,35 +132,8 @@ struct Search {
     for (Tries& made : full_each(lists, settings(), threads, main)) take(std::move(made));
   }
 
-  // A list equal to `base`, which `stamp` names (the same stamp, the same rooms), taken from
-  // those not in use.
-  std::unique_ptr<Draft> take_draft(const Rooms& base, std::uint64_t stamp) const {
-    std::unique_ptr<Draft> d;
-    {
-      const std::lock_guard hold(drafts_lock);
-      if (!drafts.empty()) {
-        const auto same = std::ranges::find_if(
-            drafts, [&](const std::unique_ptr<Draft>& k) { return k->of == stamp; });
-        auto at = same != drafts.end() ? same : drafts.end() - 1;
-        d = std::move(*at);
-        drafts.erase(at);
-      }
-    }
-    if (!d) d = std::make_unique<Draft>();
-    if (d->of != stamp) {
-      d->rooms = base;
-      d->of = stamp;
-    }
-    return d;
-  }
-
-  void give_draft(std::unique_ptr<Draft> d) const {
-    const std::lock_guard hold(drafts_lock);
-    drafts.push_back(std::move(d));
-  }
-
   // The cost of an assignment against rooms already finished (`base`, named by `stamp` as for
-  // `take_draft`), and the rooms that cost it: the turned rooms take the place of theirs, the
+  // `RoomLists`), and the rooms that cost it: the turned rooms take the place of theirs, the
   // others keep their fills, and only the named room's fills are placed again (every room's
   // when none is named). The rooms are given only for a cost below `below`, when there is one.
   std::pair<Length, Rooms> evaluate(const std::vector<job::Axis>& ways, const Rooms& base,
@@ -197,19 +162,19 @@ struct Search {
     if (settings().seam_pay != 0) pays.push_back(settings().seam_pay);
     // Each pay's draft works on a list of its own: the rooms finished with the turned ones
     // standing in.
-    std::vector<std::unique_ptr<Draft>> lists;
+    std::vector<std::unique_ptr<Rooms>> lists;
     lists.reserve(pays.size());
     for (std::size_t p = 0; p < pays.size(); ++p) {
-      std::unique_ptr<Draft>& d = lists.emplace_back(take_draft(base, stamp));
-      for (const std::size_t k : stood) d->rooms[k] = *turned[k];
+      Rooms& list = *lists.emplace_back(drafts.lend(base, stamp));
+      for (const std::size_t k : stood) list[k] = *turned[k];
     }
     // The pays' drafts are weighed side by side, each spreading its fills over the threads too,
     // so that neither waits on the other's last fills.
     std::vector<std::size_t> places(pays.size());
     std::iota(places.begin(), places.end(), std::size_t{0});
     std::vector<Rank> drafted = in_parallel(places, fill_threads, [&](std::size_t p) {
-      draft_fills(lists[p]->rooms, settings(), true, stairs, pays[p], named, false, fill_threads);
-      return rank_in(lists[p]->rooms, stairs);
+      draft_fills(*lists[p], settings(), true, stairs, pays[p], named, false, fill_threads);
+      return rank_in(*lists[p], stairs);
     });
     std::ranges::move(drafted, std::back_inserter(ranks));
     const std::optional<std::size_t> best = seam_step_index(ranks, settings().seam_pay);
@@ -222,19 +187,15 @@ struct Search {
           out.second.reserve(turned.size());
           for (const RoomLay* r : turned) out.second.push_back(*r);
         } else {
-          out.second = lists[*best - 1]->rooms;
+          out.second = *lists[*best - 1];
         }
       }
     }
-    // The lists go back as `base` again: the draft set butts in the named room alone.
-    for (std::unique_ptr<Draft>& d : lists) {
-      if (!named || *named >= d->rooms.size()) {
-        d->of = 0;
-      } else {
-        for (const std::size_t k : stood) d->rooms[k] = base[k];
-        d->rooms[*named] = base[*named];
-      }
-      give_draft(std::move(d));
+    // The drafts set butts in the named room alone.
+    if (named) stood.push_back(*named);
+    for (std::unique_ptr<Rooms>& list : lists) {
+      drafts.give_back(std::move(list), base, stamp,
+                       named ? std::optional<std::span<const std::size_t>>(stood) : std::nullopt);
     }
     return out;
   }
