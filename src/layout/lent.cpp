@@ -44,4 +44,9 @@ std::size_t RoomLists::kept() const {
   return kept_.size();
 }
 
+void RoomLists::clear() {
+  const std::lock_guard hold(lock_);
+  kept_.clear();
+}
+
 }  // namespace layout

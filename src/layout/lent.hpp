@@ -35,6 +35,9 @@ public:
   // The lists not lent out.
   std::size_t kept() const;
 
+  // Frees the lists not lent out.
+  void clear();
+
 private:
   struct Kept {
     std::uint64_t stamp = 0;  // the base it equals; 0 for none

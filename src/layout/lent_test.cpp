@@ -61,6 +61,9 @@ TEST(RoomLists, ListsLentAreTheirBaseOverSeriesOfChangesGivenBack) {
     }
     EXPECT_GE(lists.kept(), lent.size());
   }
+  lists.clear();
+  EXPECT_EQ(lists.kept(), 0u);
+  EXPECT_EQ(*lists.lend(bases[1], 2), bases[1]);
 }
 
 }  // namespace

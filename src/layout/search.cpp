@@ -293,6 +293,8 @@ struct Search {
       return changed;
     };
     if (pass()) pass();
+    // The refills after the climb make many lists of their own.
+    drafts.clear();
     if (current != from && !run::stopped()) {
       take(full_on(relaid(start.rooms, start.frees, current, settings(), layout), settings(),
                    threads, main));
