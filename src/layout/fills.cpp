@@ -230,16 +230,6 @@ std::vector<std::vector<Length>> butt_lists(const std::vector<RoomLay>& rooms, s
   return once;
 }
 
-// The roll the layout needs with the fill given these butts, the rest as it stands: the room is
-// copied, the others are read in place.
-Length roll_with_butts(const RoomsHeld& rooms, std::size_t room, std::size_t fill,
-                       const std::vector<Length>& butts, const Settings& settings, bool nest,
-                       bool share) {
-  RoomLay own = rooms.rooms()[room];
-  set_butts(own, fill, butts, settings);
-  return roll_with(rooms, room, own, settings, nest, share);
-}
-
 // The list the seam-pay rule picks, each ranked by its roll and its butt count.
 std::optional<std::vector<Length>> butts_picked(std::vector<std::vector<Length>> lists,
                                                 std::span<const Length> rolls, std::uint16_t pay) {
@@ -257,22 +247,28 @@ void draft_held(std::vector<RoomLay>& rooms, RoomsHeld& held, std::size_t room, 
                 const Settings& settings, bool nest, bool share, std::uint16_t pay, bool leftovers,
                 std::size_t threads) {
   assert(room < rooms.size() && fill < rooms[room].fills.size() && held.size() == rooms.size());
-  std::vector<std::vector<Length>> lists =
+  const std::vector<std::vector<Length>> lists =
       butt_lists(rooms, room, fill, settings, share, leftovers);
   // Each list is packed with a copy of the room of its own in place of the room, the other rooms
-  // held as they are: the ranks are the ones setting the lists one after another gives.
-  std::vector<Length> rolls;
+  // held as they are: the ranks are the ones setting the lists one after another gives. The
+  // picked list's copy is the room `set_butts` would make of it again, so it is taken as it is:
+  // building a room's pieces (its fills clipped slab by slab) is most of a list's cost.
+  std::vector<RoomLay> built(lists.size());
+  std::vector<std::size_t> places(lists.size());
+  std::iota(places.begin(), places.end(), std::size_t{0});
+  auto weigh = [&](std::size_t j) {
+    built[j] = rooms[room];
+    set_butts(built[j], fill, lists[j], settings);
+    return Rank{roll_with(held, room, built[j], settings, nest, share), lists[j].size()};
+  };
+  std::vector<Rank> ranks;
   if (thread_count(lists.size(), threads, processors()) > 1) {
-    rolls = in_parallel(lists, threads, [&](const std::vector<Length>& butts) {
-      return roll_with_butts(held, room, fill, butts, settings, nest, share);
-    });
+    ranks = in_parallel(places, threads, weigh);
   } else {
-    for (const std::vector<Length>& butts : lists) {
-      rolls.push_back(roll_with_butts(held, room, fill, butts, settings, nest, share));
-    }
+    for (const std::size_t j : places) ranks.push_back(weigh(j));
   }
-  if (auto pick = butts_picked(std::move(lists), rolls, pay)) {
-    set_butts(rooms[room], fill, std::move(*pick), settings);
+  if (const std::optional<std::size_t> pick = seam_step_index(ranks, pay)) {
+    rooms[room] = std::move(built[*pick]);
     held.changed(room);
   }
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -616,6 +617,18 @@ std::vector<bool> apart_in(const Question& q, Try t) {
   return apart;
 }
 
+// `apart_in` of the question for each try, made once for each way of sharing: the flags read
+// nothing of a try but whether stair cuts share.
+struct ApartOf {
+  const Question& q;
+  std::optional<std::vector<bool>> kept[2]{};
+  const std::vector<bool>& operator()(Try t) {
+    std::optional<std::vector<bool>>& a = kept[t.share ? 1 : 0];
+    if (!a) a = apart_in(q, t);
+    return *a;
+  }
+};
+
 // Rows, and with nesting the nest, for each try; the one needing the least roll (as packed,
 // before rounding) wins, rows over nesting and the earlier try on a tie. The nest's cuts are the
 // question's own, or with `ones` the preps' (a stair cut's apart flag read from its two), which
@@ -628,8 +641,12 @@ Choice choose(Question& q, const std::vector<Try>& tries, const Settings& settin
   list.resize(std::max(list.size(), ones.size()));
   Choice kept;
   bool have = false;
+  ApartOf apart_of{q};
+  // The lone cuts read the facts alone, which are the same in every try.
+  std::vector<bool> alone;
+  if (nest && table != 0) alone = packing::lone(q.facts, settings);
   for (const Try t : tries) {
-    const std::vector<bool> apart = apart_in(q, t);
+    const std::vector<bool>& apart = apart_of(t);
     Choice candidate{t, false,
                      table != 0 ? packing::rows_kept(q.sizes, apart, settings, t.by_area)
                                 : packing::rows(q.sizes, apart, settings, t.by_area)};
@@ -639,7 +656,7 @@ Choice choose(Question& q, const std::vector<Try>& tries, const Settings& settin
         list[k] = apart[k] ? ones[k]->same_alone : ones[k]->same_cut;
       }
       const packing::Sums nested =
-          table != 0 ? packing::nested_kept(list, q.facts, settings, t.by_area, table)
+          table != 0 ? packing::nested_kept(list, q.facts, alone, settings, t.by_area, table)
                      : packing::nested(list, q.facts, settings, t.by_area);
       if (nested.packed < candidate.sums.packed) candidate = {t, true, nested};
     }

@@ -1,6 +1,7 @@
 #include "layout/packing.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 #include "geom/exact.hpp"
@@ -290,10 +291,9 @@ namespace {
 
 // `nested`'s sums, with `drops` giving the drops of the cuts that are placed.
 template <typename Drops>
-Sums nested_by(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
+Sums nested_by(std::span<const nest::Cut* const> cuts, const std::vector<bool>& alone,
                const Settings& settings, std::span<const unsigned char> passing, Drops drops) {
   const Length gl = nest::gaps_of(settings).along;
-  const std::vector<bool> alone = lone(facts, settings);
   Sums sums;
   auto add = [&](Length length) {
     const Length packed{sat_add(length.v, gl.v)};
@@ -323,15 +323,17 @@ Sums nested_by(std::span<const nest::Cut* const> cuts, std::span<const Fact> fac
 Sums nested(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
             const Settings& settings, bool by_area, std::span<const unsigned char> passing) {
   return nested_by(
-      cuts, facts, settings, passing,
+      cuts, lone(facts, settings), settings, passing,
       [&](std::span<const nest::Cut* const> placed, std::span<const unsigned char> fleeting) {
         return nest::bins_again(placed, settings, by_area, fleeting);
       });
 }
 
 Sums nested_kept(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
-                 const Settings& settings, bool by_area, std::uint64_t table) {
-  return nested_by(cuts, facts, settings, {},
+                 const std::vector<bool>& alone, const Settings& settings, bool by_area,
+                 std::uint64_t table) {
+  assert(alone.size() == facts.size() && "a flag for each cut");
+  return nested_by(cuts, alone, settings, {},
                    [&](std::span<const nest::Cut* const> placed, std::span<const unsigned char>) {
                      return nest::bins_kept(placed, settings, by_area, table);
                    });

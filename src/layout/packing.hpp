@@ -108,8 +108,10 @@ Sums nested(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
 
 // `nested` for one question of many asked one after another, each differing from an earlier
 // one in a few cuts: the drops come from `nest::bins_kept`, whose promise the caller keeps for
-// `table`. The same sums.
+// `table`. `alone` is `lone(facts, settings)`, which a question's tries share: their facts are
+// the same, only the cuts' apart flags differ. The same sums.
 Sums nested_kept(std::span<const nest::Cut* const> cuts, std::span<const Fact> facts,
-                 const Settings& settings, bool by_area, std::uint64_t table);
+                 const std::vector<bool>& alone, const Settings& settings, bool by_area,
+                 std::uint64_t table);
 
 }  // namespace layout::packing

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "layout/fills.hpp"
 #include "layout/lay.hpp"
+#include "layout/lent.hpp"
 #include "layout/memo.hpp"
 #include "layout/pack.hpp"
 #include "layout/parallel.hpp"
@@ -70,6 +73,10 @@ struct Search {
   // The last try refilled and what refilling it gave: the final refill often gets the first
   // one's try again, and refilling a try anew gives what it gave before.
   std::optional<std::pair<Try, Try>> refilled{};
+  // The lists the climb's turns draft in, lent equal to the rooms it stands at. A turn weighed on
+  // one thread may wait for a roll another is packing and meanwhile weigh another turn, so each
+  // turn borrows lists of its own.
+  mutable RoomLists drafts{};
 
   const Settings& settings() const { return start.settings; }
 
@@ -125,20 +132,22 @@ struct Search {
     for (Tries& made : full_each(lists, settings(), threads, main)) take(std::move(made));
   }
 
-  // The cost of an assignment against rooms already finished, and the rooms that cost it: the
-  // turned rooms take the place of theirs, the others keep their fills, and only the named room's
-  // fills are placed again.
+  // The cost of an assignment against rooms already finished (`base`, named by `stamp` as for
+  // `RoomLists`), and the rooms that cost it: the turned rooms take the place of theirs, the
+  // others keep their fills, and only the named room's fills are placed again (every room's
+  // when none is named). The rooms are given only for a cost below `below`, when there is one.
   std::pair<Length, Rooms> evaluate(const std::vector<job::Axis>& ways, const Rooms& base,
-                                    std::optional<std::size_t> named,
-                                    std::size_t fill_threads) const {
+                                    std::uint64_t stamp, std::optional<std::size_t> named,
+                                    std::size_t fill_threads,
+                                    std::optional<Length> below = std::nullopt) const {
     // The turned rooms are read where they lie, and a list of them is made only when they are
     // the pick: the climb weighs a turn of every free room, and copying every room of a large
     // job for each cost more than weighing it.
     std::deque<RoomLay> laid;
     const std::vector<const RoomLay*> turned = relaid_where(ways, laid);
-    Rooms merged = base;
-    for (std::size_t k = 0; k < merged.size() && k < turned.size(); ++k) {
-      if (strips_changed(merged[k], *turned[k])) merged[k] = *turned[k];
+    std::vector<std::size_t> stood;
+    for (std::size_t k = 0; k < base.size() && k < turned.size(); ++k) {
+      if (strips_changed(base[k], *turned[k])) stood.push_back(k);
     }
     const bool stairs =
         std::ranges::any_of(turned, [](const RoomLay* r) { return r->why == Why::Stairs; });
@@ -151,30 +160,44 @@ struct Search {
     std::vector<Rank> ranks{{roll_of(turned, settings(), true, stairs), turned_seams}};
     std::vector<std::uint16_t> pays{0};
     if (settings().seam_pay != 0) pays.push_back(settings().seam_pay);
-    // Each pay's draft works on a list of its own, the last on the merged rooms themselves.
-    std::vector<Rooms> lists;
+    // Each pay's draft works on a list of its own: the rooms finished with the turned ones
+    // standing in.
+    std::vector<std::unique_ptr<Rooms>> lists;
     lists.reserve(pays.size());
-    for (std::size_t p = 0; p + 1 < pays.size(); ++p) lists.push_back(merged);
-    lists.push_back(std::move(merged));
+    for (std::size_t p = 0; p < pays.size(); ++p) {
+      Rooms& list = *lists.emplace_back(drafts.lend(base, stamp));
+      for (const std::size_t k : stood) list[k] = *turned[k];
+    }
     // The pays' drafts are weighed side by side, each spreading its fills over the threads too,
     // so that neither waits on the other's last fills.
     std::vector<std::size_t> places(pays.size());
     std::iota(places.begin(), places.end(), std::size_t{0});
     std::vector<Rank> drafted = in_parallel(places, fill_threads, [&](std::size_t p) {
-      draft_fills(lists[p], settings(), true, stairs, pays[p], named, false, fill_threads);
-      return rank_in(lists[p], stairs);
+      draft_fills(*lists[p], settings(), true, stairs, pays[p], named, false, fill_threads);
+      return rank_in(*lists[p], stairs);
     });
     std::ranges::move(drafted, std::back_inserter(ranks));
     const std::optional<std::size_t> best = seam_step_index(ranks, settings().seam_pay);
     assert(best && "the turned rooms are always a candidate");
-    if (!best) return {Length{std::numeric_limits<std::int64_t>::max()}, Rooms{}};
-    if (*best == 0) {
-      Rooms rooms;
-      rooms.reserve(turned.size());
-      for (const RoomLay* r : turned) rooms.push_back(*r);
-      return {ranks[0].roll, std::move(rooms)};
+    std::pair<Length, Rooms> out{Length{std::numeric_limits<std::int64_t>::max()}, Rooms{}};
+    if (best) {
+      out.first = ranks[*best].roll;
+      if (!below || out.first.v < below->v) {
+        if (*best == 0) {
+          out.second.reserve(turned.size());
+          for (const RoomLay* r : turned) out.second.push_back(*r);
+        } else {
+          out.second = *lists[*best - 1];
+        }
+      }
     }
-    return {ranks[*best].roll, std::move(lists[*best - 1])};
+    // The drafts set butts in the named room alone.
+    if (named) stood.push_back(*named);
+    for (std::unique_ptr<Rooms>& list : lists) {
+      drafts.give_back(std::move(list), base, stamp,
+                       named ? std::optional<std::span<const std::size_t>>(stood) : std::nullopt);
+    }
+    return out;
   }
 
   // `relaid` of the set-up's rooms for `ways`, each room where it lies: the set-up's own, a free
@@ -212,7 +235,9 @@ struct Search {
     const Rooms base = chosen != nullptr ? chosen->first.rooms : start.rooms;
     const std::vector<job::Axis> from = start_ways(start);
     std::vector<job::Axis> current = from;
-    std::pair<Length, Rooms> now = evaluate(current, base, std::nullopt, threads);
+    // Names the rooms the climb stands at, for the drafts' lists: a new one whenever they change.
+    std::uint64_t stamp = 1;
+    std::pair<Length, Rooms> now = evaluate(current, base, stamp++, std::nullopt, threads);
     Length& cost = now.first;
     Rooms& rooms = now.second;
     // The turns are weighed side by side, each against the assignment as it stands, and the first
@@ -243,14 +268,10 @@ struct Search {
               const std::size_t t = turns[k];
               std::vector<job::Axis> next = current;
               next[t] = search_turned(next[t]);
-              std::pair<Length, Rooms> w = evaluate(next, rooms, start.frees[t].index, 1);
-              // Only a turn that lowers the roll may be kept: the others' rooms go here, on the
-              // thread that made them.
-              if (w.first.v < cost.v) {
-                lowest.found(k);
-              } else {
-                w.second = Rooms{};
-              }
+              // Only a turn that lowers the roll may be kept: the others' rooms are never made.
+              std::pair<Length, Rooms> w =
+                  evaluate(next, rooms, stamp, start.frees[t].index, 1, cost);
+              if (w.first.v < cost.v) lowest.found(k);
               return w;
             });
         if (run::stopped()) break;
@@ -264,6 +285,7 @@ struct Search {
         current[t] = search_turned(current[t]);
         cost = (*lower)->first;
         rooms = std::move((*lower)->second);
+        ++stamp;
         changed = true;
         steady.assign(n, false);
         i = t + 1;
@@ -271,6 +293,8 @@ struct Search {
       return changed;
     };
     if (pass()) pass();
+    // The refills after the climb make many lists of their own.
+    drafts.clear();
     if (current != from && !run::stopped()) {
       take(full_on(relaid(start.rooms, start.frees, current, settings(), layout), settings(),
                    threads, main));

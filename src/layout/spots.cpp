@@ -10,6 +10,12 @@ namespace layout::nest {
 thread_local SpotMemo SPOTS;
 thread_local std::vector<std::int64_t> KEY;
 
+std::size_t SpotHash::operator()(const std::vector<std::int64_t>& key) const noexcept {
+  std::uint64_t state = 0;
+  for (const std::int64_t word : key) state = fx::mix(state, static_cast<std::uint64_t>(word));
+  return static_cast<std::size_t>(fx::mix(state, key.size()));
+}
+
 namespace {
 
 using i128 = __int128;
@@ -131,6 +137,7 @@ void Bin::reset() {
   taken.clear();
   refused.clear();
   key.clear();
+  key_state = 0;
   length = units::Length{};
   used = units::Length{};
   apart = false;
@@ -145,6 +152,7 @@ void Bin::take_back(const Was& before, std::span<const Size> refused_before) {
   spots.pop_back();
   nested.pop_back();
   key.resize(before.key);
+  key_state = before.key_state;
   twice_area = before.twice_area;
   length = before.length;
   used = before.used;
@@ -185,7 +193,11 @@ void Bin::put(std::size_t index, const Cut& cut, Spot spot, bool nested_here) {
                     units::Length{std::max(t.greatest.y.v, p.y)}};
     }
   });
+  const std::size_t words_before = key.size();
   append_words(key, shape);
+  for (std::size_t w = words_before; w < key.size(); ++w) {
+    key_state = fx::mix(key_state, static_cast<std::uint64_t>(key[w]));
+  }
   twice_area = geom::exact::add_sat128(twice_area, shape.twice_area());
   refused.clear();
   t.shape = std::move(shape);
@@ -423,12 +435,16 @@ std::optional<Spot> first_clear(const Bin& bin, const Cut& cut, Gaps gaps, const
 std::optional<Spot> spot_known(const Bin& bin, const Cut& cut, units::Length usable, Gaps gaps,
                                units::Length repeat) {
   std::vector<std::int64_t>& key = KEY;
-  key.clear();
-  key.insert(key.end(), {usable.v, gaps.across.v, gaps.along.v, repeat.v, bin.length.v, cut.width.v,
-                         cut.length.v});
-  key.insert(key.end(), bin.key.begin(), bin.key.end());
+  key.assign(bin.key.begin(), bin.key.end());
+  const std::int64_t own[] = {usable.v,     gaps.across.v, gaps.along.v, repeat.v,
+                              bin.length.v, cut.width.v,   cut.length.v};
+  key.insert(key.end(), std::begin(own), std::end(own));
+  // The drop's words are folded already.
+  std::uint64_t state = bin.key_state;
+  for (const std::int64_t w : own) state = fx::mix(state, static_cast<std::uint64_t>(w));
+  const std::size_t hash = static_cast<std::size_t>(fx::mix(state, key.size()));
   SpotMemo& memo = SPOTS;
-  if (const auto hit = memo.find(key); hit != memo.end()) return hit->second;
+  if (const auto hit = memo.find(SpotAsked{hash, key}); hit != memo.end()) return hit->second;
   const std::optional<Spot> answer = inner::spot_of(bin, cut, usable, gaps, repeat);
   memo.insert_or_assign(KEY, answer);
   return answer;

@@ -13,6 +13,7 @@
 // beyond any roll; sums of coordinates saturate at the 64-bit limits.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -69,6 +70,7 @@ struct Bin {
   std::vector<Taken> taken{};       // what each cut takes
   std::vector<Size> refused{};      // sizes that found no spot since the drop last changed
   std::vector<std::int64_t> key{};  // the taken shapes as words, for the spot memo's key
+  std::uint64_t key_state = 0;      // `key`'s words folded as the spot memo's hash folds them
   units::Length length{};           // along the roll
   units::Length used{};             // across: the furthest edge of the cuts laid side by side
   bool apart = false;               // the first cut's flag: nothing else goes beside it
@@ -83,10 +85,11 @@ struct Bin {
   struct Was {
     __int128 twice_area = 0;
     std::size_t key = 0;  // words
+    std::uint64_t key_state = 0;
     units::Length length{};
     units::Length used{};
   };
-  Was was() const { return {twice_area, key.size(), length, used}; }
+  Was was() const { return {twice_area, key.size(), key_state, length, used}; }
 
   // Takes the last cut put back out: the drop is again as it was before that `put`, given what
   // `was` read then and the refused sizes it had. Its shape's rings are kept as `reset` keeps them.
@@ -121,10 +124,37 @@ std::optional<Spot> spot_known(const Bin& bin, const Cut& cut, units::Length usa
 // Empties this thread's SPOTS (keeping its storage).
 void forget();
 
-// The spot finder's memo: the question as words (usable width, gap across, gap along, repeat,
-// drop length, cut width, cut length, then the drop's key) to the answer. `KEY` is the one list
+// The spot memo's hashing: the words folded as `fx::mix` folds them from 0, their count mixed in
+// last, so that a drop folds its own key's words once as its cuts are put (`Bin::key_state`) and
+// a question mixes in only its own few. A lookup may name the words with their hash worked out
+// so (`SpotAsked`).
+struct SpotAsked {
+  std::size_t hash = 0;
+  std::span<const std::int64_t> words;
+};
+struct SpotHash {
+  using is_transparent = void;
+  std::size_t operator()(const std::vector<std::int64_t>& key) const noexcept;
+  std::size_t operator()(const SpotAsked& asked) const noexcept { return asked.hash; }
+};
+struct SpotSame {
+  using is_transparent = void;
+  bool operator()(std::span<const std::int64_t> a, std::span<const std::int64_t> b) const {
+    return std::ranges::equal(a, b);
+  }
+  bool operator()(const SpotAsked& a, std::span<const std::int64_t> b) const {
+    return (*this)(a.words, b);
+  }
+  bool operator()(std::span<const std::int64_t> a, const SpotAsked& b) const {
+    return (*this)(a, b.words);
+  }
+};
+
+// The spot finder's memo: the question as words (the drop's key, then usable width, gap across,
+// gap along, repeat, drop length, cut width, cut length) to the answer. `KEY` is the one list
 // each question is written into, so a question answered before allocates nothing.
-using SpotMemo = std::unordered_map<std::vector<std::int64_t>, std::optional<Spot>, fx::Fx>;
+using SpotMemo =
+    std::unordered_map<std::vector<std::int64_t>, std::optional<Spot>, SpotHash, SpotSame>;
 extern thread_local SpotMemo SPOTS;
 extern thread_local std::vector<std::int64_t> KEY;
 

@@ -165,6 +165,42 @@ TEST_F(SpotFinder, AnswersAreRememberedAndStayTheSameAfterForget) {
 }
 
 // The sweep must find exactly what testing every candidate pair with `Bin::clear` finds.
+TEST_F(SpotFinder, AnswersAreFoundAgainAfterDropsChangeByPutsAndTakeBacks) {
+  // A drop keeps its words folded for the memo's hash as cuts are put and taken back, as kept
+  // fillings take them back: every question must be found again under the words it is asked
+  // with (a planted answer is served), and every answer is the finder's own.
+  std::mt19937 pick(11);
+  auto upto = [&](std::int64_t n) {
+    return std::uniform_int_distribution<std::int64_t>(0, n)(pick);
+  };
+  Cut ell = spot_cut(400, 600);
+  ell.outline =
+      geom::Shape::simple({{0, 0}, {400, 0}, {400, 160}, {160, 160}, {160, 600}, {0, 600}});
+  Bin bin = opened(ell);
+  std::vector<Bin::Was> was;
+  const Spot planted = spot_at(-16, -16);
+  for (int step = 0; step < 120; ++step) {
+    SCOPED_TRACE(step);
+    if (!was.empty() && upto(2) == 0) {
+      bin.take_back(was.back(), {});
+      was.pop_back();
+    } else {
+      const Cut c = spot_cut(16 * (1 + upto(9)), 16 * (1 + upto(12)));
+      was.push_back(bin.was());
+      bin.put(bin.cuts.size(), c, spot_at(16 * upto(20), 16 * upto(30)), true);
+    }
+    for (int ask = 0; ask < 3; ++ask) {
+      const Cut c = spot_cut(16 * (1 + upto(12)), 16 * (1 + upto(16)));
+      const auto answer = spot_known(bin, c, Length{800}, {}, Length{0});
+      ASSERT_EQ(answer, inner::spot_of(bin, c, Length{800}, {}, Length{0}));
+      ASSERT_EQ(SPOTS.count(KEY), 1u);
+      SPOTS[KEY] = planted;
+      ASSERT_EQ(spot_known(bin, c, Length{800}, {}, Length{0}), planted);
+      SPOTS[KEY] = answer;
+    }
+  }
+}
+
 TEST_F(SpotFinder, SweepAgreesWithTestingEveryCandidate) {
   std::mt19937_64 random(20261216);
   auto pick = [&](std::int64_t lo, std::int64_t hi) {
