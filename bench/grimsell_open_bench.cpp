@@ -122,4 +122,34 @@ void OpenAsWholeHouse(benchmark::State& state) {
 }
 BENCHMARK(OpenAsWholeHouse)->Unit(benchmark::kMillisecond);
 
+// The same on the grids of 60 and 240 rooms, written out as job files: what the window's thread
+// spends on an opening that runs inline.
+void OpenAsGrid(benchmark::State& state) {
+  std::string folder = (std::filesystem::temp_directory_path() / "grimsell-open-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::filesystem::path path = std::filesystem::path(folder) / "2026-01-01_grid.json";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << bench::grid_rooms(state.range(0)).to_json().value();
+  }
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
+  {
+    grimsell::ui::FakeWindow window;
+    grimsell::shell::Shell shell(window, app::theme::Look::load().value(),
+                                 std::filesystem::path(folder) / "jobs");
+    for (auto _ : state) {
+      auto opened = shell.open_as(path, std::nullopt, false);
+      if (!opened) state.SkipWithError("the grid didn't open");
+    }
+  }
+  ImGui::DestroyContext(context);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(OpenAsGrid)->Arg(60)->Arg(240)->ArgName("rooms")->Unit(benchmark::kMillisecond);
+
 }  // namespace
