@@ -14,6 +14,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,8 @@ struct OpenAhead {
   struct Asked {
     fs::path path;
     OpenFlags flags;
+    // What the home screen puts back when the file won't open (the boxes a dropped file closed).
+    std::function<void()> unopened;
   };
   std::optional<Asked> asked;
 

@@ -214,5 +214,37 @@ TEST_F(OpenAheadTest, AnInlineOpeningDropsTheOneOnItsWay) {
   }
 }
 
+TEST_F(OpenAheadTest, TheBoxesADroppedJobClosesComeBackOnlyWhenItWontOpen) {
+  const BinNote note{"Not every file is in the Trash", {"a line"}};
+  const struct {
+    const char* name;
+    std::string text;
+    bool deleting;
+  } cases[] = {
+      {"broken.json", "{ not a job", true},
+      {"broken2.json", "{ not a job", false},
+      {"cole.json", missing_products(0), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path p = job(c.name, c.text);
+    opener(WorkRuns::Held);
+    shell->home_again();
+    shell->deleting.reset();
+    shell->bin_note.reset();
+    if (c.deleting) shell->deleting = home::Deleting{jobs() / "x.json"};
+    if (!c.deleting) shell->bin_note = note;
+    shell->take_files({p});
+    frame();
+    EXPECT_FALSE(shell->deleting || shell->bin_note) << "closed while the job is read";
+    ASSERT_TRUE(shell->open_ahead->work.run_held());
+    frame();
+    const bool opens = c.text != "{ not a job";
+    EXPECT_EQ(shell->screen, opens ? Screen::Job : Screen::Home);
+    EXPECT_EQ(shell->deleting.has_value(), !opens && c.deleting);
+    EXPECT_EQ(shell->bin_note.has_value(), !opens && !c.deleting);
+  }
+}
+
 }  // namespace
 }  // namespace grimsell::shell

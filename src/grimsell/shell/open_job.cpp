@@ -45,7 +45,7 @@ std::expected<void, std::string> Shell::open_as(const fs::path& path,
 
 void Shell::open_later(const fs::path& path) {
   const OpenFlags flags = open_begin();
-  open_ahead->asked = OpenAhead::Asked{path, flags};
+  open_ahead->asked = OpenAhead::Asked{path, flags, {}};
   // The worker reads its own copies of what the shell may change while it runs.
   auto task = [path, desk = desk, shop = shop_settings] {
     return prepare(path, std::nullopt, false, desk, shop);
@@ -67,6 +67,7 @@ void Shell::take_opening() {
   if (!*ready) {
     home_again();
     message = fmt::format("{} won't open. {}", app::paths::name_of(asked.path), ready->error());
+    if (asked.unopened) asked.unopened();
     return;
   }
   open_ready(asked.path, std::nullopt, std::move(**ready), asked.flags);
