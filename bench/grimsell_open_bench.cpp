@@ -16,6 +16,7 @@
 #include <string>
 
 #include "grid_job.hpp"
+#include "grimsell/shell/open_ahead.hpp"
 #include "grimsell/shell/opening.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/fake_window.hpp"
@@ -121,5 +122,92 @@ void OpenAsWholeHouse(benchmark::State& state) {
   std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(OpenAsWholeHouse)->Unit(benchmark::kMillisecond);
+
+// The same on the grids of 60 and 240 rooms, written out as job files: what the window's thread
+// spends on an opening that runs inline.
+void OpenAsGrid(benchmark::State& state) {
+  std::string folder = (std::filesystem::temp_directory_path() / "grimsell-open-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::filesystem::path path = std::filesystem::path(folder) / "2026-01-01_grid.json";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << bench::grid_rooms(state.range(0)).to_json().value();
+  }
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
+  {
+    grimsell::ui::FakeWindow window;
+    grimsell::shell::Shell shell(window, app::theme::Look::load().value(),
+                                 std::filesystem::path(folder) / "jobs");
+    for (auto _ : state) {
+      auto opened = shell.open_as(path, std::nullopt, false);
+      if (!opened) state.SkipWithError("the grid didn't open");
+    }
+  }
+  ImGui::DestroyContext(context);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(OpenAsGrid)->Arg(60)->Arg(240)->ArgName("rooms")->Unit(benchmark::kMillisecond);
+
+// The window thread's two shares of an opening asked from the home screen, whose `prepare` runs
+// on the opener's worker (held here, run untimed): the frame that asks (`OpenAskGrid`: the
+// shared folder, the copies handed to the worker) and the frame that builds the job window from
+// the answer (`OpenBuildGrid`). The frames between draw the home screen as when idle.
+void open_grid_shares(benchmark::State& state, bool build) {
+  std::string folder = (std::filesystem::temp_directory_path() / "grimsell-open-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::filesystem::path path = std::filesystem::path(folder) / "2026-01-01_grid.json";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << bench::grid_rooms(state.range(0)).to_json().value();
+  }
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
+  {
+    grimsell::ui::FakeWindow window;
+    grimsell::shell::Shell shell(window, app::theme::Look::load().value(),
+                                 std::filesystem::path(folder) / "jobs");
+    shell.open_ahead = std::make_unique<grimsell::shell::OpenAhead>(grimsell::WorkRuns::Held);
+    for (auto _ : state) {
+      if (build) state.PauseTiming();
+      shell.open_later(path);
+      if (!build) state.PauseTiming();
+      shell.open_ahead->work.run_held();
+      if (build) state.ResumeTiming();
+      if (build) shell.take_opening();
+      if (build) state.PauseTiming();
+      if (!build) shell.take_opening();
+      if (shell.screen != grimsell::shell::Screen::Job) state.SkipWithError("the grid didn't open");
+      shell.home_again();
+      state.ResumeTiming();
+    }
+  }
+  ImGui::DestroyContext(context);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+void OpenAskGrid(benchmark::State& state) { open_grid_shares(state, false); }
+void OpenBuildGrid(benchmark::State& state) { open_grid_shares(state, true); }
+// A set count: the untimed worker's share would otherwise run for as many iterations as the
+// short timed share fits in the minimum time.
+BENCHMARK(OpenAskGrid)
+    ->Arg(60)
+    ->Arg(240)
+    ->ArgName("rooms")
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenBuildGrid)
+    ->Arg(60)
+    ->Arg(240)
+    ->ArgName("rooms")
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

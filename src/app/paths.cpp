@@ -44,6 +44,15 @@ std::size_t utf8_len(std::string_view s) {
 
 bool is_utf8(std::string_view bytes) {
   while (!bytes.empty()) {
+    // A job file is almost all ASCII: eight bytes at a time pass at once when none has its top
+    // bit set, and only the rest is decoded.
+    while (bytes.size() >= 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes.data(), 8);
+      if ((word & 0x8080808080808080u) != 0) break;
+      bytes.remove_prefix(8);
+    }
+    if (bytes.empty()) break;
     std::size_t n = utf8_len(bytes);
     if (n == 0) return false;
     bytes.remove_prefix(n);

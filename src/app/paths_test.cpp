@@ -35,6 +35,26 @@ TEST(Paths, FinalNamesSetTrailingSeparatorsAndDotsAside) {
   }
 }
 
+// The text check passes runs of plain ASCII eight bytes at a time: whatever stands where a run
+// ends (a bad byte, a sequence cut across the run's edge, the end itself) is judged as the
+// byte-by-byte reading judges it, which `lossy` leaves a text unchanged exactly when it holds.
+TEST(Paths, TextCheckAgreesWithTheByteByByteReading) {
+  const std::string ascii = "{\"rooms\": [1, 2]}";  // 17 bytes: two whole runs and one more
+  const std::string pieces[] = {
+      "",         "\xC3\xA9", "\xE2\x80\x99", "\xF0\x9F\x98\x80", "\x80", "\xC3",
+      "\xE2\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF", "\xF0\x9F\x98"};
+  for (std::size_t before = 0; before <= ascii.size(); ++before) {
+    for (const std::string& piece : pieces) {
+      for (const std::string& after : {std::string(), ascii}) {
+        const std::string text = ascii.substr(0, before) + piece + after;
+        EXPECT_EQ(is_utf8(text), lossy(text) == text) << before << " " << piece.size();
+      }
+    }
+  }
+  EXPECT_TRUE(is_utf8(ascii + ascii));
+  EXPECT_FALSE(is_utf8(ascii + "\x80" + ascii));
+}
+
 TEST(Paths, NamesBesideAPath) {
   EXPECT_EQ(sibling("d/x.json/", "y"), fs::path("d/y"));
   EXPECT_EQ(sibling("x.json", "y"), fs::path("y"));

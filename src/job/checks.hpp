@@ -35,6 +35,28 @@ struct Kind {
 // One section's ids, looked up by exact text. The views point into the section's records.
 using NameMap = std::unordered_map<std::string_view, Kind>;
 
+// A finding's label ("room 3 corner 2 x"), put into words only when a finding is made: the
+// checks look at every corner of every room and find nothing on nearly all of them, so wording
+// each label up front would cost more than the checks themselves. The views must outlive it.
+struct Label {
+  std::string_view head;                          // "room 3"
+  std::string_view part = {};                     // " corner "
+  std::optional<std::size_t> index;               // 2
+  std::string_view tail = {};                     // " x"
+  bool wall = false;                              // " wall" after it all: a wall run's length
+  Label(std::string_view whole) : head(whole) {}  // a label that is already words
+  Label(std::string_view head_in, std::string_view part_in,
+        std::optional<std::size_t> index_in = std::nullopt, std::string_view tail_in = {})
+      : head(head_in), part(part_in), index(index_in), tail(tail_in) {}
+  // The label of the wall length of a wall run named by this label.
+  Label with_wall() const {
+    Label out = *this;
+    out.wall = true;
+    return out;
+  }
+  std::string words() const;
+};
+
 // The context of one section while it is checked: every finding goes to `out`.
 struct Checker {
   std::string_view section;
@@ -42,13 +64,12 @@ struct Checker {
   std::vector<Problem>& out;
 
   // A length text in the strict form; an unreadable one is kind 8 with the label.
-  void length(std::string label, std::string_view text) const;
+  void length(const Label& label, std::string_view text) const;
   // The corner list of a measured room or closet.
-  void corners(const std::string& label, std::span<const Corner> corners) const;
+  void corners(std::string_view label, std::span<const Corner> corners) const;
   // One reference. `axis` is the axis the place needs (none: any); `walls` is set where the
   // reference makes a room wall or a closet door stub, which transitions may not.
-  void reference(const std::string& label, const Ref& ref, std::optional<Axis> axis,
-                 bool walls) const;
+  void reference(const Label& label, const Ref& ref, std::optional<Axis> axis, bool walls) const;
 };
 
 // The checks of the measured sections, over the sections in order, then the flight names.

@@ -29,50 +29,60 @@ std::string room_label(const Room& room) { return fmt::format("room {}", room_ke
 
 }  // namespace
 
-void Checker::length(std::string label, std::string_view text) const {
+std::string Label::words() const {
+  std::string out(head);
+  out += part;
+  if (index) out += fmt::format("{}", *index);
+  out += tail;
+  if (wall) out += " wall";
+  return out;
+}
+
+void Checker::length(const Label& label, std::string_view text) const {
   if (auto read = units::Length::from_str(text); !read) {
-    out.push_back(P{P::SheetBadLength{std::string(section), std::move(label), std::string(text),
-                                      read.error()}});
+    out.push_back(
+        P{P::SheetBadLength{std::string(section), label.words(), std::string(text), read.error()}});
   }
 }
 
-void Checker::corners(const std::string& label, std::span<const Corner> list) const {
-  if (list.size() < 4) out.push_back(P{P::TooFewCorners{std::string(section), label, list.size()}});
+void Checker::corners(std::string_view label, std::span<const Corner> list) const {
+  if (list.size() < 4)
+    out.push_back(P{P::TooFewCorners{std::string(section), std::string(label), list.size()}});
   for (std::size_t i = 0; i < list.size(); ++i) {
-    reference(fmt::format("{} corner {} x", label, i), list[i].x, Axis::x, true);
-    reference(fmt::format("{} corner {} y", label, i), list[i].y, Axis::y, true);
+    reference(Label{label, " corner ", i, " x"}, list[i].x, Axis::x, true);
+    reference(Label{label, " corner ", i, " y"}, list[i].y, Axis::y, true);
   }
 }
 
-void Checker::reference(const std::string& label, const Ref& ref, std::optional<Axis> axis,
+void Checker::reference(const Label& label, const Ref& ref, std::optional<Axis> axis,
                         bool walls) const {
   if (const Ref::List* list = ref.list()) {
-    if (list->empty()) out.push_back(P{P::NoNumbers{std::string(section), label}});
+    if (list->empty()) out.push_back(P{P::NoNumbers{std::string(section), label.words()}});
     for (const Ref& member : *list) reference(label, member, axis, walls);
     return;
   }
   if (const std::string* name = ref.name()) {
     const auto found = names.find(*name);
     if (found == names.end()) {
-      out.push_back(P{P::NotAMark{std::string(section), label, *name}});
+      out.push_back(P{P::NotAMark{std::string(section), label.words(), *name}});
       return;
     }
     const Kind& kind = found->second;
     if (kind.start) return;
     if (axis && kind.axis != *axis) {
-      out.push_back(P{P::WrongAxis{std::string(section), label, *name, kind.axis, *axis}});
+      out.push_back(P{P::WrongAxis{std::string(section), label.words(), *name, kind.axis, *axis}});
     }
     if (walls && kind.transition) {
-      out.push_back(P{P::TransitionAsWall{std::string(section), label, *name}});
+      out.push_back(P{P::TransitionAsWall{std::string(section), label.words(), *name}});
     }
     return;
   }
   const Through& through = *ref.through();
   if (axis && !along(through.toward, *axis)) {
-    out.push_back(P{P::WrongWallRun{std::string(section), label, *axis, through.toward}});
+    out.push_back(P{P::WrongWallRun{std::string(section), label.words(), *axis, through.toward}});
   }
   reference(label, *through.through, axis, walls);
-  if (through.wall) length(fmt::format("{} wall", label), *through.wall);
+  if (through.wall) length(label.with_wall(), *through.wall);
 }
 
 std::vector<Problem> validate_sections(std::span<const Section> sections) {
@@ -107,7 +117,7 @@ std::vector<Problem> validate_sections(std::span<const Section> sections) {
       if (origin == names.end() || !origin->second.start) {
         out.push_back(P{P::MarkNotFromStart{section.id, mark.id, mark.origin}});
       }
-      check.length(fmt::format("mark {} value", mark.id), mark.value);
+      check.length(Label{"mark ", mark.id, std::nullopt, " value"}, mark.value);
       if (mark.on && mark.transition) out.push_back(P{P::OnAndTransition{section.id, mark.id}});
       if (mark.filled) {
         if (units::text::trim(*mark.filled).empty()) {
@@ -131,15 +141,14 @@ std::vector<Problem> validate_sections(std::span<const Section> sections) {
             out.push_back(P{P::NotARoomWall{
                 section.id, fmt::format("{} wall", at), {opening.wall[0], opening.wall[1]}, n}});
           }
-          if (opening.width) check.length(fmt::format("{} width", at), *opening.width);
-          if (opening.at)
-            check.reference(fmt::format("{} at", at), *opening.at, std::nullopt, false);
+          if (opening.width) check.length(Label{at, " width"}, *opening.width);
+          if (opening.at) check.reference(Label{at, " at"}, *opening.at, std::nullopt, false);
           if (opening.edge) {
             const std::string edge = fmt::format("{} edge", at);
             if (const std::string* name = opening.edge->name()) {
               const auto found = names.find(*name);
               if (found == names.end()) {
-                check.reference(edge, *opening.edge, std::nullopt, false);
+                check.reference(Label{edge}, *opening.edge, std::nullopt, false);
               } else if (found->second.start || !found->second.transition) {
                 out.push_back(P{P::EdgeNotTransition{section.id, edge, *name}});
               }
@@ -162,8 +171,8 @@ std::vector<Problem> validate_sections(std::span<const Section> sections) {
             if (closet.bifold) out.push_back(P{P::BifoldDoorCloset{section.id, at}});
             const Door& door = *closet.door;
             if (door.from && door.to) {
-              check.reference(fmt::format("{} door from", at), *door.from, std::nullopt, true);
-              check.reference(fmt::format("{} door to", at), *door.to, std::nullopt, true);
+              check.reference(Label{at, " door from"}, *door.from, std::nullopt, true);
+              check.reference(Label{at, " door to"}, *door.to, std::nullopt, true);
             } else if (door.from || door.to) {
               out.push_back(P{P::OneDoorStub{section.id, at}});
             }
@@ -176,10 +185,10 @@ std::vector<Problem> validate_sections(std::span<const Section> sections) {
     if (section.flights) {
       for (const Flight& flight : *section.flights) {
         const std::string at = fmt::format("flight {}", flight.id);
-        check.length(fmt::format("{} width", at), flight.width);
-        check.length(fmt::format("{} step", at), flight.step);
-        if (flight.riser) check.length(fmt::format("{} riser", at), *flight.riser);
-        if (flight.top_riser) check.length(fmt::format("{} top_riser", at), *flight.top_riser);
+        check.length(Label{at, " width"}, flight.width);
+        check.length(Label{at, " step"}, flight.step);
+        if (flight.riser) check.length(Label{at, " riser"}, *flight.riser);
+        if (flight.top_riser) check.length(Label{at, " top_riser"}, *flight.top_riser);
         if (flight.steps == 0) out.push_back(P{P::SheetFlightNoSteps{section.id, flight.id}});
         if (flight.steps > most_steps) {
           out.push_back(P{P::SheetFlightTooManySteps{section.id, flight.id, flight.steps}});

@@ -4,6 +4,7 @@
 #include "app/listing.hpp"
 #include "app/sheet.hpp"
 #include "grimsell/shell/dialog.hpp"
+#include "grimsell/shell/open_ahead.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/window/viewer.hpp"
 
@@ -208,8 +209,18 @@ void Shell::take_files(const std::vector<fs::path>& paths) {
   }
   keep_note = false;
   if (set_aside && screen == Screen::Home && !form) {
-    deleting = std::move(kept_deleting);
-    bin_note = std::move(kept_bin_note);
+    if (open_ahead->asked) {
+      // The job is still being read: its boxes come back only should it not open.
+      open_ahead->asked->unopened = [this, d = std::move(kept_deleting),
+                                     b = std::move(kept_bin_note)] {
+        if (form) return;
+        deleting = d;
+        bin_note = b;
+      };
+    } else {
+      deleting = std::move(kept_deleting);
+      bin_note = std::move(kept_bin_note);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <fmt/core.h>
 
+#include <mutex>
 #include <utility>
 
 namespace grimsell::shell {
@@ -66,6 +67,9 @@ struct SolvedAhead {
   Solved editor;
 };
 std::optional<SolvedAhead> solved_ahead;
+// An opening from the home screen prepares on its worker while the window's thread may open
+// another job inline.
+std::mutex solved_ahead_lock;
 
 }  // namespace
 
@@ -78,6 +82,7 @@ void lay_out_ahead(const fs::path& path, const job::settings::Settings& shop) {
     seams::lay_out_ahead(
         seams::LaidFrom{editor->plan, editor->solved.flights, editor->job.layout, editor->values()},
         seams::job_rolls);
+  const std::lock_guard held(solved_ahead_lock);
   solved_ahead = SolvedAhead{std::move(read->job), shop, std::move(editor)};
 }
 
@@ -114,7 +119,11 @@ std::expected<Prepared, std::string> prepare(const fs::path& path,
       (found || restored) && changed_since((found ? found : restored)->path, read->bytes);
   if (!editor) {
     // The job solved ahead is the file's as read now with these settings, or it is solved again.
-    std::optional<SolvedAhead> ahead = std::exchange(solved_ahead, std::nullopt);
+    std::optional<SolvedAhead> ahead;
+    {
+      const std::lock_guard held(solved_ahead_lock);
+      ahead = std::exchange(solved_ahead, std::nullopt);
+    }
     if (ahead && ahead->job == read->job && ahead->shop == shop) {
       editor.emplace(std::move(ahead->editor));
     } else {

@@ -11,6 +11,7 @@
 #include "app/start_times.hpp"
 #include "grimsell/services/fetch.hpp"
 #include "grimsell/shell/dialog.hpp"
+#include "grimsell/shell/open_ahead.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
@@ -48,6 +49,7 @@ UpdateChannel::Poll UpdateChannel::poll(std::optional<std::string>& text) {
 Shell::Shell(ui::Window& window, app::theme::Look look_in, fs::path jobs, bool list_jobs,
              ui::Zoom zoom)
     : look(std::move(look_in)), window_(&window) {
+  open_ahead = std::make_unique<OpenAhead>();
   jobs_folder = std::move(jobs);
   // The toolkit has no theme preference and no keyboard zoom of its own: installing the look
   // shows the light theme, and the text-size keys are read by the shell.
@@ -157,6 +159,8 @@ void Shell::show() {
     break;
   case Screen::Home: home(); break;
   }
+  // After the screen's frame, as an opening asked inside it: the job window shows from the next.
+  take_opening();
 
   if (screen != Screen::Home) {
     deleting.reset();
@@ -235,6 +239,12 @@ void Shell::go(const services::Go& request) {
   case services::Go::Kind::Quit: window_->close(); return;
   case services::Go::Kind::Home: home_again(); return;
   case services::Go::Kind::Open:
+    // From the home screen the home screen keeps drawing while the file is read and solved; a
+    // job window that asked has already given itself up, and is replaced in this frame as always.
+    if (screen == Screen::Home) {
+      open_later(request.path);
+      return;
+    }
     if (auto opened = open_as(request.path, std::nullopt, false); !opened) {
       home_again();
       message = fmt::format("{} won't open. {}", app::paths::name_of(request.path), opened.error());

@@ -185,6 +185,10 @@ services::Pending logo_picker();
 
 namespace grimsell::shell {
 
+struct OpenAhead;
+struct OpenFlags;
+struct Prepared;
+
 class Shell {
 public:
   // The shop's data, shared with the job window shown or parked; the fields below that name it
@@ -319,6 +323,19 @@ public:
   // desk's recovery copy when `restore` is set. The sentence why it can't.
   std::expected<void, std::string> open_as(const fs::path& path,
                                            const std::optional<fs::path>& sheet, bool restore);
+  // The opening asked from the home screen, with `prepare` on the opener's worker
+  // (open_ahead.hpp); inline, the same as `open_as` and the home line's "won't open" sentence.
+  void open_later(const fs::path& path);
+  // Once the worker has answered the last ask: its job window, or why the file won't open on the
+  // home line. Nothing while it works.
+  void take_opening();
+  // The opening's steps on the window's thread: before `prepare` (the flags taken, the shared
+  // folder read again), and the job window built from what it found.
+  OpenFlags open_begin();
+  void open_ready(const fs::path& path, const std::optional<fs::path>& sheet, Prepared ready,
+                  OpenFlags flags);
+  // The opener: its worker and the ask it answers.
+  std::unique_ptr<OpenAhead> open_ahead;
   void open_library();
   // Puts the parked job window back on the screen; false when none was parked.
   bool back_to_job();
