@@ -466,16 +466,28 @@ bool NamesAround::on_floor(View p) const {
     return floor_cells.any_near(Bx{p.x, p.y, p.x, p.y},
                                 [&](std::size_t i) { return holds(floors[i].first, p); });
   };
-  if (!marks) return walked();
-  if (marks->floor_state.empty()) return walked();
-  const std::int64_t at = marks->floor_lattice.place_of(p);
+  if (!marks || !marks->floors_marked || marks->floors_marked->state.empty()) return walked();
+  const FloorCells& f = *marks->floors_marked;
+  const std::int64_t at = f.lattice.place_of(p);
   if (at < 0) return false;
   const auto cell = static_cast<std::size_t>(at);
-  if (marks->floor_state[cell] != Marks::some_floor)
-    return marks->floor_state[cell] == Marks::floor;
-  for (std::size_t i = marks->floors_from[cell]; i < marks->floors_from[cell + 1]; ++i)
-    if (holds(floors[marks->floors_met[i]].first, p)) return true;
+  if (f.state[cell] != Marks::some_floor) return f.state[cell] == Marks::floor;
+  for (std::size_t i = f.floors_from[cell]; i < f.floors_from[cell + 1]; ++i)
+    if (holds(floors[f.floors_met[i]].first, p)) return true;
   return false;
+}
+
+bool FloorsKept::same(std::span<const std::span<const View>> floors) const {
+  if (floors.size() != ends_.size()) return false;
+  std::size_t from = 0;
+  for (std::size_t f = 0; f < floors.size(); ++f) {
+    if (ends_[f] - from != floors[f].size() ||
+        !std::equal(floors[f].begin(), floors[f].end(),
+                    points_.begin() + static_cast<std::ptrdiff_t>(from)))
+      return false;
+    from = ends_[f];
+  }
+  return true;
 }
 
 namespace {
@@ -509,9 +521,13 @@ bool draw_names_cells_touched(const Lattice& lattice, View a, View b, Each each)
   return true;
 }
 
+FloorCells draw_names_floor_cells(const Lattice& fine,
+                                  std::span<const std::span<const View>> floors);
+
 NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::span<const Bx> boxes,
                                     std::span<const Segment> lines,
-                                    std::span<const std::span<const View>> floors) {
+                                    std::span<const std::span<const View>> floors,
+                                    FloorsKept* kept) {
   NamesAround::Marks m;
   m.lattice = Lattice::over(extent, cell, most_marked);
   const Lattice& lattice = m.lattice;
@@ -547,6 +563,16 @@ NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::sp
   if (!spread) return m;
   const Lattice fine =
       Lattice::over(*spread, std::max<std::int64_t>(cell / 4, 1), most_floor_cells);
+  const auto mark = [&] { return draw_names_floor_cells(fine, floors); };
+  m.floors_marked =
+      kept ? kept->of(fine, floors, mark) : std::make_shared<const FloorCells>(mark());
+  return m;
+}
+
+// The floors marked on the fine cells of `fine`.
+FloorCells draw_names_floor_cells(const Lattice& fine,
+                                  std::span<const std::span<const View>> floors) {
+  FloorCells m;
   std::vector<std::uint8_t> state(static_cast<std::size_t>(fine.columns() * fine.rows()),
                                   NamesAround::Marks::no_floor);
   std::vector<std::pair<std::size_t, std::uint32_t>> met_by;  // (cell, floor)
@@ -596,9 +622,9 @@ NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::sp
         c = end + 1;
       }
   }
-  m.floor_lattice = fine;
-  m.floor_state = std::move(state);
-  m.floors_from.assign(m.floor_state.size() + 1, 0);
+  m.lattice = fine;
+  m.state = std::move(state);
+  m.floors_from.assign(m.state.size() + 1, 0);
   for (const auto& [at, f] : met_by) ++m.floors_from[at + 1];
   for (std::size_t i = 1; i < m.floors_from.size(); ++i) m.floors_from[i] += m.floors_from[i - 1];
   m.floors_met.resize(met_by.size());
@@ -610,7 +636,7 @@ NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::sp
 }  // namespace
 
 NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::int64_t cell,
-                            std::int64_t mark_cell) {
+                            std::int64_t mark_cell, FloorsKept* kept) {
   NamesAround out;
   out.box_cells = BoxGrid(cell);
   out.floor_cells = BoxGrid(cell);
@@ -648,7 +674,7 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
     for (const auto& [a, b] : lines) take(Bx::of(std::array{a, b}));
     for (const auto& [polygon, s] : out.floors)
       take({s.first.x, s.first.y, s.second.x, s.second.y});
-    out.marks = extent ? draw_names_marks(*extent, mark_cell, out.boxes, lines, polygons)
+    out.marks = extent ? draw_names_marks(*extent, mark_cell, out.boxes, lines, polygons, kept)
                        : NamesAround::Marks{};
     if (extent) out.marks->extent = *extent;
   }

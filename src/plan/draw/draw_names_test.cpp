@@ -534,3 +534,63 @@ TEST(NameAbove, EveryNameOfACrowdedPlanSetAsTheWalkedCellsSetIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The floors' answers of a gathering against those of the walked cells, over the crowded plan's
+// stretch; how many points lie on a floor.
+int draw_names_floors_as_walked(const plan::draw::NamesAround& kept,
+                                const plan::draw::NamesAround& walked) {
+  int on = 0;
+  for (std::int64_t x = -130; x <= 1000; x += 3)
+    for (std::int64_t y = -130; y <= 640; y += 2) {
+      const bool walked_on = walked.on_floor({x, y});
+      EXPECT_EQ(kept.on_floor({x, y}), walked_on) << "at " << x << ", " << y;
+      if (kept.on_floor({x, y}) != walked_on) return -1;
+      on += walked_on;
+    }
+  return on;
+}
+
+}  // namespace
+
+TEST(FloorsKept, TheCellsKeptAnswerAsWalkedAndAreMarkedAgainWhenAFloorOrTheCellsChange) {
+  const Crowded c = draw_names_crowded();
+  plan::draw::FloorsKept kept;
+  const auto gathered = [&](const plan::Plan& p, std::int64_t mark) {
+    return plan::draw::NamesAround::of(p, c.items, 64, mark, &kept);
+  };
+  const auto cells = [](const plan::draw::NamesAround& a) {
+    return a.marks ? a.marks->floors_marked.get() : nullptr;
+  };
+  const plan::draw::NamesAround walked = plan::draw::NamesAround::of(c.plan, c.items, 64);
+  const plan::draw::NamesAround first = gathered(c.plan, 16);
+  // Cells fine enough to hold the floors (finer ones leave the slanting room's long side
+  // unwalked, and every test walks the floors).
+  ASSERT_NE(cells(first), nullptr);
+  ASSERT_FALSE(cells(first)->state.empty());
+  EXPECT_GT(draw_names_floors_as_walked(first, walked), 10000);
+  // The same floors on the same cells: the cells marked before.
+  const plan::draw::NamesAround again = gathered(c.plan, 16);
+  EXPECT_EQ(cells(again), cells(first));
+  EXPECT_GT(draw_names_floors_as_walked(again, walked), 10000);
+  // Coarser cells: marked again.
+  const plan::draw::NamesAround coarser = gathered(c.plan, 64);
+  EXPECT_NE(cells(coarser), cells(first));
+  EXPECT_GT(draw_names_floors_as_walked(coarser, walked), 10000);
+  // A room moved, a room more and a room fewer, each on the cells of the first: marked again.
+  plan::Plan moved = c.plan;
+  for (View& v : moved.groups[0].rooms[1].outline) v.x += 37;
+  plan::Plan more = c.plan;
+  more.groups[0].rooms.push_back(plan::testing::rect("M", 700, 420, 760, 470));
+  plan::Plan fewer = c.plan;
+  fewer.groups[0].rooms.erase(fewer.groups[0].rooms.begin() + 1);
+  for (const plan::Plan* p :
+       std::array<const plan::Plan*, 5>{&c.plan, &moved, &more, &fewer, &c.plan}) {
+    const plan::draw::NamesAround plain = plan::draw::NamesAround::of(*p, c.items, 64);
+    const plan::draw::NamesAround before = gathered(*p, 16);
+    ASSERT_FALSE(cells(before)->state.empty());
+    EXPECT_GT(draw_names_floors_as_walked(before, plain), 10000);
+    EXPECT_EQ(cells(gathered(*p, 16)), cells(before)) << "kept for the next";
+  }
+}

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -70,8 +71,12 @@ struct WallLook {
 WallLook wall_look(const Plan& plan, std::int64_t num, std::int64_t den, bool thin,
                    std::optional<std::int64_t> thin_band);
 
+class FloorsKept;
+
 // The walls of the plans drawn so far, by plan and look: a plan drawn again in a look it was
-// drawn in gets a copy of the items drawn then. Plain state of one caller's thread.
+// drawn in gets a copy of the items drawn then. Also what the room names set above their rooms
+// tested the floors on, for the next drawing at another zoom (`FloorsKept`). Plain state of one
+// caller's thread.
 class WallsDrawn {
 public:
   WallsDrawn();
@@ -81,10 +86,12 @@ public:
   // Appends what `walls` appends.
   void add(const Plan& plan, std::int64_t num, std::int64_t den, bool thin,
            std::optional<std::int64_t> thin_band, std::vector<Item>& items);
+  FloorsKept& floors() { return *floors_; }
 
 private:
   struct Drawn;
   std::vector<Drawn> drawn_;
+  std::unique_ptr<FloorsKept> floors_;
 };
 
 }  // namespace plan::draw
