@@ -114,6 +114,13 @@ std::vector<View> ring(View p, std::int64_t hw, std::int64_t hh, std::int64_t nu
   return out;
 }
 
+std::vector<View> ring_offsets(std::int64_t hw, std::int64_t hh, std::int64_t num, std::int64_t den,
+                               std::int64_t count, std::int64_t step) {
+  // `moved` adds to each part of the point a product that depends on the distance and the
+  // direction alone; from the origin, it is that product.
+  return ring({0, 0}, hw, hh, num, den, count, step);
+}
+
 Cells squares(std::int64_t min_x, std::int64_t max_x, std::int64_t min_y, std::int64_t max_y,
               std::int64_t cell) {
   // The rounding floor_div gives, on 64 bits: with a divisor of at least 1 the quotient always
@@ -397,6 +404,10 @@ namespace {
 // At most a quarter of a megabyte of answers for the spots of one size of name, and a few sizes.
 constexpr std::int64_t most_surely = 1 << 18;
 constexpr std::size_t most_sizes = 4;
+// A name's rings round its room's top when no row above it holds a spot: how many, and the step
+// between them in page units.
+constexpr std::int64_t name_rings = 80;
+constexpr std::int64_t name_ring_step = 8;
 
 // No answers yet for a name's box of this size, over the centres whose box may reach what was
 // gathered (beyond them a box meets only names set since).
@@ -431,6 +442,18 @@ NamesAround::Surely* NamesAround::surely_for(std::int64_t hw, std::int64_t hh,
     kept = surely.end() - 1;
   }
   return kept->state.empty() ? nullptr : &*kept;
+}
+
+const std::vector<View>& NamesAround::rings_for(std::int64_t hw, std::int64_t hh, std::int64_t num,
+                                                std::int64_t den) const {
+  const std::array of{hw, hh, num, den};
+  auto kept = std::ranges::find(rings, of, &Rings::of);
+  if (kept == rings.end()) {
+    if (rings.size() == most_sizes) rings.erase(rings.begin());
+    rings.push_back({of, ring_offsets(hw, hh, num, den, name_rings, name_ring_step)});
+    kept = rings.end() - 1;
+  }
+  return kept->offsets;
 }
 
 bool NamesAround::surely_row(Surely* memo, std::int64_t y, std::int64_t x0, std::int64_t x1) const {
@@ -763,15 +786,15 @@ std::optional<Label> draw_names_above(const Plan& plan, const NamesAround& aroun
     }
   }
   if (!found && near_only) return std::nullopt;
-  // The rings one at a time, as `ring` makes them.
-  const std::array<std::int64_t, 16> reach = draw_names_reach(hw, hh);
+  // The rings one spot at a time, as `ring` makes them.
   const View top{x0, low.y};
-  for (std::int64_t g = 1; !found && g <= 80; ++g) {
-    const std::int64_t d = Scale{num, den}.world(sat_mul(std::int64_t{8}, g));
-    for (std::size_t i = 0; !found && i < directions.size(); ++i)
-      if (const View c = moved(top, sat_add(d, reach[i]), directions[i]);
-          !around.surely_crowded(surely, c) && chosen(c))
-        found = c;
+  const std::vector<View> none;
+  for (const View off : found ? none : around.rings_for(hw, hh, num, den)) {
+    if (const View c{sat_add(top.x, off.x), sat_add(top.y, off.y)};
+        !around.surely_crowded(surely, c) && chosen(c)) {
+      found = c;
+      break;
+    }
   }
   label.centre = found ? *found : fallback.value_or(View{x0, y0});
   return label;

@@ -37,6 +37,11 @@ namespace plan::draw {
 // screen from +x), ring 1 first. Nothing for a count of 0 or less.
 std::vector<View> ring(View p, std::int64_t hw, std::int64_t hh, std::int64_t num, std::int64_t den,
                        std::int64_t count, std::int64_t step);
+// What `ring` adds to p for each of its spots, in its order: spot k is p moved by offset k, each
+// part added saturating, whatever p is. The names of one size try the same rings round every room,
+// so the offsets are worked out once for all of them.
+std::vector<View> ring_offsets(std::int64_t hw, std::int64_t hh, std::int64_t num, std::int64_t den,
+                               std::int64_t count, std::int64_t step);
 
 // The cells a box from (min_x, min_y) to (max_x, max_y) covers: each bound divided by the cell
 // size rounding toward minus infinity (so -1 lies in cell -1). `cell` must be at least 1.
@@ -207,6 +212,15 @@ struct NamesAround {
     std::vector<std::uint8_t> state;  // each cell's, row by row
   };
   mutable std::vector<Surely> surely{};
+  // The rings a name searches round its room's top, as `ring_offsets` for its half extents and
+  // the scale: the sizes asked last, a few of them, as the memos above.
+  struct Rings {
+    std::array<std::int64_t, 4> of{};  // hw, hh, num, den
+    std::vector<View> offsets;
+  };
+  mutable std::vector<Rings> rings{};
+  const std::vector<View>& rings_for(std::int64_t hw, std::int64_t hh, std::int64_t num,
+                                     std::int64_t den) const;
 
   // A text set since, which the names after it keep clear of.
   void add_box(const Bx& box);
