@@ -8,7 +8,7 @@
 // of a candidate to the few cells its box covers.
 //
 // All integer, sixteenths of an inch, sums saturating; nothing fails and nothing is kept between
-// calls.
+// calls but the floors' cells a caller keeps in a `FloorsKept` (the answers are the same).
 #pragma once
 
 #include <algorithm>

@@ -3,7 +3,8 @@
 // doorway's floor lies against the wall, and on printed sheets merged into one band where two
 // rooms face each other across a wall. The canvas and the printed sheets rebuild the walls every
 // time they draw, so nothing here is kept between calls, but for `WallsDrawn`, which a caller
-// drawing one plan at many scales keeps for the walls it drew.
+// drawing one plan at many scales keeps for the walls it drew (and the floors' cells the room
+// names above their rooms are tested on).
 //
 // Two fixed-point scales meet here and must not be mixed: the wall normals below are 65536 = 1,
 // while `plan::unit` directions are 1024 = 1. Square roots round down, so a short slanted edge

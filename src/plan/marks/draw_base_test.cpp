@@ -517,14 +517,14 @@ TEST(BaseIn, DrawingsThroughKeptWallsAndFloorsEqualFreshOnes) {
     const char* what;
     const plan::Plan* plan;
     std::int64_t num, den;
-  } drawings[] = {{"240 rooms", &large, 1, 52},      {"240 rooms", &large, 1, 56},
-                  {"240 rooms", &large, 1, 60},      {"240 rooms", &large, 1, 56},
-                  {"240 rooms", &large, 1, 70},      {"240 rooms", &large, 1, 44},
-                  {"240 rooms", &large, 1, 12},      {"60 rooms", &small, 1, 52},
-                  {"60 rooms", &small, 1, 64},       {"240 rooms", &large, 1, 52},
-                  {"a sample", &sample, 1, 24},      {"a sample", &sample, 1, 8},
-                  {"240 rooms", &large, 1, 52},      {"a room moved", &shifted, 1, 52},
-                  {"a room moved", &shifted, 1, 56}, {"240 rooms", &large, 1, 56}};
+  } drawings[] = {{"240 rooms", &large, 1, 52},        {"240 rooms", &large, 1, 56},
+                  {"240 rooms", &large, 1, 60},        {"240 rooms", &large, 1, 56},
+                  {"240 rooms", &large, 1, 70},        {"240 rooms", &large, 1, 44},
+                  {"240 rooms", &large, 1, 12},        {"60 rooms", &small, 1, 52},
+                  {"60 rooms", &small, 1, 64},         {"240 rooms", &large, 1, 52},
+                  {"a sample", &sample, 1, 24},        {"a sample", &sample, 1, 8},
+                  {"240 rooms", &large, 1, 52},        {"40 rooms moved", &shifted, 1, 52},
+                  {"40 rooms moved", &shifted, 1, 56}, {"240 rooms", &large, 1, 56}};
   for (const auto& d : drawings) {
     SCOPED_TRACE(fmt::format("{} at {}/{}", d.what, d.num, d.den));
     const plan::draw::Drawing fresh =
