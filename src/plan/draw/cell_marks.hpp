@@ -68,6 +68,7 @@ public:
   Cells met(const Bx& box) const;
   // The closed square of a cell.
   Bx square(std::int64_t column, std::int64_t row) const;
+  friend bool operator==(const Lattice&, const Lattice&) = default;
 
 private:
   // The column (or row) holding the coordinate, counted from `from`: -1 before the first, the

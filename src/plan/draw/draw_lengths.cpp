@@ -22,14 +22,20 @@ std::vector<draw::Bx> end_blocks(std::span<const draw::Item> items) {
     return std::pair{a.x, a.y} <= std::pair{b.x, b.y} ? Key{a.x, a.y, b.x, b.y}
                                                       : Key{b.x, b.y, a.x, a.y};
   };
+  const auto wall_piece = [](const Item& item) {
+    const auto* fill = item.as<Item::Fill>();
+    return fill && fill->ink == draw::Ink::Wall && fill->ring.size() >= 3 ? fill : nullptr;
+  };
+  // Zoomed out, the walls are drawn as lines alone: no piece to look up, and no lines to sort.
+  if (std::ranges::none_of(items, wall_piece)) return {};
   std::vector<Key> lines;
   for (const Item& item : items)
     if (const auto* line = item.as<Item::Line>()) lines.push_back(key(line->a, line->b));
   std::sort(lines.begin(), lines.end());
   std::vector<draw::Bx> out;
   for (const Item& item : items) {
-    const auto* fill = item.as<Item::Fill>();
-    if (!fill || fill->ink != draw::Ink::Wall || fill->ring.size() < 3) continue;
+    const auto* fill = wall_piece(item);
+    if (!fill) continue;
     std::size_t shared = 0;
     for (const auto& [a, b] : sides(fill->ring))
       if (std::binary_search(lines.begin(), lines.end(), key(a, b))) ++shared;

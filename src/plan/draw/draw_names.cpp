@@ -114,6 +114,13 @@ std::vector<View> ring(View p, std::int64_t hw, std::int64_t hh, std::int64_t nu
   return out;
 }
 
+std::vector<View> ring_offsets(std::int64_t hw, std::int64_t hh, std::int64_t num, std::int64_t den,
+                               std::int64_t count, std::int64_t step) {
+  // `moved` adds to each part of the point a product that depends on the distance and the
+  // direction alone; from the origin, it is that product.
+  return ring({0, 0}, hw, hh, num, den, count, step);
+}
+
 Cells squares(std::int64_t min_x, std::int64_t max_x, std::int64_t min_y, std::int64_t max_y,
               std::int64_t cell) {
   // The rounding floor_div gives, on 64 bits: with a divisor of at least 1 the quotient always
@@ -397,6 +404,10 @@ namespace {
 // At most a quarter of a megabyte of answers for the spots of one size of name, and a few sizes.
 constexpr std::int64_t most_surely = 1 << 18;
 constexpr std::size_t most_sizes = 4;
+// A name's rings round its room's top when no row above it holds a spot: how many, and the step
+// between them in page units.
+constexpr std::int64_t name_rings = 80;
+constexpr std::int64_t name_ring_step = 8;
 
 // No answers yet for a name's box of this size, over the centres whose box may reach what was
 // gathered (beyond them a box meets only names set since).
@@ -433,6 +444,18 @@ NamesAround::Surely* NamesAround::surely_for(std::int64_t hw, std::int64_t hh,
   return kept->state.empty() ? nullptr : &*kept;
 }
 
+const std::vector<View>& NamesAround::rings_for(std::int64_t hw, std::int64_t hh, std::int64_t num,
+                                                std::int64_t den) const {
+  const std::array of{hw, hh, num, den};
+  auto kept = std::ranges::find(rings, of, &Rings::of);
+  if (kept == rings.end()) {
+    if (rings.size() == most_sizes) rings.erase(rings.begin());
+    rings.push_back({of, ring_offsets(hw, hh, num, den, name_rings, name_ring_step)});
+    kept = rings.end() - 1;
+  }
+  return kept->offsets;
+}
+
 bool NamesAround::surely_row(Surely* memo, std::int64_t y, std::int64_t x0, std::int64_t x1) const {
   if (memo == nullptr) return false;
   const std::int64_t from = memo->lattice.place_of({x0, y});
@@ -466,16 +489,28 @@ bool NamesAround::on_floor(View p) const {
     return floor_cells.any_near(Bx{p.x, p.y, p.x, p.y},
                                 [&](std::size_t i) { return holds(floors[i].first, p); });
   };
-  if (!marks) return walked();
-  if (marks->floor_state.empty()) return walked();
-  const std::int64_t at = marks->floor_lattice.place_of(p);
+  if (!marks || !marks->floors_marked || marks->floors_marked->state.empty()) return walked();
+  const FloorCells& f = *marks->floors_marked;
+  const std::int64_t at = f.lattice.place_of(p);
   if (at < 0) return false;
   const auto cell = static_cast<std::size_t>(at);
-  if (marks->floor_state[cell] != Marks::some_floor)
-    return marks->floor_state[cell] == Marks::floor;
-  for (std::size_t i = marks->floors_from[cell]; i < marks->floors_from[cell + 1]; ++i)
-    if (holds(floors[marks->floors_met[i]].first, p)) return true;
+  if (f.state[cell] != Marks::some_floor) return f.state[cell] == Marks::floor;
+  for (std::size_t i = f.floors_from[cell]; i < f.floors_from[cell + 1]; ++i)
+    if (holds(floors[f.floors_met[i]].first, p)) return true;
   return false;
+}
+
+bool FloorsKept::same(std::span<const std::span<const View>> floors) const {
+  if (floors.size() != ends_.size()) return false;
+  std::size_t from = 0;
+  for (std::size_t f = 0; f < floors.size(); ++f) {
+    if (ends_[f] - from != floors[f].size() ||
+        !std::equal(floors[f].begin(), floors[f].end(),
+                    points_.begin() + static_cast<std::ptrdiff_t>(from)))
+      return false;
+    from = ends_[f];
+  }
+  return true;
 }
 
 namespace {
@@ -509,9 +544,13 @@ bool draw_names_cells_touched(const Lattice& lattice, View a, View b, Each each)
   return true;
 }
 
+FloorCells draw_names_floor_cells(const Lattice& fine,
+                                  std::span<const std::span<const View>> floors);
+
 NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::span<const Bx> boxes,
                                     std::span<const Segment> lines,
-                                    std::span<const std::span<const View>> floors) {
+                                    std::span<const std::span<const View>> floors,
+                                    FloorsKept* kept) {
   NamesAround::Marks m;
   m.lattice = Lattice::over(extent, cell, most_marked);
   const Lattice& lattice = m.lattice;
@@ -547,6 +586,16 @@ NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::sp
   if (!spread) return m;
   const Lattice fine =
       Lattice::over(*spread, std::max<std::int64_t>(cell / 4, 1), most_floor_cells);
+  const auto mark = [&] { return draw_names_floor_cells(fine, floors); };
+  m.floors_marked =
+      kept ? kept->of(fine, floors, mark) : std::make_shared<const FloorCells>(mark());
+  return m;
+}
+
+// The floors marked on the fine cells of `fine`.
+FloorCells draw_names_floor_cells(const Lattice& fine,
+                                  std::span<const std::span<const View>> floors) {
+  FloorCells m;
   std::vector<std::uint8_t> state(static_cast<std::size_t>(fine.columns() * fine.rows()),
                                   NamesAround::Marks::no_floor);
   std::vector<std::pair<std::size_t, std::uint32_t>> met_by;  // (cell, floor)
@@ -596,9 +645,9 @@ NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::sp
         c = end + 1;
       }
   }
-  m.floor_lattice = fine;
-  m.floor_state = std::move(state);
-  m.floors_from.assign(m.floor_state.size() + 1, 0);
+  m.lattice = fine;
+  m.state = std::move(state);
+  m.floors_from.assign(m.state.size() + 1, 0);
   for (const auto& [at, f] : met_by) ++m.floors_from[at + 1];
   for (std::size_t i = 1; i < m.floors_from.size(); ++i) m.floors_from[i] += m.floors_from[i - 1];
   m.floors_met.resize(met_by.size());
@@ -610,7 +659,7 @@ NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::sp
 }  // namespace
 
 NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::int64_t cell,
-                            std::int64_t mark_cell) {
+                            std::int64_t mark_cell, FloorsKept* kept) {
   NamesAround out;
   out.box_cells = BoxGrid(cell);
   out.floor_cells = BoxGrid(cell);
@@ -648,7 +697,7 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
     for (const auto& [a, b] : lines) take(Bx::of(std::array{a, b}));
     for (const auto& [polygon, s] : out.floors)
       take({s.first.x, s.first.y, s.second.x, s.second.y});
-    out.marks = extent ? draw_names_marks(*extent, mark_cell, out.boxes, lines, polygons)
+    out.marks = extent ? draw_names_marks(*extent, mark_cell, out.boxes, lines, polygons, kept)
                        : NamesAround::Marks{};
     if (extent) out.marks->extent = *extent;
   }
@@ -737,15 +786,15 @@ std::optional<Label> draw_names_above(const Plan& plan, const NamesAround& aroun
     }
   }
   if (!found && near_only) return std::nullopt;
-  // The rings one at a time, as `ring` makes them.
-  const std::array<std::int64_t, 16> reach = draw_names_reach(hw, hh);
+  // The rings one spot at a time, as `ring` makes them.
   const View top{x0, low.y};
-  for (std::int64_t g = 1; !found && g <= 80; ++g) {
-    const std::int64_t d = Scale{num, den}.world(sat_mul(std::int64_t{8}, g));
-    for (std::size_t i = 0; !found && i < directions.size(); ++i)
-      if (const View c = moved(top, sat_add(d, reach[i]), directions[i]);
-          !around.surely_crowded(surely, c) && chosen(c))
-        found = c;
+  const std::vector<View> none;
+  for (const View off : found ? none : around.rings_for(hw, hh, num, den)) {
+    if (const View c{sat_add(top.x, off.x), sat_add(top.y, off.y)};
+        !around.surely_crowded(surely, c) && chosen(c)) {
+      found = c;
+      break;
+    }
   }
   label.centre = found ? *found : fallback.value_or(View{x0, y0});
   return label;

@@ -8,13 +8,14 @@
 // of a candidate to the few cells its box covers.
 //
 // All integer, sixteenths of an inch, sums saturating; nothing fails and nothing is kept between
-// calls.
+// calls but the floors' cells a caller keeps in a `FloorsKept` (the answers are the same).
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -36,6 +37,11 @@ namespace plan::draw {
 // screen from +x), ring 1 first. Nothing for a count of 0 or less.
 std::vector<View> ring(View p, std::int64_t hw, std::int64_t hh, std::int64_t num, std::int64_t den,
                        std::int64_t count, std::int64_t step);
+// What `ring` adds to p for each of its spots, in its order: spot k is p moved by offset k, each
+// part added saturating, whatever p is. The names of one size try the same rings round every room,
+// so the offsets are worked out once for all of them.
+std::vector<View> ring_offsets(std::int64_t hw, std::int64_t hh, std::int64_t num, std::int64_t den,
+                               std::int64_t count, std::int64_t step);
 
 // The cells a box from (min_x, min_y) to (max_x, max_y) covers: each bound divided by the cell
 // size rounding toward minus infinity (so -1 lies in cell -1). `cell` must be at least 1.
@@ -115,6 +121,52 @@ void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& set
                 std::int64_t num, std::int64_t den, std::vector<Item>& items,
                 std::vector<Label>& later, std::span<const Bx> keep_clear = {});
 
+// The floors marked on a lattice of fine cells, for a room name's test of whether a spot lies on
+// some floor: whether some floor holds the whole cell, or else whether some floor's side meets
+// it, and which.
+struct FloorCells {
+  Lattice lattice;
+  std::vector<std::uint8_t> state;  // each cell's, row by row; empty: walk the cells
+  // The floors whose sides meet each cell, by their places in the list marked: cell i's from
+  // floors_from[i] to floors_from[i + 1]. A point in a cell that no side of a floor meets lies
+  // in that floor only if the whole cell does.
+  std::vector<std::uint32_t> floors_from;
+  std::vector<std::uint32_t> floors_met;
+};
+
+// The floor cells last marked, with the floors' points and the lattice they were marked for. A
+// wheel step draws the plan again at a new zoom, but its floors stay where they were in plan
+// units and the fine cells keep their side over several steps: such a drawing takes the cells
+// marked before rather than marking them again. The points are compared whole, so a changed
+// floor (or a floor more or less) marks them afresh. Plain state of one caller's thread.
+class FloorsKept {
+public:
+  // The cells of these floors on this lattice: the kept ones when the floors and the lattice are
+  // as they were, else `mark()`'s, kept.
+  template <class Mark>
+  std::shared_ptr<const FloorCells> of(const Lattice& lattice,
+                                       std::span<const std::span<const View>> floors, Mark mark) {
+    if (!cells_ || !(lattice_ == lattice) || !same(floors)) {
+      cells_ = std::make_shared<const FloorCells>(mark());
+      lattice_ = lattice;
+      points_.clear();
+      ends_.clear();
+      for (const std::span<const View> polygon : floors) {
+        points_.insert(points_.end(), polygon.begin(), polygon.end());
+        ends_.push_back(points_.size());
+      }
+    }
+    return cells_;
+  }
+
+private:
+  bool same(std::span<const std::span<const View>> floors) const;
+  Lattice lattice_;
+  std::vector<View> points_;       // the floors' points, floor after floor
+  std::vector<std::size_t> ends_;  // where each floor's points end
+  std::shared_ptr<const FloorCells> cells_;
+};
+
 // What a room name set above its room keeps clear of: the boxes of the drawing's texts and
 // circles, its lines but the grid's, and every room's floor (with its span) and the floor's sides.
 // A drawing that sets several names gathers it once and adds each name it sets. The boxes and
@@ -137,13 +189,9 @@ struct NamesAround {
     Lattice lattice;
     CellMarks texts_near, texts_over, lines_near, lines_over;
     enum : std::uint8_t { no_floor, some_floor, floor };
-    Lattice floor_lattice;
-    std::vector<std::uint8_t> floor_state;  // each cell's, row by row; empty: walk the cells
-    // The floors whose sides meet each cell, by their places in `floors`: cell i's from
-    // floors_from[i] to floors_from[i + 1]. A point in a cell that no side of a floor meets lies
-    // in that floor only if the whole cell does.
-    std::vector<std::uint32_t> floors_from;
-    std::vector<std::uint32_t> floors_met;
+    // Made from the floors alone, in plan units, so a drawing at another zoom that lays the same
+    // cells may take them from the one before (`FloorsKept`).
+    std::shared_ptr<const FloorCells> floors_marked{};  // none: walk the cells
   };
   std::optional<Marks> marks{};  // none: every test walks the cells
   BoxGrid added_cells{1};        // the texts added since, under their places in `boxes`
@@ -164,6 +212,15 @@ struct NamesAround {
     std::vector<std::uint8_t> state;  // each cell's, row by row
   };
   mutable std::vector<Surely> surely{};
+  // The rings a name searches round its room's top, as `ring_offsets` for its half extents and
+  // the scale: the sizes asked last, a few of them, as the memos above.
+  struct Rings {
+    std::array<std::int64_t, 4> of{};  // hw, hh, num, den
+    std::vector<View> offsets;
+  };
+  mutable std::vector<Rings> rings{};
+  const std::vector<View>& rings_for(std::int64_t hw, std::int64_t hh, std::int64_t num,
+                                     std::int64_t den) const;
 
   // A text set since, which the names after it keep clear of.
   void add_box(const Bx& box);
@@ -195,8 +252,10 @@ struct NamesAround {
   // The lines filed in squares of side `cell` (any side gives the same answers; one near the
   // names' size makes the tests quick), and marked on cells of side at least `mark_cell` (none
   // for 0).
+  // With `kept`, the floors' cells come from it when they were marked before for the same
+  // floors and cells; the answers are the same.
   static NamesAround of(const Plan& plan, std::span<const Item> items, std::int64_t cell,
-                        std::int64_t mark_cell = 0);
+                        std::int64_t mark_cell = 0, FloorsKept* kept = nullptr);
 };
 
 // The box of a name centred at c that the search keeps clear: half extents hw and hh, and a pad

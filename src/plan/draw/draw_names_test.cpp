@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "geom/exact.hpp"
 #include "plan/draw/draw_golden_util.hpp"
 #include "plan/draw/draw_test_util.hpp"
 #include "plan/geometry.hpp"
@@ -534,3 +536,113 @@ TEST(NameAbove, EveryNameOfACrowdedPlanSetAsTheWalkedCellsSetIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The floors' answers of a gathering against those of the walked cells, over the crowded plan's
+// stretch; how many points lie on a floor.
+int draw_names_floors_as_walked(const plan::draw::NamesAround& kept,
+                                const plan::draw::NamesAround& walked) {
+  int on = 0;
+  for (std::int64_t x = -130; x <= 1000; x += 3)
+    for (std::int64_t y = -130; y <= 640; y += 2) {
+      const bool walked_on = walked.on_floor({x, y});
+      EXPECT_EQ(kept.on_floor({x, y}), walked_on) << "at " << x << ", " << y;
+      if (kept.on_floor({x, y}) != walked_on) return -1;
+      on += walked_on;
+    }
+  return on;
+}
+
+}  // namespace
+
+TEST(FloorsKept, TheCellsKeptAnswerAsWalkedAndAreMarkedAgainWhenAFloorOrTheCellsChange) {
+  const Crowded c = draw_names_crowded();
+  plan::draw::FloorsKept kept;
+  const auto gathered = [&](const plan::Plan& p, std::int64_t mark) {
+    return plan::draw::NamesAround::of(p, c.items, 64, mark, &kept);
+  };
+  const auto cells = [](const plan::draw::NamesAround& a) {
+    return a.marks ? a.marks->floors_marked.get() : nullptr;
+  };
+  const plan::draw::NamesAround walked = plan::draw::NamesAround::of(c.plan, c.items, 64);
+  const plan::draw::NamesAround first = gathered(c.plan, 16);
+  // Cells fine enough to hold the floors (finer ones leave the slanting room's long side
+  // unwalked, and every test walks the floors).
+  ASSERT_NE(cells(first), nullptr);
+  ASSERT_FALSE(cells(first)->state.empty());
+  EXPECT_GT(draw_names_floors_as_walked(first, walked), 10000);
+  // The same floors on the same cells: the cells marked before.
+  const plan::draw::NamesAround again = gathered(c.plan, 16);
+  EXPECT_EQ(cells(again), cells(first));
+  EXPECT_GT(draw_names_floors_as_walked(again, walked), 10000);
+  // Coarser cells: marked again.
+  const plan::draw::NamesAround coarser = gathered(c.plan, 64);
+  EXPECT_NE(cells(coarser), cells(first));
+  EXPECT_GT(draw_names_floors_as_walked(coarser, walked), 10000);
+  // A room moved, a room more and a room fewer, each on the cells of the first: marked again.
+  plan::Plan moved = c.plan;
+  for (View& v : moved.groups[0].rooms[1].outline) v.x += 37;
+  plan::Plan more = c.plan;
+  more.groups[0].rooms.push_back(plan::testing::rect("M", 700, 420, 760, 470));
+  plan::Plan fewer = c.plan;
+  fewer.groups[0].rooms.erase(fewer.groups[0].rooms.begin() + 1);
+  for (const plan::Plan* p :
+       std::array<const plan::Plan*, 5>{&c.plan, &moved, &more, &fewer, &c.plan}) {
+    const plan::draw::NamesAround plain = plan::draw::NamesAround::of(*p, c.items, 64);
+    const plan::draw::NamesAround before = gathered(*p, 16);
+    ASSERT_FALSE(cells(before)->state.empty());
+    EXPECT_GT(draw_names_floors_as_walked(before, plain), 10000);
+    EXPECT_EQ(cells(gathered(*p, 16)), cells(before)) << "kept for the next";
+  }
+}
+
+TEST(RingOffsets, MoveAnyPointAsTheRingsThemselvesDo) {
+  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+  const View points[] = {{0, 0}, {123, -456}, {most - 5, 17}, {-3, least + 2}, {least, most}};
+  const std::array<std::int64_t, 4> cases[] = {
+      {0, 0, 1, 1}, {7, 3, 1, 1}, {300, 40, 1, 52}, {12, 900, 3, 7}, {5, 5, 1, 1 << 30}};
+  for (const auto& [hw, hh, num, den] : cases)
+    for (const std::int64_t count : {0, 1, 80})
+      for (const std::int64_t step : {4, 8}) {
+        const std::vector<View> offsets = plan::draw::ring_offsets(hw, hh, num, den, count, step);
+        ASSERT_EQ(offsets.size(), static_cast<std::size_t>(16 * count));
+        for (const View p : points) {
+          const std::vector<View> spots = plan::draw::ring(p, hw, hh, num, den, count, step);
+          ASSERT_EQ(spots.size(), offsets.size());
+          for (std::size_t k = 0; k < spots.size(); ++k)
+            ASSERT_EQ(spots[k], (View{geom::exact::sat_add(p.x, offsets[k].x),
+                                      geom::exact::sat_add(p.y, offsets[k].y)}))
+                << hw << " x " << hh << " at " << num << "/" << den << ", spot " << k << " from "
+                << p.x << ", " << p.y;
+        }
+      }
+}
+
+// Names of more sizes than the gathering keeps rings for, at two scales, taking turns round the
+// crowded plan: each lands where a gathering made afresh (with the names set before it) sets it.
+TEST(NameAbove, NamesOfSizesAndScalesTakingTurnsLandAsInAFreshGathering) {
+  const Crowded c = draw_names_crowded();
+  plan::draw::NamesAround shared = plan::draw::NamesAround::of(c.plan, c.items, 200, 10);
+  std::vector<plan::draw::Bx> set;
+  const std::array<std::int64_t, 4> sizes[] = {{60, 10, 1, 1}, {40, 12, 1, 1}, {60, 10, 1, 2},
+                                               {24, 6, 1, 1},  {90, 20, 1, 1}, {30, 9, 1, 1}};
+  int far = 0;
+  for (int turn = 0; turn < 2; ++turn)
+    for (std::size_t r = 0; r < c.plan.groups[0].rooms.size(); ++r) {
+      const auto& [hw, hh, num, den] = sizes[(r + turn) % std::size(sizes)];
+      Label label = name(hw, hh);
+      label.subject = Subject::RoomName{0, r, true};
+      plan::draw::NamesAround fresh = plan::draw::NamesAround::of(c.plan, c.items, 200, 10);
+      for (const plan::draw::Bx& b : set) fresh.add_box(b);
+      const Label a = plan::draw::name_above_clear_of(c.plan, shared, label, num, den);
+      const Label b = plan::draw::name_above_clear_of(c.plan, fresh, label, num, den);
+      ASSERT_EQ(a.centre, b.centre) << "turn " << turn << " room " << r;
+      set.push_back(plan::draw::Bx::of_label(a));
+      shared.add_box(set.back());
+      // Lower than its room's top: only the rings reach there.
+      far += a.centre.y > plan::draw::Bx::of(c.plan.groups[0].rooms[r].outline).min_y;
+    }
+  EXPECT_GT(far, 5) << "names set on the rings";
+}

@@ -5,6 +5,7 @@
 
 #include "geom/exact.hpp"
 #include "plan/draw/draw_kit.hpp"
+#include "plan/draw/draw_names.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 
@@ -493,7 +494,7 @@ struct WallsDrawn::Drawn {
   std::vector<Item> items;
 };
 
-WallsDrawn::WallsDrawn() = default;
+WallsDrawn::WallsDrawn() : floors_(std::make_unique<FloorsKept>()) {}
 WallsDrawn::~WallsDrawn() = default;
 
 void WallsDrawn::add(const Plan& plan, std::int64_t num, std::int64_t den, bool thin,

@@ -3,7 +3,8 @@
 // doorway's floor lies against the wall, and on printed sheets merged into one band where two
 // rooms face each other across a wall. The canvas and the printed sheets rebuild the walls every
 // time they draw, so nothing here is kept between calls, but for `WallsDrawn`, which a caller
-// drawing one plan at many scales keeps for the walls it drew.
+// drawing one plan at many scales keeps for the walls it drew (and the floors' cells the room
+// names above their rooms are tested on).
 //
 // Two fixed-point scales meet here and must not be mixed: the wall normals below are 65536 = 1,
 // while `plan::unit` directions are 1024 = 1. Square roots round down, so a short slanted edge
@@ -13,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -70,8 +72,12 @@ struct WallLook {
 WallLook wall_look(const Plan& plan, std::int64_t num, std::int64_t den, bool thin,
                    std::optional<std::int64_t> thin_band);
 
+class FloorsKept;
+
 // The walls of the plans drawn so far, by plan and look: a plan drawn again in a look it was
-// drawn in gets a copy of the items drawn then. Plain state of one caller's thread.
+// drawn in gets a copy of the items drawn then. Also what the room names set above their rooms
+// tested the floors on, for the next drawing at another zoom (`FloorsKept`). Plain state of one
+// caller's thread.
 class WallsDrawn {
 public:
   WallsDrawn();
@@ -81,10 +87,12 @@ public:
   // Appends what `walls` appends.
   void add(const Plan& plan, std::int64_t num, std::int64_t den, bool thin,
            std::optional<std::int64_t> thin_band, std::vector<Item>& items);
+  FloorsKept& floors() { return *floors_; }
 
 private:
   struct Drawn;
   std::vector<Drawn> drawn_;
+  std::unique_ptr<FloorsKept> floors_;
 };
 
 }  // namespace plan::draw

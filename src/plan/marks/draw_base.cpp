@@ -220,7 +220,8 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
   if (!above.empty()) {
     // Each name set is a text the next ones keep clear of.
     NamesAround around =
-        NamesAround::of(plan, items, name_cell(above.front()), name_mark_cell(above.front()));
+        NamesAround::of(plan, items, name_cell(above.front()), name_mark_cell(above.front()),
+                        drawn ? &drawn->floors() : nullptr);
     for (Label& label : above) {
       // A name left off is counted only where the drawing would have kept it.
       const bool kept = names == AboveNames::all || !draw_base_carpeted_name(plan, label);

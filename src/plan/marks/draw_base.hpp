@@ -8,7 +8,7 @@
 // The consumers differ only in what they pass: the canvas its screen measurer and scale, the
 // screen setup and an area its callouts stay inside; zoom-to-fit no area; the seam sheet its page
 // measurer, the seam setup, `Mode::Running` and `AboveNames::uncarpeted`. Each call builds a new
-// drawing; nothing is kept.
+// drawing; nothing is kept but in the `WallsDrawn` a caller hands in.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +35,8 @@ enum class AboveNames : std::uint8_t {
 class WallsDrawn;
 
 // The plan drawn at num/den. With `area`, exterior-door callouts keep inside it and clear of one
-// another. With `drawn`, the walls come from it, which keeps them for the next drawing.
+// another. With `drawn`, the walls come from it, which keeps them for the next drawing, and so do
+// the floors' cells the names above their rooms are tested on; the drawing is the same.
 Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, std::int64_t den,
                 const Setup& setup, const std::optional<Bx>& area,
                 AboveNames names = AboveNames::all, WallsDrawn* drawn = nullptr);

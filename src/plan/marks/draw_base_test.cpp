@@ -9,12 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "job/grid_testing.hpp"
 #include "job/threshold.hpp"
 #include "plan/build.hpp"
 #include "plan/draw/draw_fills.hpp"
 #include "plan/draw/draw_golden_util.hpp"
 #include "plan/draw/draw_names.hpp"
 #include "plan/draw/draw_test_util.hpp"
+#include "plan/draw/draw_walls.hpp"
 #include "plan/furniture.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
@@ -486,6 +488,55 @@ TEST(BaseIn, SampleJobsDrawAsKept) {
           p, mode, fake, 1, 8, plan::draw::Setup::screen(), plan::draw::canvas_area);
       plan::testing::expect_golden(fmt::format("base_sample_{}_{}", stem, suffix), d.items);
     }
+  }
+}
+
+// A wheel's zooms in and out, and other plans between them, all drawn through one kept
+// `WallsDrawn` as the canvas draws them: every drawing equals the one drawn afresh, item for item.
+TEST(BaseIn, DrawingsThroughKeptWallsAndFloorsEqualFreshOnes) {
+  const auto plan_of = [](const job::Job& job) {
+    const job::settings::Values values = job.values(job::settings::Settings{});
+    const auto solved = solve::solve_with(job, values);
+    EXPECT_TRUE(solved.has_value());
+    return solved ? plan::plan_values(job, *solved, std::nullopt, values) : plan::Plan{};
+  };
+  const plan::Plan large = plan_of(job::testing::grid(20, 12));
+  const plan::Plan small = plan_of(job::testing::grid(10, 6));
+  const plan::Plan sample = plan_of(solve::testing::sample(solve::testing::sample_stems[0]));
+  // Rooms of the large grid's middle rows half a room to the right: the plan's extent as it was.
+  plan::Plan shifted = large;
+  std::size_t at = 0;
+  for (plan::Group& g : shifted.groups)
+    for (plan::RoomShape& room : g.rooms)
+      if (const std::size_t n = at++; n >= 100 && n < 140)
+        for (View& v : room.outline) v.x += 1184;
+  ASSERT_EQ(at, 240u);
+  plan::testing::FakeMeasure fake;
+  plan::draw::WallsDrawn kept;
+  const struct {
+    const char* what;
+    const plan::Plan* plan;
+    std::int64_t num, den;
+  } drawings[] = {{"240 rooms", &large, 1, 52},        {"240 rooms", &large, 1, 56},
+                  {"240 rooms", &large, 1, 60},        {"240 rooms", &large, 1, 56},
+                  {"240 rooms", &large, 1, 70},        {"240 rooms", &large, 1, 44},
+                  {"240 rooms", &large, 1, 12},        {"60 rooms", &small, 1, 52},
+                  {"60 rooms", &small, 1, 64},         {"240 rooms", &large, 1, 52},
+                  {"a sample", &sample, 1, 24},        {"a sample", &sample, 1, 8},
+                  {"240 rooms", &large, 1, 52},        {"40 rooms moved", &shifted, 1, 52},
+                  {"40 rooms moved", &shifted, 1, 56}, {"240 rooms", &large, 1, 56}};
+  for (const auto& d : drawings) {
+    SCOPED_TRACE(fmt::format("{} at {}/{}", d.what, d.num, d.den));
+    const plan::draw::Drawing fresh =
+        plan::draw::base_in(*d.plan, Mode::Running, fake, d.num, d.den, plan::draw::Setup::screen(),
+                            plan::draw::canvas_area);
+    const plan::draw::Drawing through =
+        plan::draw::base_in(*d.plan, Mode::Running, fake, d.num, d.den, plan::draw::Setup::screen(),
+                            plan::draw::canvas_area, plan::draw::AboveNames::all, &kept);
+    ASSERT_EQ(through.items.size(), fresh.items.size());
+    for (std::size_t i = 0; i < fresh.items.size(); ++i)
+      ASSERT_TRUE(through.items[i] == fresh.items[i]) << "item " << i;
+    EXPECT_TRUE(through == fresh);
   }
 }
 

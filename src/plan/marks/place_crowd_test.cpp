@@ -157,6 +157,15 @@ std::pair<std::int64_t, std::int64_t> expect_cells_change_nothing(const plan::Pl
     EXPECT_EQ(plain, cut) << "wish " << &w - wants.data() << ": " << w.text;
     Outcome got{plain.kept.spot, std::nullopt, !plain.kept.placed()};
     if (got.crowded) got.spot = placer.first(w, hw, hh);
+    // Where a number that found no spot goes: the first try over no hole or furniture, else
+    // the first try, as the whole list of tries shows them.
+    const std::vector<plan::marks::Try> all = placer.tries(w, hw, hh);
+    const auto clear = std::ranges::find_if(all, [&](const plan::marks::Try& t) {
+      return !placer.over_a_post(Bx::around(t.spot, hw, hh));
+    });
+    EXPECT_EQ(placer.first(w, hw, hh), clear != all.end() ? clear->spot
+                                       : all.empty()      ? w.spot
+                                                          : all.front().spot);
     if (plain.kept.state == plan::marks::Kept::State::Led) got.leader = plain.kept.leader;
     crowded += got.crowded;
     if (!got.crowded) {

@@ -186,10 +186,14 @@ Placer Placer::with(const Plan& plan, const draw::Drawing& drawing,
   return p;
 }
 
-std::vector<Try> Placer::tries(const Want& want, std::int64_t hw, std::int64_t hh) const {
+template <class Visit>
+void Placer::each_try(const Want& want, std::int64_t hw, std::int64_t hh, Visit visit) const {
   View n = unit(want.out.first, want.out.second);
   if (want.flip) n = {sat_neg(n.x), sat_neg(n.y)};
-  if (n.x == 0 && n.y == 0) return {Try{want.spot, false, 0}};
+  if (n.x == 0 && n.y == 0) {
+    visit(Try{want.spot, false, 0});
+    return;
+  }
 
   std::int64_t gap = 0;
   if (want.flip && want.room)
@@ -252,15 +256,22 @@ std::vector<Try> Placer::tries(const Want& want, std::int64_t hw, std::int64_t h
     std::erase_if(rings, [&](const Ring& r) { return r.distance > reach; });
   }
 
-  std::vector<Try> out;
   for (const Ring& ring : rings) {
     const View here = step_along(base, n, sat_add(ring.distance, ext));
     for (std::int64_t j = 0; j <= 2 * k; ++j) {
       const std::int64_t s = j == 0 ? 0 : (j % 2 == 1 ? (j / 2 + 1) * step : -(j / 2) * step);
       if (s < low || s > high) continue;
-      out.push_back({step_along(here, t, s), ring.far, ring.number});
+      if (!visit(Try{step_along(here, t, s), ring.far, ring.number})) return;
     }
   }
+}
+
+std::vector<Try> Placer::tries(const Want& want, std::int64_t hw, std::int64_t hh) const {
+  std::vector<Try> out;
+  each_try(want, hw, hh, [&](const Try& t) {
+    out.push_back(t);
+    return true;
+  });
   return out;
 }
 
@@ -287,10 +298,16 @@ bool Placer::over_a_post(draw::Bx box) const {
 }
 
 View Placer::first(const Want& want, std::int64_t hw, std::int64_t hh) const {
-  const auto all = tries(want, hw, hh);
-  for (const Try& t : all)
-    if (!over_a_post(draw::Bx::around(t.spot, hw, hh))) return t.spot;
-  return all.empty() ? want.spot : all.front().spot;
+  // Nearly always the first try: the rest are not made.
+  std::optional<View> front;
+  std::optional<View> clear;
+  each_try(want, hw, hh, [&](const Try& t) {
+    if (!front) front = t.spot;
+    if (over_a_post(draw::Bx::around(t.spot, hw, hh))) return true;
+    clear = t.spot;
+    return false;
+  });
+  return clear.value_or(front.value_or(want.spot));
 }
 
 }  // namespace plan::marks

@@ -310,6 +310,9 @@ public:
   std::int64_t px(std::int64_t n) const { return marks::px(n, num, den); }
 
 private:
+  // Each of `tries` in its order to `visit`, until it gives false.
+  template <class Visit>
+  void each_try(const Want& want, std::int64_t hw, std::int64_t hh, Visit visit) const;
   // Gathers the lines and label boxes of the items; whether a line among them lies over a side
   // of a wall piece.
   bool take(std::span<const draw::Item> items);
