@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -128,6 +129,9 @@ DoorMarks door_marks(const plan::Plan& plan, const Camera& camera, ui::Vec canva
 struct Pen;
 class LabelBoxes;
 struct Caches;
+// The tags' words laid out and measured, with the fonts, text style, ink and text zoom they were
+// made with (`height_paint.cpp`).
+struct HeightTexts;
 
 // The tags' spots as last placed and all they were placed among (the doors, their words and the
 // sizes of them, the obstacles before any tag): a frame that sees all of these the same takes the
@@ -146,6 +150,10 @@ struct HeightsPlaced {
   float point = 0.0f;            // a point in pixels
   std::vector<ScreenBox> boxes;  // the spots
   std::vector<char> long_form;   // whether the long words took it
+  // The entries' words, short and long, as laid out for painting: kept over frames that lay them
+  // out the same (the words, the fonts, the text style and ink, the text zoom), the long ones
+  // added as a search first asks for them.
+  std::shared_ptr<HeightTexts> texts;
 };
 
 // What the height tags of a frame are placed among.
