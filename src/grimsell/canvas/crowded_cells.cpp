@@ -228,31 +228,33 @@ void NearBoxes::add(const ScreenBox& box) {
 }
 
 std::vector<ScreenBox> NearBoxes::near(ui::Vec at, float reach) const {
+  std::vector<ScreenBox> out;
+  std::vector<std::uint64_t> passed;
+  near(at, reach, out, passed);
+  return out;
+}
+
+void NearBoxes::near(ui::Vec at, float reach, std::vector<ScreenBox>& out,
+                     std::vector<std::uint64_t>& passed) const {
+  out.clear();
   const float left = at.x - reach, right = at.x + reach;
   const float top = at.y - reach, bottom = at.y + reach;
-  std::vector<ScreenBox> out;
   // With a NaN every box fails a comparison.
-  if (std::isnan(left) || std::isnan(right) || std::isnan(top) || std::isnan(bottom)) return out;
+  if (std::isnan(left) || std::isnan(right) || std::isnan(top) || std::isnan(bottom)) return;
   // The boxes that pass, a bit each, read off in the order added.
-  std::vector<std::uint64_t> passed((boxes_.size() + 63) / 64, 0);
-  std::size_t most = 0;
+  passed.assign((boxes_.size() + 63) / 64, 0);
   for (const Strip& strip : strips_) {
     // A box passing has its left edge at most `right` and its right edge at least `left`.
     if (!(strip.least <= right && strip.most >= left)) continue;
-    most += strip.places.size();
     for (const std::uint32_t place : strip.places) {
       const ScreenBox& o = boxes_[place];
       const bool pass = o.min_x <= right && o.max_x >= left && o.min_y <= bottom && o.max_y >= top;
       passed[place / 64] |= std::uint64_t{pass} << (place % 64);
     }
   }
-  out.resize(most);
-  std::size_t kept = 0;
   for (std::size_t w = 0; w < passed.size(); ++w)
     for (std::uint64_t bits = passed[w]; bits != 0; bits &= bits - 1)
-      out[kept++] = boxes_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-  out.resize(kept);
-  return out;
+      out.push_back(boxes_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
 }
 
 }  // namespace grimsell

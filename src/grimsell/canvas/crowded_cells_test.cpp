@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -99,10 +100,13 @@ TEST(NearBoxes, TheBoxesTestingEveryOneGivesInTheirOrder) {
       }
       if (round % 50 != 49) continue;
       ASSERT_EQ(kept.size(), boxes.size());
+      // Lists filled again at each point, as a frame's searches fill theirs.
+      std::vector<ScreenBox> got;
+      std::vector<std::uint64_t> passed;
       for (const Vec p : points)
         for (const float reach : reaches) {
           const std::vector<ScreenBox> want = crowded_cells_near(boxes, p, reach);
-          const std::vector<ScreenBox> got = kept.near(p, reach);
+          kept.near(p, reach, got, passed);
           ASSERT_EQ(got.size(), want.size()) << span.name << ", " << boxes.size() << " boxes";
           // Bit for bit, in the same order.
           if (!want.empty()) {

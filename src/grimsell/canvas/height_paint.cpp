@@ -182,9 +182,10 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
   const bool in_strips = !same && obstacles.size() >= 1024;
   if (in_strips)
     for (const ScreenBox& o : obstacles) near.add(o);
+  TagSearchLists lists;
   const auto search = [&](const HeightTag& tag, bool outside, ImVec2 size) {
     const TagPlace place = tag_search(tag, outside, obstacles, anchors, size.x, size.y,
-                                      crowd_if_due(), in_strips ? &near : nullptr);
+                                      crowd_if_due(), in_strips ? &near : nullptr, &lists);
     ++searched;
     if (place.grade == 6) ++found_none;
     return place;

@@ -335,49 +335,45 @@ const std::array<std::uint64_t, 53>& height_ring_columns() {
   return columns;
 }
 
-struct HeightTagsOther {
-  ui::Vec p;
-  float apart;  // from the door's middle
-};
+using HeightTagsOther = TagSearchLists::Other;
 
-// The anchors with their distances from the door's middle `at`, nearest first.
-std::vector<HeightTagsOther> height_tags_nearest(std::span<const ui::Vec> others, ui::Vec at,
-                                                 bool summed) {
-  std::vector<HeightTagsOther> nearest;
-  nearest.reserve(others.size());
+// The anchors with their distances from the door's middle `at`, nearest first, into `nearest`.
+void height_tags_nearest(std::span<const ui::Vec> others, ui::Vec at, bool summed,
+                         TagSearchLists& lists) {
+  std::vector<HeightTagsOther>& nearest = summed ? lists.unsorted : lists.nearest;
+  nearest.clear();
   for (const ui::Vec p : others) nearest.push_back({p, std::sqrt(height_tags_squared(p, at))});
   if (summed) {
     // Sorted as whole numbers: a distance's bits (never negative, so in its order) above its
     // place. Equal distances may come in another order than the plain sort's, which no test
     // below can tell: each goes through the anchors nearer than a bound and asks whether any
     // is too near.
-    std::vector<std::uint64_t> keys(nearest.size());
+    std::vector<std::uint64_t>& keys = lists.keys;
+    keys.resize(nearest.size());
     for (std::size_t i = 0; i < nearest.size(); ++i)
       keys[i] = (std::uint64_t{std::bit_cast<std::uint32_t>(nearest[i].apart)} << 32) | i;
     std::sort(keys.begin(), keys.end());
-    std::vector<HeightTagsOther> sorted(nearest.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) sorted[i] = nearest[keys[i] & 0xffffffffu];
-    return sorted;
+    lists.nearest.resize(nearest.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) lists.nearest[i] = nearest[keys[i] & 0xffffffffu];
+    return;
   }
   std::sort(nearest.begin(), nearest.end(),
             [](const HeightTagsOther& a, const HeightTagsOther& b) { return a.apart < b.apart; });
-  return nearest;
 }
 
-// The obstacles within reach of a w × h tag at its door, in the order given.
-std::vector<ScreenBox> height_tags_near(std::span<const ScreenBox> obstacles, ui::Vec at, float w,
-                                        float h) {
+// The obstacles within reach of a w × h tag at its door, in the order given, into `near`.
+void height_tags_near(std::span<const ScreenBox> obstacles, ui::Vec at, float w, float h,
+                      std::vector<ScreenBox>& near) {
   const float reach = height_tags_reach(w, h);
   // Each box written and kept by the test's answer, without a branch the boxes' spread would
   // make hard to foresee.
-  std::vector<ScreenBox> near(obstacles.size());
+  near.resize(obstacles.size());
   std::size_t kept = 0;
   for (const ScreenBox& o : obstacles) {
     near[kept] = o;
     kept += height_tags_within(o, at, reach) ? 1 : 0;
   }
   near.resize(kept);
-  return near;
 }
 
 // The search itself, given the obstacles (of which those near the door are all that can matter,
@@ -388,16 +384,21 @@ std::vector<ScreenBox> height_tags_near(std::span<const ScreenBox> obstacles, ui
 TagPlace height_tags_search(const HeightTag& tag, bool outside,
                             std::span<const ScreenBox> obstacles, std::span<const ui::Vec> anchors,
                             float w, float h, bool summed, const CrowdedCells* crowd,
-                            const NearBoxes* kept) {
+                            const NearBoxes* kept, TagSearchLists& lists) {
   const ui::Vec at = tag.at;
   const float reach = height_tags_reach(w, h);
   // The obstacles within reach, gathered on first need as the anchors are: from the strips
   // when they are given, the same boxes in the same order.
-  std::optional<std::vector<ScreenBox>> near_kept;
+  bool near_kept = false;
   const auto near_of = [&]() -> std::span<const ScreenBox> {
-    if (!near_kept)
-      near_kept = kept ? kept->near(at, reach) : height_tags_near(obstacles, at, w, h);
-    return *near_kept;
+    if (!near_kept) {
+      if (kept)
+        kept->near(at, reach, lists.near, lists.passed);
+      else
+        height_tags_near(obstacles, at, w, h, lists.near);
+      near_kept = true;
+    }
+    return lists.near;
   };
   // Whether the box grown by the 3 points kept clear lies within the obstacles' reach, as the
   // gathering reads it: then an obstacle within 3 points of it is among those gathered, and the
@@ -410,19 +411,20 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
   };
   // The local anchors but the door's own: the ones a tag may read as belonging to. Gathered on
   // first need: zoomed out on a large plan, most tags find every spot crowded and ask for none.
-  std::optional<std::vector<ui::Vec>> others_kept;
+  bool others_kept = false;
   const auto others_of = [&]() -> const std::vector<ui::Vec>& {
     if (!others_kept) {
       // Those within twice the reach and 6 points, but for any within 4 points of the door's
       // middle: one pass, in the anchors' order.
       const float within = (2 * reach + 6) * (2 * reach + 6);
-      others_kept.emplace();
+      lists.others.clear();
       for (const ui::Vec p : anchors) {
         const float squared = height_tags_squared(p, at);
-        if (squared <= within && squared > 16.0f) others_kept->push_back(p);
+        if (squared <= within && squared > 16.0f) lists.others.push_back(p);
       }
+      others_kept = true;
     }
-    return *others_kept;
+    return lists.others;
   };
 
   const ui::Vec toward = tag.toward;
@@ -570,10 +572,13 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
   }
   if (summed && ring_full()) return best;
   // The other anchors nearest first, sorted on the first spot that asks for them.
-  std::optional<std::vector<HeightTagsOther>> nearest_kept;
+  bool nearest_kept = false;
   const auto nearest_of = [&]() -> const std::vector<HeightTagsOther>& {
-    if (!nearest_kept) nearest_kept = height_tags_nearest(others_of(), at, summed);
-    return *nearest_kept;
+    if (!nearest_kept) {
+      height_tags_nearest(others_of(), at, summed, lists);
+      nearest_kept = true;
+    }
+    return lists.nearest;
   };
   // The furthest the box reaches from the door's middle.
   const auto reach_of = [at](const ScreenBox& b) {
@@ -650,7 +655,8 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
   // the ring's order (a handful where the ring has thousands).
   const auto within_from = [&](std::size_t after) {
     const std::vector<int>& rank = height_ring_ranks();
-    std::vector<int> inner;
+    std::vector<int>& inner = lists.inner;
+    inner.clear();
     for (int i = 0; i < span; ++i) {
       if (!column_within[static_cast<std::size_t>(i)]) continue;
       for (int j = 0; j < span; ++j) {
@@ -681,15 +687,18 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
 
 TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
                     std::span<const ui::Vec> anchors, float w, float h, const CrowdedCells* crowd,
-                    const NearBoxes* near) {
+                    const NearBoxes* near, TagSearchLists* lists) {
   assert((!near || near->size() == obstacles.size()) && "the strips hold other obstacles");
-  return height_tags_search(tag, outside, obstacles, anchors, w, h, true, crowd, near);
+  TagSearchLists own;
+  return height_tags_search(tag, outside, obstacles, anchors, w, h, true, crowd, near,
+                            lists ? *lists : own);
 }
 
 TagPlace tag_search_cell_by_cell(const HeightTag& tag, bool outside,
                                  std::span<const ScreenBox> obstacles,
                                  std::span<const ui::Vec> anchors, float w, float h) {
-  return height_tags_search(tag, outside, obstacles, anchors, w, h, false, nullptr, nullptr);
+  TagSearchLists own;
+  return height_tags_search(tag, outside, obstacles, anchors, w, h, false, nullptr, nullptr, own);
 }
 
 HeightTag height_tag_of(const plan::Plan& plan, const Camera& camera, ui::Vec canvas_min,

@@ -100,13 +100,31 @@ private:
   std::vector<ui::Vec> across_;
 };
 
+// The lists a search gathers (the obstacles and doors near its door, the doors by distance),
+// held for the next search to fill again: a frame's searches allocate them once, not each
+// search. What one search leaves in them means nothing to the next.
+struct TagSearchLists {
+  struct Other {
+    ui::Vec p;
+    float apart;  // from the door's middle
+  };
+  std::vector<ScreenBox> near;
+  std::vector<ui::Vec> others;
+  std::vector<Other> nearest;
+  std::vector<Other> unsorted;
+  std::vector<std::uint64_t> keys;
+  std::vector<std::uint64_t> passed;
+  std::vector<int> inner;
+};
+
 // The spot for a w × h tag, clear of the obstacles by 3 points and read as its door's among the
 // anchors (the middles of all doors). `crowd`, when given, holds marks of the obstacles only (of
 // all or some of them), and makes no difference to the spot; nor does `near`, when given: the
-// obstacles, all of them in their order, kept in strips.
+// obstacles, all of them in their order, kept in strips; nor does `lists`, when given.
 TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
                     std::span<const ui::Vec> anchors, float w, float h,
-                    const CrowdedCells* crowd = nullptr, const NearBoxes* near = nullptr);
+                    const CrowdedCells* crowd = nullptr, const NearBoxes* near = nullptr,
+                    TagSearchLists* lists = nullptr);
 
 // The same search marking each obstacle's crowded ring offsets one by one: the plain way, kept
 // to check the quick one against.

@@ -327,6 +327,7 @@ TEST(TagSearch, SameSpotsWhereTheMarksLeaveAHoleOpen) {
   };
   const std::vector<Vec> anchors{room.at, {0, 300}, {260, 60}};
   int searched = 0, open = 0;
+  TagSearchLists lists;  // shared by the searches, as a frame's are
   for (const auto& hole : holes)
     for (int round = 0; round < 40; ++round) {
       const float w = between(20, 60), h = between(12, 20);
@@ -360,7 +361,8 @@ TEST(TagSearch, SameSpotsWhereTheMarksLeaveAHoleOpen) {
       }
       const bool outside = round % 2 == 1;
       const TagPlace plain = tag_search_cell_by_cell(room, outside, obstacles, anchors, w, h);
-      const TagPlace quick = tag_search(room, outside, obstacles, anchors, w, h, &crowd);
+      const TagPlace quick =
+          tag_search(room, outside, obstacles, anchors, w, h, &crowd, nullptr, &lists);
       ASSERT_EQ(quick, plain) << hole.name << ", round " << round;
       ASSERT_EQ(std::memcmp(&quick.box, &plain.box, sizeof(ScreenBox)), 0) << hole.name;
       ++searched;
@@ -431,11 +433,13 @@ TEST(TagSearch, SameSpotsWithTheMarksAndStripsAsAFrameGivesThem) {
     near.add(o);
   }
   int graded[7] = {};
+  // One set of lists for every search, as a frame's searches share them.
+  TagSearchLists lists;
   for (std::size_t n = 0; n < rooms.size(); ++n) {
     const Room& r = rooms[n];
     const TagPlace plain = tag_search_cell_by_cell(r.tag, r.outside, obstacles, anchors, r.w, r.h);
     const TagPlace quick =
-        tag_search(r.tag, r.outside, obstacles, anchors, r.w, r.h, &crowd, &near);
+        tag_search(r.tag, r.outside, obstacles, anchors, r.w, r.h, &crowd, &near, &lists);
     ASSERT_EQ(quick, plain) << "tag " << n;
     ASSERT_EQ(std::memcmp(&quick.box, &plain.box, sizeof(ScreenBox)), 0) << "tag " << n;
     ++graded[quick.grade];
