@@ -653,33 +653,56 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
   // allowed, else 4), every such spot would be passed over, and the best never gets worse: with
   // `summed` the rest of the ring is then gone through by its spots within the reach alone, in
   // the ring's order (a handful where the ring has thousands).
-  const auto within_from = [&](std::size_t after) {
-    const std::vector<int>& rank = height_ring_ranks();
-    std::vector<int>& inner = lists.inner;
-    inner.clear();
-    for (int i = 0; i < span; ++i) {
-      if (!column_within[static_cast<std::size_t>(i)]) continue;
-      for (int j = 0; j < span; ++j) {
-        const auto cell = static_cast<std::size_t>(i * span + j);
-        if (row_within[static_cast<std::size_t>(j)] && rank[cell] > static_cast<int>(after) &&
-            !crowded(i, j))
-          inner.push_back(rank[cell]);
-      }
+  if (!summed) {
+    for (std::size_t n = 0; n < ring.size(); ++n) {
+      const RingCell cell = cells[n];
+      if (crowded(cell.column, cell.row)) continue;
+      if (try_spot(n, true)) break;
     }
-    std::sort(inner.begin(), inner.end());
-    for (const int n : inner)
-      if (try_spot(static_cast<std::size_t>(n), true)) return;
-  };
-  for (std::size_t n = 0; n < ring.size(); ++n) {
-    const RingCell cell = cells[n];
-    if (crowded(cell.column, cell.row)) continue;
-    const bool within = !summed || (column_within[cell.column] && row_within[cell.row]);
-    if (try_spot(n, within)) break;
-    if (summed && best.grade <= (outside ? 2 : 4)) {
-      within_from(n);
-      break;
-    }
+    return best;
   }
+  // The ring's spots not crowded, a bit each at its place in the ring's order, read off the
+  // crowded table column by column: the ring is gone through by them alone, in its order, rather
+  // than by all of its spots (most of them crowded where the ring is looked at at all).
+  constexpr std::size_t ring_words = (span * span + 63) / 64;
+  std::array<std::uint64_t, ring_words> open_spots{};
+  {
+    const std::array<std::uint64_t, span>& reached = height_ring_columns();
+    const std::vector<int>& rank = height_ring_ranks();
+    for (std::size_t c = 0; c < reached.size(); ++c)
+      for (std::uint64_t bits = reached[c] & ~crowded_rows[c]; bits != 0; bits &= bits - 1) {
+        const auto n = static_cast<std::size_t>(
+            rank[c * span + static_cast<std::size_t>(std::countr_zero(bits))]);
+        open_spots[n / 64] |= std::uint64_t{1} << (n % 64);
+      }
+  }
+  // The open spots after `after`, in the ring's order, while `go(n)` asks for more.
+  const auto open_after = [&open_spots](std::size_t after, auto go) {
+    for (std::size_t word = after / 64; word < ring_words; ++word) {
+      std::uint64_t bits = open_spots[word];
+      if (word == after / 64) bits &= after % 64 == 63 ? 0 : ~std::uint64_t{0} << (after % 64 + 1);
+      for (; bits != 0; bits &= bits - 1)
+        if (!go(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)))) return;
+    }
+  };
+  // Once the best is as good as a spot beyond the room's reach can be (2 where outside is
+  // allowed, else 4), every such spot would be passed over, and the best never gets worse: the
+  // rest of the ring is then gone through by its spots within the reach alone, in the ring's
+  // order (a handful where the ring has thousands).
+  const auto is_within = [&](std::size_t n) {
+    return column_within[cells[n].column] && row_within[cells[n].row];
+  };
+  const auto ring_spot = [&](std::size_t n) {
+    if (try_spot(n, is_within(n))) return false;
+    if (best.grade <= (outside ? 2 : 4)) {
+      open_after(n, [&](std::size_t m) { return !(is_within(m) && try_spot(m, true)); });
+      return false;
+    }
+    return true;
+  };
+  // Spot 0 itself first, if open: `open_after` starts after the place it is given.
+  if ((open_spots[0] & 1) != 0 && !ring_spot(0)) return best;
+  open_after(0, ring_spot);
   return best;
 }
 

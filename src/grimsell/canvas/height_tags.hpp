@@ -114,7 +114,6 @@ struct TagSearchLists {
   std::vector<Other> unsorted;
   std::vector<std::uint64_t> keys;
   std::vector<std::uint64_t> passed;
-  std::vector<int> inner;
 };
 
 // The spot for a w × h tag, clear of the obstacles by 3 points and read as its door's among the
