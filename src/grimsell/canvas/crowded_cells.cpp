@@ -129,8 +129,18 @@ bool CrowdedCells::crowded_offsets(const ScreenBox& base,
   const auto block = static_cast<std::size_t>(wide);
   for (std::size_t start = 0; start < count; start += block) {
     const std::size_t end = std::min(start + block, count);
-    for (std::size_t k = 2 * (start + 1); k < 2 * end; ++k) beginning[k] |= beginning[k - 2];
-    for (std::size_t k = 2 * (end - 1); k-- > 2 * start;) ending[k] |= ending[k + 2];
+    // Each parity's run carried along in a register rather than read back from the last column.
+    std::uint64_t even = beginning[2 * start], odd = beginning[2 * start + 1];
+    for (std::size_t k = start + 1; k < end; ++k) {
+      beginning[2 * k] = even |= beginning[2 * k];
+      beginning[2 * k + 1] = odd |= beginning[2 * k + 1];
+    }
+    even = ending[2 * (end - 1)];
+    odd = ending[2 * (end - 1) + 1];
+    for (std::size_t k = end - 1; k-- > start;) {
+      ending[2 * k] = even |= ending[2 * k];
+      ending[2 * k + 1] = odd |= ending[2 * k + 1];
+    }
   }
   // Each parity's rows that row j' of the ring takes: the bits shifted by `from` up to `to`
   // places (the shifts in between too), none when the spot holds no row of that parity.
