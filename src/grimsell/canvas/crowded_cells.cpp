@@ -75,19 +75,27 @@ void CrowdedCells::add(const ScreenBox& box) {
   const long r1 = std::min(crowd_last_by(y0_, double{box.max_y} + crowd_cell, rows_),
                            static_cast<long>(rows_) - 1);
   if (c0 > c1 || r0 > r1) return;
-  for (long c = c0; c <= c1; ++c)
-    for (long parity = 0; parity < 2; ++parity) {
-      // This parity's rows r0..r1 as bits r / 2.
-      const long from = (r0 + 1 - parity) / 2, to = (r1 - parity) / 2;
+  for (long parity = 0; parity < 2; ++parity) {
+    // This parity's rows r0..r1 as bits r / 2: the same words and bits in every column, worked
+    // out once.
+    const long from = (r0 + 1 - parity) / 2, to = (r1 - parity) / 2;
+    if (from > to) continue;
+    const auto first = static_cast<std::size_t>(from / 64),
+               last = static_cast<std::size_t>(to / 64);
+    const std::uint64_t first_bits = ~std::uint64_t{0} << (from % 64);
+    const std::uint64_t last_bits =
+        to % 64 == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (to % 64 + 1)) - 1;
+    for (long c = c0; c <= c1; ++c) {
       std::uint64_t* words = &marks_[(static_cast<std::size_t>(c) * 2 + parity) * words_];
-      for (long m = from; m <= to;) {
-        const long word = m / 64, bit = m % 64;
-        const long n = std::min(to - m + 1, 64 - bit);
-        const std::uint64_t run = n == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1);
-        words[word] |= run << bit;
-        m += n;
+      if (first == last) {
+        words[first] |= first_bits & last_bits;
+        continue;
       }
+      words[first] |= first_bits;
+      for (std::size_t w = first + 1; w < last; ++w) words[w] = ~std::uint64_t{0};
+      words[last] |= last_bits;
     }
+  }
 }
 
 bool CrowdedCells::crowded_offsets(const ScreenBox& base,

@@ -177,6 +177,22 @@ TEST(CrowdedCells, TheRingsCrowdedOffsetsAreThoseEachMovedSpotShowsSurelyCrowded
   EXPECT_GT(clear, 10000);
 }
 
+// A box taller than a word of a column's rows holds (64 rows of each parity, 384 points) marks
+// every row it meets, the words between its first and last too.
+TEST(CrowdedCells, ATallBoxMarksEveryRowItMeets) {
+  CrowdedCells cells({0, -1200, 300, 1200});
+  cells.add({100, -900, 110, 900});
+  int surely = 0;
+  for (float y = -900; y < 890; y += 2.5f) {
+    EXPECT_TRUE(cells.surely_crowded({96, y, 114, y + 10})) << y;
+    EXPECT_FALSE(cells.surely_crowded({130, y, 140, y + 10})) << y;
+    ++surely;
+  }
+  EXPECT_FALSE(cells.surely_crowded({96, 920, 114, 930}));
+  EXPECT_FALSE(cells.surely_crowded({96, -930, 114, -920}));
+  EXPECT_GT(surely, 700);
+}
+
 TEST(CrowdedCells, ABoxSurelyCrowdedHasAnObstacleWithinThreePoints) {
   std::mt19937 random(11);
   const auto between = [&random](float lo, float hi) {
