@@ -662,20 +662,21 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
     return best;
   }
   // The ring's spots not crowded, a bit each at its place in the ring's order, read off the
-  // crowded table column by column: the ring is gone through by them alone, in its order, rather
-  // than by all of its spots (most of them crowded where the ring is looked at at all).
+  // crowded table column by column, made when first asked for.
   constexpr std::size_t ring_words = (span * span + 63) / 64;
   std::array<std::uint64_t, ring_words> open_spots{};
-  {
-    const std::array<std::uint64_t, span>& reached = height_ring_columns();
+  const std::array<std::uint64_t, span>& reached = height_ring_columns();
+  // Of the rows `among(c)` gives in each column c.
+  const auto mark_open = [&](auto among) {
     const std::vector<int>& rank = height_ring_ranks();
     for (std::size_t c = 0; c < reached.size(); ++c)
-      for (std::uint64_t bits = reached[c] & ~crowded_rows[c]; bits != 0; bits &= bits - 1) {
+      for (std::uint64_t bits = reached[c] & ~crowded_rows[c] & among(c); bits != 0;
+           bits &= bits - 1) {
         const auto n = static_cast<std::size_t>(
             rank[c * span + static_cast<std::size_t>(std::countr_zero(bits))]);
         open_spots[n / 64] |= std::uint64_t{1} << (n % 64);
       }
-  }
+  };
   // The open spots after `after`, in the ring's order, while `go(n)` asks for more.
   const auto open_after = [&open_spots](std::size_t after, auto go) {
     for (std::size_t word = after / 64; word < ring_words; ++word) {
@@ -687,15 +688,40 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
   };
   // Once the best is as good as a spot beyond the room's reach can be (2 where outside is
   // allowed, else 4), every such spot would be passed over, and the best never gets worse: the
-  // rest of the ring is then gone through by its spots within the reach alone, in the ring's
-  // order (a handful where the ring has thousands).
+  // rest of the ring is then gone through by its open spots within the reach alone, in the
+  // ring's order (a handful where the ring has thousands).
   const auto is_within = [&](std::size_t n) {
     return column_within[cells[n].column] && row_within[cells[n].row];
   };
+  const auto within_after = [&](std::size_t n) {
+    open_after(n, [&](std::size_t m) { return !(is_within(m) && try_spot(m, true)); });
+  };
+  // Few spots open (zoomed out on a large plan; told by the open steps' span, the last look at
+  // whether the ring is full having narrowed it): the ring gone through by them alone. Many
+  // (zoomed in, where a spot is mostly found early): spot by spot as the ring goes, and only the
+  // open spots within the room's reach marked if the rest goes by the reach. The same spots in
+  // the same order either way.
+  if ((open.right - open.left + 1) * (open.bottom - open.top + 1) > 1600) {
+    for (std::size_t n = 0; n < ring.size(); ++n) {
+      const RingCell cell = cells[n];
+      if (crowded(cell.column, cell.row)) continue;
+      if (try_spot(n, is_within(n))) break;
+      if (best.grade <= (outside ? 2 : 4)) {
+        std::uint64_t rows_within = 0;
+        for (std::size_t r = 0; r < row_within.size(); ++r)
+          rows_within |= std::uint64_t{row_within[r]} << r;
+        mark_open([&](std::size_t c) { return column_within[c] ? rows_within : 0; });
+        within_after(n);
+        break;
+      }
+    }
+    return best;
+  }
+  mark_open([](std::size_t) { return ~std::uint64_t{0}; });
   const auto ring_spot = [&](std::size_t n) {
     if (try_spot(n, is_within(n))) return false;
     if (best.grade <= (outside ? 2 : 4)) {
-      open_after(n, [&](std::size_t m) { return !(is_within(m) && try_spot(m, true)); });
+      within_after(n);
       return false;
     }
     return true;
