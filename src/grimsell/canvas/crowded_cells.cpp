@@ -75,19 +75,27 @@ void CrowdedCells::add(const ScreenBox& box) {
   const long r1 = std::min(crowd_last_by(y0_, double{box.max_y} + crowd_cell, rows_),
                            static_cast<long>(rows_) - 1);
   if (c0 > c1 || r0 > r1) return;
-  for (long c = c0; c <= c1; ++c)
-    for (long parity = 0; parity < 2; ++parity) {
-      // This parity's rows r0..r1 as bits r / 2.
-      const long from = (r0 + 1 - parity) / 2, to = (r1 - parity) / 2;
+  for (long parity = 0; parity < 2; ++parity) {
+    // This parity's rows r0..r1 as bits r / 2: the same words and bits in every column, worked
+    // out once.
+    const long from = (r0 + 1 - parity) / 2, to = (r1 - parity) / 2;
+    if (from > to) continue;
+    const auto first = static_cast<std::size_t>(from / 64),
+               last = static_cast<std::size_t>(to / 64);
+    const std::uint64_t first_bits = ~std::uint64_t{0} << (from % 64);
+    const std::uint64_t last_bits =
+        to % 64 == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (to % 64 + 1)) - 1;
+    for (long c = c0; c <= c1; ++c) {
       std::uint64_t* words = &marks_[(static_cast<std::size_t>(c) * 2 + parity) * words_];
-      for (long m = from; m <= to;) {
-        const long word = m / 64, bit = m % 64;
-        const long n = std::min(to - m + 1, 64 - bit);
-        const std::uint64_t run = n == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1);
-        words[word] |= run << bit;
-        m += n;
+      if (first == last) {
+        words[first] |= first_bits & last_bits;
+        continue;
       }
+      words[first] |= first_bits;
+      for (std::size_t w = first + 1; w < last; ++w) words[w] = ~std::uint64_t{0};
+      words[last] |= last_bits;
     }
+  }
 }
 
 bool CrowdedCells::crowded_offsets(const ScreenBox& base,
@@ -129,8 +137,18 @@ bool CrowdedCells::crowded_offsets(const ScreenBox& base,
   const auto block = static_cast<std::size_t>(wide);
   for (std::size_t start = 0; start < count; start += block) {
     const std::size_t end = std::min(start + block, count);
-    for (std::size_t k = 2 * (start + 1); k < 2 * end; ++k) beginning[k] |= beginning[k - 2];
-    for (std::size_t k = 2 * (end - 1); k-- > 2 * start;) ending[k] |= ending[k + 2];
+    // Each parity's run carried along in a register rather than read back from the last column.
+    std::uint64_t even = beginning[2 * start], odd = beginning[2 * start + 1];
+    for (std::size_t k = start + 1; k < end; ++k) {
+      beginning[2 * k] = even |= beginning[2 * k];
+      beginning[2 * k + 1] = odd |= beginning[2 * k + 1];
+    }
+    even = ending[2 * (end - 1)];
+    odd = ending[2 * (end - 1) + 1];
+    for (std::size_t k = end - 1; k-- > start;) {
+      ending[2 * k] = even |= ending[2 * k];
+      ending[2 * k + 1] = odd |= ending[2 * k + 1];
+    }
   }
   // Each parity's rows that row j' of the ring takes: the bits shifted by `from` up to `to`
   // places (the shifts in between too), none when the spot holds no row of that parity.
@@ -228,31 +246,33 @@ void NearBoxes::add(const ScreenBox& box) {
 }
 
 std::vector<ScreenBox> NearBoxes::near(ui::Vec at, float reach) const {
+  std::vector<ScreenBox> out;
+  std::vector<std::uint64_t> passed;
+  near(at, reach, out, passed);
+  return out;
+}
+
+void NearBoxes::near(ui::Vec at, float reach, std::vector<ScreenBox>& out,
+                     std::vector<std::uint64_t>& passed) const {
+  out.clear();
   const float left = at.x - reach, right = at.x + reach;
   const float top = at.y - reach, bottom = at.y + reach;
-  std::vector<ScreenBox> out;
   // With a NaN every box fails a comparison.
-  if (std::isnan(left) || std::isnan(right) || std::isnan(top) || std::isnan(bottom)) return out;
+  if (std::isnan(left) || std::isnan(right) || std::isnan(top) || std::isnan(bottom)) return;
   // The boxes that pass, a bit each, read off in the order added.
-  std::vector<std::uint64_t> passed((boxes_.size() + 63) / 64, 0);
-  std::size_t most = 0;
+  passed.assign((boxes_.size() + 63) / 64, 0);
   for (const Strip& strip : strips_) {
     // A box passing has its left edge at most `right` and its right edge at least `left`.
     if (!(strip.least <= right && strip.most >= left)) continue;
-    most += strip.places.size();
     for (const std::uint32_t place : strip.places) {
       const ScreenBox& o = boxes_[place];
       const bool pass = o.min_x <= right && o.max_x >= left && o.min_y <= bottom && o.max_y >= top;
       passed[place / 64] |= std::uint64_t{pass} << (place % 64);
     }
   }
-  out.resize(most);
-  std::size_t kept = 0;
   for (std::size_t w = 0; w < passed.size(); ++w)
     for (std::uint64_t bits = passed[w]; bits != 0; bits &= bits - 1)
-      out[kept++] = boxes_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-  out.resize(kept);
-  return out;
+      out.push_back(boxes_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
 }
 
 }  // namespace grimsell

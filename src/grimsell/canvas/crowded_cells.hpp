@@ -57,6 +57,9 @@ public:
   // The boxes that come within the square of `reach` either way of `at` (edges included), as
   // `o.min_x <= at.x + reach && o.max_x >= at.x - reach` and the same down read it.
   std::vector<ScreenBox> near(ui::Vec at, float reach) const;
+  // The same boxes written to `out`, with `passed` for room: both are filled again.
+  void near(ui::Vec at, float reach, std::vector<ScreenBox>& out,
+            std::vector<std::uint64_t>& passed) const;
 
 private:
   struct Strip {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -99,10 +101,13 @@ TEST(NearBoxes, TheBoxesTestingEveryOneGivesInTheirOrder) {
       }
       if (round % 50 != 49) continue;
       ASSERT_EQ(kept.size(), boxes.size());
+      // Lists filled again at each point, as a frame's searches fill theirs.
+      std::vector<ScreenBox> got;
+      std::vector<std::uint64_t> passed;
       for (const Vec p : points)
         for (const float reach : reaches) {
           const std::vector<ScreenBox> want = crowded_cells_near(boxes, p, reach);
-          const std::vector<ScreenBox> got = kept.near(p, reach);
+          kept.near(p, reach, got, passed);
           ASSERT_EQ(got.size(), want.size()) << span.name << ", " << boxes.size() << " boxes";
           // Bit for bit, in the same order.
           if (!want.empty()) {
@@ -131,6 +136,63 @@ bool crowded_cells_within_three(const std::vector<ScreenBox>& obstacles, const S
 // and a float's step off them, and boxes whose grown edges land on the obstacles' edges or a
 // float's step short of them: a box the marks call surely crowded has an obstacle within 3 points,
 // and the marks call most of the boxes with one well inside them so.
+// The ring's offsets the marks show crowded around a first spot are exactly those whose moved spot
+// the marks show surely crowded one by one: none more, none fewer, for every offset (6i, 6j) of
+// the table. The spots' edges are on sixty-fourths of a point, so that the moved spots' float
+// sums are the exact ones the table's reading makes.
+TEST(CrowdedCells, TheRingsCrowdedOffsetsAreThoseEachMovedSpotShowsSurelyCrowded) {
+  std::mt19937 random(17);
+  const auto between = [&random](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(random);
+  };
+  const auto sixty_fourths = [&](float lo, float hi) {
+    return std::round(between(lo, hi) * 64) / 64;
+  };
+  const ScreenBox area{-320, -320, 1320, 1120};
+  int crowded = 0, clear = 0;
+  for (int round = 0; round < 12; ++round) {
+    CrowdedCells cells(area);
+    for (int i = 0; i < 40; ++i) {
+      const float x = between(-200, 1100), y = between(-200, 900);
+      cells.add({x, y, x + between(0, 50), y + between(0, 16)});
+    }
+    for (int k = 0; k < 20; ++k) {
+      const float w = sixty_fourths(8, 110), h = sixty_fourths(8, 24);
+      const float x = sixty_fourths(-100, 1000 - w), y = sixty_fourths(-100, 800 - h);
+      const ScreenBox base{x, y, x + w, y + h};
+      std::array<std::uint64_t, 53> rows{};
+      ASSERT_TRUE(cells.crowded_offsets(base, rows));
+      for (int i = -26; i <= 26; ++i)
+        for (int j = -26; j <= 26; ++j) {
+          const float dx = 6.0f * static_cast<float>(i), dy = 6.0f * static_cast<float>(j);
+          const ScreenBox moved{base.min_x + dx, base.min_y + dy, base.max_x + dx, base.max_y + dy};
+          const bool marked = ((rows[static_cast<std::size_t>(i + 26)] >> (j + 26)) & 1) != 0;
+          ASSERT_EQ(marked, cells.surely_crowded(moved))
+              << "round " << round << ", spot " << k << ", offset " << i << ", " << j;
+          ++(marked ? crowded : clear);
+        }
+    }
+  }
+  EXPECT_GT(crowded, 10000);
+  EXPECT_GT(clear, 10000);
+}
+
+// A box taller than a word of a column's rows holds (64 rows of each parity, 384 points) marks
+// every row it meets, the words between its first and last too.
+TEST(CrowdedCells, ATallBoxMarksEveryRowItMeets) {
+  CrowdedCells cells({0, -1200, 300, 1200});
+  cells.add({100, -900, 110, 900});
+  int surely = 0;
+  for (float y = -900; y < 890; y += 2.5f) {
+    EXPECT_TRUE(cells.surely_crowded({96, y, 114, y + 10})) << y;
+    EXPECT_FALSE(cells.surely_crowded({130, y, 140, y + 10})) << y;
+    ++surely;
+  }
+  EXPECT_FALSE(cells.surely_crowded({96, 920, 114, 930}));
+  EXPECT_FALSE(cells.surely_crowded({96, -930, 114, -920}));
+  EXPECT_GT(surely, 700);
+}
+
 TEST(CrowdedCells, ABoxSurelyCrowdedHasAnObstacleWithinThreePoints) {
   std::mt19937 random(11);
   const auto between = [&random](float lo, float hi) {

@@ -545,6 +545,8 @@ struct CanvasFrames : ::testing::Test, ui::testing::Harness, test_canvas::ViewSt
   std::optional<Sizing> size_box;
   std::optional<ScreenBox> scale_bar;
   std::vector<ChipLine> chip;
+  ui::Zoom text_zoom{};                    // the text size the frames paint at
+  std::optional<ui::Fonts> fonts_instead;  // other fonts than those installed
 
   CanvasFrames() {
     draw = [this] {
@@ -557,8 +559,8 @@ struct CanvasFrames : ::testing::Test, ui::testing::Harness, test_canvas::ViewSt
       ImGui::PopStyleVar();
       CanvasInputs in{.look = look,
                       .palette = look.light,
-                      .fonts = installed.fonts,
-                      .zoom = ui::Zoom{},
+                      .fonts = fonts_instead ? *fonts_instead : installed.fonts,
+                      .zoom = text_zoom,
                       .editor = *editor,
                       .layers = layers,
                       .legend = legend,
@@ -1088,6 +1090,64 @@ TEST_F(CanvasFrames, HeightTagsReadTheDoorsAgainAfterAnEdit) {
   EXPECT_TRUE(std::ranges::any_of(drawn, [&](const ui::Drawn& d) {
     return d.role == ui::Role::Text && d.label == now[0].text;
   })) << now[0].text;
+}
+
+// The tags' words are laid out once and kept over frames, and laid out again when the words, the
+// unit, the text size, the text style or the fonts change: each time a frame shows the tags as a
+// frame with nothing kept does.
+TEST_F(CanvasFrames, HeightTagsLayTheirWordsOutAgainWhenTheWordsUnitSizeOrFontsChange) {
+  *editor = std::move(*canvas_frame_editor("2026-10-02_main-floor", true));
+  move(middle());
+  // The tags painted: their words and boxes.
+  const auto tags = [&] {
+    std::vector<std::pair<std::string, ui::Rect>> out;
+    if (!caches.heights) return out;
+    for (const ScreenBox& b : caches.heights->boxes)
+      for (const ui::Drawn& d : drawn)
+        if (d.role == ui::Role::Text && d.rect.min == ui::Vec{b.min_x, b.min_y} &&
+            d.rect.size == ui::Vec{b.max_x - b.min_x, b.max_y - b.min_y})
+          out.emplace_back(d.label, d.rect);
+    return out;
+  };
+  frame();
+  const auto first = tags();
+  ASSERT_FALSE(first.empty());
+  auto last = first;
+  const auto as_afresh = [&](const char* when) {
+    frame();
+    const auto kept = tags();
+    caches.heights.reset();
+    frame();
+    EXPECT_EQ(kept, tags()) << when;
+    EXPECT_NE(kept, last) << when << ": the change shows";
+    last = kept;
+  };
+  text_zoom = ui::Zoom{1.3f};
+  as_afresh("text zoom");
+  look.type_ramp.small.size += 3.0f;
+  as_afresh("text style");
+  // The same faces with the small style's own bakes left out: the words are set in another.
+  ui::Fonts other = installed.fonts;
+  std::erase_if(other.baked, [&](const ui::Baked& b) {
+    return b.face == look.type_ramp.small.family && b.size <= look.type_ramp.small.size;
+  });
+  ASSERT_FALSE(other.baked.empty());
+  fonts_instead = other;
+  as_afresh("fonts");
+  ASSERT_TRUE(editor
+                  ->set_setting(job::settings::Key::thickness_unit,
+                                job::settings::Value::unit(job::settings::ThicknessUnit::mm))
+                  .value_or(false));
+  as_afresh("unit");
+  const HeightEntry door = caches.heights->entries[0];
+  const plan::OpeningShape& opening =
+      plan.groups[door.room.first].rooms[door.room.second].openings[door.opening];
+  ASSERT_TRUE(opening.door);
+  plan::door_fields::HeightsChange change;
+  change.part = plan::door_fields::HeightsPart::other_side_thickness;
+  change.thickness = *job::Thick::parse("1/8");
+  ASSERT_TRUE(editor->set_heights(*opening.door, change).value_or(false));
+  as_afresh("words");
 }
 
 TEST_F(CanvasFrames, ThePickedRoomsDrawingIsKeptUntilAnEditAnUndoOrAZoomChangesIt) {

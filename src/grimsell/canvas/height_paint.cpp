@@ -15,17 +15,40 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <tuple>
 #include <variant>
+#include <vector>
 
 namespace grimsell {
 
-namespace {
-
+// A tag's words laid out in the small text style, and the tag's size around them.
 struct HeightPaintText {
   std::string text;
   app::theme::LayoutJob job;
   ImVec2 size;  // the tag's: the text's and 10 by 4 more
 };
+
+// What laying out and measuring a tag's words depends on but the words: every bake of the
+// fonts and the monospace face, the small text style, the ink and the text zoom.
+struct HeightTextsKey {
+  std::vector<std::tuple<report::fonts::Face, float, const ImFont*>> bakes;
+  const ImFont* monospace = nullptr;
+  app::theme::Font font;
+  app::theme::Rgba ink;
+  ui::Zoom zoom;
+  friend bool operator==(const HeightTextsKey&, const HeightTextsKey&) = default;
+};
+
+struct HeightTexts {
+  HeightTextsKey key;
+  std::vector<HeightPaintText> short_form;                // entry by entry
+  std::vector<std::optional<HeightPaintText>> long_form;  // made when first asked
+};
+
+namespace {
 
 HeightPaintText height_paint_text(const Pen& pen, std::string text) {
   HeightPaintText t{std::move(text), {}, {pen.px(10.0f), pen.px(4.0f)}};
@@ -37,9 +60,44 @@ HeightPaintText height_paint_text(const Pen& pen, std::string text) {
   return t;
 }
 
+HeightTextsKey height_texts_key(const Pen& pen) {
+  HeightTextsKey key{{}, pen.fonts.monospace, pen.look.type_ramp.small, pen.palette.ink, pen.zoom};
+  key.bakes.reserve(pen.fonts.baked.size());
+  for (const ui::Baked& b : pen.fonts.baked) key.bakes.emplace_back(b.face, b.size, b.font);
+  return key;
+}
+
+// The last frame's laid-out words when they were made the same way and are the entries' words,
+// entry by entry; else the entries' words laid out afresh. (A wheel step lays out the same words
+// at the same text size as the frame before: 480 tags on a large plan.)
+std::shared_ptr<HeightTexts> height_texts_for(const Pen& pen, const HeightsPlaced* held,
+                                              std::span<const HeightEntry> entries) {
+  HeightTextsKey key = height_texts_key(pen);
+  if (held && held->texts && held->texts->key == key &&
+      std::ranges::equal(
+          held->texts->short_form, entries,
+          [](const HeightPaintText& t, const HeightEntry& e) { return t.text == e.text; }))
+    return held->texts;
+  auto texts = std::make_shared<HeightTexts>();
+  texts->key = std::move(key);
+  texts->short_form.reserve(entries.size());
+  for (const HeightEntry& entry : entries)
+    texts->short_form.push_back(height_paint_text(pen, entry.text));
+  texts->long_form.resize(entries.size());
+  return texts;
+}
+
+// Entry `i`'s long words laid out, as kept when they are the same words.
+const HeightPaintText& height_long_text(const Pen& pen, HeightTexts& texts, std::size_t i,
+                                        const std::string& words) {
+  std::optional<HeightPaintText>& kept = texts.long_form[i];
+  if (!kept || kept->text != words) kept = height_paint_text(pen, words);
+  return *kept;
+}
+
 struct HeightPaintKept {
   ScreenBox box;
-  HeightPaintText text;
+  const HeightPaintText* text;
   HeightTag tag;
 };
 
@@ -80,13 +138,15 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
   // What the search depends on. The search is the dear part (each tag tries up to two thousand
   // spots), and an idle frame sees all of it as the last frame did.
   auto seen = std::make_shared<HeightsPlaced>();
-  std::vector<HeightPaintText> texts;
-  for (const HeightEntry& entry : entries) {
+  seen->texts = height_texts_for(pen, held, entries);
+  HeightTexts& texts = *seen->texts;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const HeightEntry& entry = entries[i];
     const plan::RoomShape& room = ask.shown.groups[entry.room.first].rooms[entry.room.second];
     seen->tags.push_back(
         height_tag_of(ask.shown, pen.camera, pen.view.min, entry.room, entry.opening, entry.level));
-    texts.push_back(height_paint_text(pen, entry.text));
-    seen->sizes.push_back({texts.back().size.x, texts.back().size.y});
+    const ImVec2 size = texts.short_form[i].size;
+    seen->sizes.push_back({size.x, size.y});
     seen->long_words.push_back(room.name + ": " + entry.text);
   }
   seen->point = pen.px(1.0f);
@@ -122,9 +182,10 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
   const bool in_strips = !same && obstacles.size() >= 1024;
   if (in_strips)
     for (const ScreenBox& o : obstacles) near.add(o);
+  TagSearchLists lists;
   const auto search = [&](const HeightTag& tag, bool outside, ImVec2 size) {
     const TagPlace place = tag_search(tag, outside, obstacles, anchors, size.x, size.y,
-                                      crowd_if_due(), in_strips ? &near : nullptr);
+                                      crowd_if_due(), in_strips ? &near : nullptr, &lists);
     ++searched;
     if (place.grade == 6) ++found_none;
     return place;
@@ -133,19 +194,19 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const HeightEntry& entry = entries[i];
     HeightTag& tag = seen->tags[i];
-    HeightPaintText& text = texts[i];
+    const HeightPaintText* text = &texts.short_form[i];
     if (same) {
-      if (held->long_form[i]) text = height_paint_text(pen, seen->long_words[i]);
-      kept.push_back({held->boxes[i], std::move(text), std::move(tag)});
+      if (held->long_form[i]) text = &height_long_text(pen, texts, i, seen->long_words[i]);
+      kept.push_back({held->boxes[i], text, std::move(tag)});
       continue;
     }
-    TagPlace place = search(tag, entry.level, text.size);
+    TagPlace place = search(tag, entry.level, text->size);
     bool long_form = false;
     if (!entry.level && place.grade >= 3) {
-      HeightPaintText long_text = height_paint_text(pen, seen->long_words[i]);
+      const HeightPaintText& long_text = height_long_text(pen, texts, i, seen->long_words[i]);
       const TagPlace far = search(tag, true, long_text.size);
       if (far.grade == 2 || (far.grade != 6 && !place.inside)) {
-        text = std::move(long_text);
+        text = &long_text;
         place = far;
         long_form = true;
       }
@@ -155,7 +216,7 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
     if (crowd) crowd->add(place.box);
     seen->boxes.push_back(place.box);
     seen->long_form.push_back(long_form ? 1 : 0);
-    kept.push_back({place.box, std::move(text), tag});
+    kept.push_back({place.box, text, tag});
   }
   if (!same && ask.caches) {
     seen->entries = entries;
@@ -177,13 +238,13 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
     const ImVec2 min{k.box.min_x, k.box.min_y}, max{k.box.max_x, k.box.max_y};
     pen.painter.AddRectFilled(min, max, panel, radius);
     ui::stroke_inside(pen.painter, min, max, edge, radius, pen.px(1.0f));
-    if (!k.text.text.empty())
-      ui::paint(pen.painter, pen.fonts, {min.x + pen.px(5.0f), min.y + pen.px(2.0f)}, k.text.job,
+    if (!k.text->text.empty())
+      ui::paint(pen.painter, pen.fonts, {min.x + pen.px(5.0f), min.y + pen.px(2.0f)}, k.text->job,
                 pen.zoom);
     // Tests find the tags by their words and boxes.
     if (ui::recorder)
       ui::recorder->push_back(
-          {k.text.text, ui::Rect{{min.x, min.y}, {max.x - min.x, max.y - min.y}}, ui::Role::Text});
+          {k.text->text, ui::Rect{{min.x, min.y}, {max.x - min.x, max.y - min.y}}, ui::Role::Text});
   }
   return true;
 }

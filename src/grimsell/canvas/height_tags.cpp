@@ -335,49 +335,45 @@ const std::array<std::uint64_t, 53>& height_ring_columns() {
   return columns;
 }
 
-struct HeightTagsOther {
-  ui::Vec p;
-  float apart;  // from the door's middle
-};
+using HeightTagsOther = TagSearchLists::Other;
 
-// The anchors with their distances from the door's middle `at`, nearest first.
-std::vector<HeightTagsOther> height_tags_nearest(std::span<const ui::Vec> others, ui::Vec at,
-                                                 bool summed) {
-  std::vector<HeightTagsOther> nearest;
-  nearest.reserve(others.size());
+// The anchors with their distances from the door's middle `at`, nearest first, into `nearest`.
+void height_tags_nearest(std::span<const ui::Vec> others, ui::Vec at, bool summed,
+                         TagSearchLists& lists) {
+  std::vector<HeightTagsOther>& nearest = summed ? lists.unsorted : lists.nearest;
+  nearest.clear();
   for (const ui::Vec p : others) nearest.push_back({p, std::sqrt(height_tags_squared(p, at))});
   if (summed) {
     // Sorted as whole numbers: a distance's bits (never negative, so in its order) above its
     // place. Equal distances may come in another order than the plain sort's, which no test
     // below can tell: each goes through the anchors nearer than a bound and asks whether any
     // is too near.
-    std::vector<std::uint64_t> keys(nearest.size());
+    std::vector<std::uint64_t>& keys = lists.keys;
+    keys.resize(nearest.size());
     for (std::size_t i = 0; i < nearest.size(); ++i)
       keys[i] = (std::uint64_t{std::bit_cast<std::uint32_t>(nearest[i].apart)} << 32) | i;
     std::sort(keys.begin(), keys.end());
-    std::vector<HeightTagsOther> sorted(nearest.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) sorted[i] = nearest[keys[i] & 0xffffffffu];
-    return sorted;
+    lists.nearest.resize(nearest.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) lists.nearest[i] = nearest[keys[i] & 0xffffffffu];
+    return;
   }
   std::sort(nearest.begin(), nearest.end(),
             [](const HeightTagsOther& a, const HeightTagsOther& b) { return a.apart < b.apart; });
-  return nearest;
 }
 
-// The obstacles within reach of a w × h tag at its door, in the order given.
-std::vector<ScreenBox> height_tags_near(std::span<const ScreenBox> obstacles, ui::Vec at, float w,
-                                        float h) {
+// The obstacles within reach of a w × h tag at its door, in the order given, into `near`.
+void height_tags_near(std::span<const ScreenBox> obstacles, ui::Vec at, float w, float h,
+                      std::vector<ScreenBox>& near) {
   const float reach = height_tags_reach(w, h);
   // Each box written and kept by the test's answer, without a branch the boxes' spread would
   // make hard to foresee.
-  std::vector<ScreenBox> near(obstacles.size());
+  near.resize(obstacles.size());
   std::size_t kept = 0;
   for (const ScreenBox& o : obstacles) {
     near[kept] = o;
     kept += height_tags_within(o, at, reach) ? 1 : 0;
   }
   near.resize(kept);
-  return near;
 }
 
 // The search itself, given the obstacles (of which those near the door are all that can matter,
@@ -388,16 +384,21 @@ std::vector<ScreenBox> height_tags_near(std::span<const ScreenBox> obstacles, ui
 TagPlace height_tags_search(const HeightTag& tag, bool outside,
                             std::span<const ScreenBox> obstacles, std::span<const ui::Vec> anchors,
                             float w, float h, bool summed, const CrowdedCells* crowd,
-                            const NearBoxes* kept) {
+                            const NearBoxes* kept, TagSearchLists& lists) {
   const ui::Vec at = tag.at;
   const float reach = height_tags_reach(w, h);
   // The obstacles within reach, gathered on first need as the anchors are: from the strips
   // when they are given, the same boxes in the same order.
-  std::optional<std::vector<ScreenBox>> near_kept;
+  bool near_kept = false;
   const auto near_of = [&]() -> std::span<const ScreenBox> {
-    if (!near_kept)
-      near_kept = kept ? kept->near(at, reach) : height_tags_near(obstacles, at, w, h);
-    return *near_kept;
+    if (!near_kept) {
+      if (kept)
+        kept->near(at, reach, lists.near, lists.passed);
+      else
+        height_tags_near(obstacles, at, w, h, lists.near);
+      near_kept = true;
+    }
+    return lists.near;
   };
   // Whether the box grown by the 3 points kept clear lies within the obstacles' reach, as the
   // gathering reads it: then an obstacle within 3 points of it is among those gathered, and the
@@ -410,19 +411,20 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
   };
   // The local anchors but the door's own: the ones a tag may read as belonging to. Gathered on
   // first need: zoomed out on a large plan, most tags find every spot crowded and ask for none.
-  std::optional<std::vector<ui::Vec>> others_kept;
+  bool others_kept = false;
   const auto others_of = [&]() -> const std::vector<ui::Vec>& {
     if (!others_kept) {
       // Those within twice the reach and 6 points, but for any within 4 points of the door's
       // middle: one pass, in the anchors' order.
       const float within = (2 * reach + 6) * (2 * reach + 6);
-      others_kept.emplace();
+      lists.others.clear();
       for (const ui::Vec p : anchors) {
         const float squared = height_tags_squared(p, at);
-        if (squared <= within && squared > 16.0f) others_kept->push_back(p);
+        if (squared <= within && squared > 16.0f) lists.others.push_back(p);
       }
+      others_kept = true;
     }
-    return *others_kept;
+    return lists.others;
   };
 
   const ui::Vec toward = tag.toward;
@@ -570,10 +572,13 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
   }
   if (summed && ring_full()) return best;
   // The other anchors nearest first, sorted on the first spot that asks for them.
-  std::optional<std::vector<HeightTagsOther>> nearest_kept;
+  bool nearest_kept = false;
   const auto nearest_of = [&]() -> const std::vector<HeightTagsOther>& {
-    if (!nearest_kept) nearest_kept = height_tags_nearest(others_of(), at, summed);
-    return *nearest_kept;
+    if (!nearest_kept) {
+      height_tags_nearest(others_of(), at, summed, lists);
+      nearest_kept = true;
+    }
+    return lists.nearest;
   };
   // The furthest the box reaches from the door's middle.
   const auto reach_of = [at](const ScreenBox& b) {
@@ -648,32 +653,82 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
   // allowed, else 4), every such spot would be passed over, and the best never gets worse: with
   // `summed` the rest of the ring is then gone through by its spots within the reach alone, in
   // the ring's order (a handful where the ring has thousands).
-  const auto within_from = [&](std::size_t after) {
+  if (!summed) {
+    for (std::size_t n = 0; n < ring.size(); ++n) {
+      const RingCell cell = cells[n];
+      if (crowded(cell.column, cell.row)) continue;
+      if (try_spot(n, true)) break;
+    }
+    return best;
+  }
+  // The ring's spots not crowded, a bit each at its place in the ring's order, read off the
+  // crowded table column by column, made when first asked for.
+  constexpr std::size_t ring_words = (span * span + 63) / 64;
+  std::array<std::uint64_t, ring_words> open_spots{};
+  const std::array<std::uint64_t, span>& reached = height_ring_columns();
+  // Of the rows `among(c)` gives in each column c.
+  const auto mark_open = [&](auto among) {
     const std::vector<int>& rank = height_ring_ranks();
-    std::vector<int> inner;
-    for (int i = 0; i < span; ++i) {
-      if (!column_within[static_cast<std::size_t>(i)]) continue;
-      for (int j = 0; j < span; ++j) {
-        const auto cell = static_cast<std::size_t>(i * span + j);
-        if (row_within[static_cast<std::size_t>(j)] && rank[cell] > static_cast<int>(after) &&
-            !crowded(i, j))
-          inner.push_back(rank[cell]);
+    for (std::size_t c = 0; c < reached.size(); ++c)
+      for (std::uint64_t bits = reached[c] & ~crowded_rows[c] & among(c); bits != 0;
+           bits &= bits - 1) {
+        const auto n = static_cast<std::size_t>(
+            rank[c * span + static_cast<std::size_t>(std::countr_zero(bits))]);
+        open_spots[n / 64] |= std::uint64_t{1} << (n % 64);
+      }
+  };
+  // The open spots after `after`, in the ring's order, while `go(n)` asks for more.
+  const auto open_after = [&open_spots](std::size_t after, auto go) {
+    for (std::size_t word = after / 64; word < ring_words; ++word) {
+      std::uint64_t bits = open_spots[word];
+      if (word == after / 64) bits &= after % 64 == 63 ? 0 : ~std::uint64_t{0} << (after % 64 + 1);
+      for (; bits != 0; bits &= bits - 1)
+        if (!go(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)))) return;
+    }
+  };
+  // Once the best is as good as a spot beyond the room's reach can be (2 where outside is
+  // allowed, else 4), every such spot would be passed over, and the best never gets worse: the
+  // rest of the ring is then gone through by its open spots within the reach alone, in the
+  // ring's order (a handful where the ring has thousands).
+  const auto is_within = [&](std::size_t n) {
+    return column_within[cells[n].column] && row_within[cells[n].row];
+  };
+  const auto within_after = [&](std::size_t n) {
+    open_after(n, [&](std::size_t m) { return !(is_within(m) && try_spot(m, true)); });
+  };
+  // Few spots open (zoomed out on a large plan; told by the open steps' span, the last look at
+  // whether the ring is full having narrowed it): the ring gone through by them alone. Many
+  // (zoomed in, where a spot is mostly found early): spot by spot as the ring goes, and only the
+  // open spots within the room's reach marked if the rest goes by the reach. The same spots in
+  // the same order either way.
+  if ((open.right - open.left + 1) * (open.bottom - open.top + 1) > 1600) {
+    for (std::size_t n = 0; n < ring.size(); ++n) {
+      const RingCell cell = cells[n];
+      if (crowded(cell.column, cell.row)) continue;
+      if (try_spot(n, is_within(n))) break;
+      if (best.grade <= (outside ? 2 : 4)) {
+        std::uint64_t rows_within = 0;
+        for (std::size_t r = 0; r < row_within.size(); ++r)
+          rows_within |= std::uint64_t{row_within[r]} << r;
+        mark_open([&](std::size_t c) { return column_within[c] ? rows_within : 0; });
+        within_after(n);
+        break;
       }
     }
-    std::sort(inner.begin(), inner.end());
-    for (const int n : inner)
-      if (try_spot(static_cast<std::size_t>(n), true)) return;
-  };
-  for (std::size_t n = 0; n < ring.size(); ++n) {
-    const RingCell cell = cells[n];
-    if (crowded(cell.column, cell.row)) continue;
-    const bool within = !summed || (column_within[cell.column] && row_within[cell.row]);
-    if (try_spot(n, within)) break;
-    if (summed && best.grade <= (outside ? 2 : 4)) {
-      within_from(n);
-      break;
-    }
+    return best;
   }
+  mark_open([](std::size_t) { return ~std::uint64_t{0}; });
+  const auto ring_spot = [&](std::size_t n) {
+    if (try_spot(n, is_within(n))) return false;
+    if (best.grade <= (outside ? 2 : 4)) {
+      within_after(n);
+      return false;
+    }
+    return true;
+  };
+  // Spot 0 itself first, if open: `open_after` starts after the place it is given.
+  if ((open_spots[0] & 1) != 0 && !ring_spot(0)) return best;
+  open_after(0, ring_spot);
   return best;
 }
 
@@ -681,15 +736,18 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
 
 TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
                     std::span<const ui::Vec> anchors, float w, float h, const CrowdedCells* crowd,
-                    const NearBoxes* near) {
+                    const NearBoxes* near, TagSearchLists* lists) {
   assert((!near || near->size() == obstacles.size()) && "the strips hold other obstacles");
-  return height_tags_search(tag, outside, obstacles, anchors, w, h, true, crowd, near);
+  TagSearchLists own;
+  return height_tags_search(tag, outside, obstacles, anchors, w, h, true, crowd, near,
+                            lists ? *lists : own);
 }
 
 TagPlace tag_search_cell_by_cell(const HeightTag& tag, bool outside,
                                  std::span<const ScreenBox> obstacles,
                                  std::span<const ui::Vec> anchors, float w, float h) {
-  return height_tags_search(tag, outside, obstacles, anchors, w, h, false, nullptr, nullptr);
+  TagSearchLists own;
+  return height_tags_search(tag, outside, obstacles, anchors, w, h, false, nullptr, nullptr, own);
 }
 
 HeightTag height_tag_of(const plan::Plan& plan, const Camera& camera, ui::Vec canvas_min,

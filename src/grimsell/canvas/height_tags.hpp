@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -99,13 +100,30 @@ private:
   std::vector<ui::Vec> across_;
 };
 
+// The lists a search gathers (the obstacles and doors near its door, the doors by distance),
+// held for the next search to fill again: a frame's searches allocate them once, not each
+// search. What one search leaves in them means nothing to the next.
+struct TagSearchLists {
+  struct Other {
+    ui::Vec p;
+    float apart;  // from the door's middle
+  };
+  std::vector<ScreenBox> near;
+  std::vector<ui::Vec> others;
+  std::vector<Other> nearest;
+  std::vector<Other> unsorted;
+  std::vector<std::uint64_t> keys;
+  std::vector<std::uint64_t> passed;
+};
+
 // The spot for a w × h tag, clear of the obstacles by 3 points and read as its door's among the
 // anchors (the middles of all doors). `crowd`, when given, holds marks of the obstacles only (of
 // all or some of them), and makes no difference to the spot; nor does `near`, when given: the
-// obstacles, all of them in their order, kept in strips.
+// obstacles, all of them in their order, kept in strips; nor does `lists`, when given.
 TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBox> obstacles,
                     std::span<const ui::Vec> anchors, float w, float h,
-                    const CrowdedCells* crowd = nullptr, const NearBoxes* near = nullptr);
+                    const CrowdedCells* crowd = nullptr, const NearBoxes* near = nullptr,
+                    TagSearchLists* lists = nullptr);
 
 // The same search marking each obstacle's crowded ring offsets one by one: the plain way, kept
 // to check the quick one against.
@@ -128,6 +146,9 @@ DoorMarks door_marks(const plan::Plan& plan, const Camera& camera, ui::Vec canva
 struct Pen;
 class LabelBoxes;
 struct Caches;
+// The tags' words laid out and measured, with the fonts, text style, ink and text zoom they were
+// made with (`height_paint.cpp`).
+struct HeightTexts;
 
 // The tags' spots as last placed and all they were placed among (the doors, their words and the
 // sizes of them, the obstacles before any tag): a frame that sees all of these the same takes the
@@ -146,6 +167,10 @@ struct HeightsPlaced {
   float point = 0.0f;            // a point in pixels
   std::vector<ScreenBox> boxes;  // the spots
   std::vector<char> long_form;   // whether the long words took it
+  // The entries' words, short and long, as laid out for painting: kept over frames that lay them
+  // out the same (the words, the fonts, the text style and ink, the text zoom), the long ones
+  // added as a search first asks for them.
+  std::shared_ptr<HeightTexts> texts;
 };
 
 // What the height tags of a frame are placed among.

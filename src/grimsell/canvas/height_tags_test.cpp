@@ -309,6 +309,46 @@ TEST(TagSearch, SameSpotsAsMarkingCellByCell) {
 // edges or in its middle, and a few words in the hole (not marked) whose edges lie on the ring's
 // steps and 3-point margins, or a float's step off them: the last open spots at each edge are
 // crowded or not by a hair.
+// Rooms too small or too crowded near the door for the first spots, with the ring mostly open
+// (as zoomed in): the ring's spots tried one by one as it goes, then those within the room's
+// reach alone once a spot outside it is as good as one can be, against the plain search.
+TEST(TagSearch, SameSpotsWhereMostOfTheRingIsOpen) {
+  std::mt19937 random(5);
+  const auto between = [&random](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(random);
+  };
+  int graded[7] = {};
+  TagSearchLists lists;
+  for (int round = 0; round < 600; ++round) {
+    const float x = between(-50, 50), y = between(-50, 50);
+    const float w = between(30, 140), h = between(24, 110);
+    HeightTag tag;
+    tag.outline = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    const float d = between(y + 4, y + h - 4);
+    tag.at = {x, d};
+    tag.ends = {{x, d - 8}, {x, d + 8}};
+    tag.toward = {1, 0};
+    std::vector<ScreenBox> obstacles;
+    std::vector<Vec> anchors{tag.at};
+    for (int i = 0; i < static_cast<int>(between(0, 5)); ++i) {
+      const float ox = between(x - 40, x + w + 40), oy = between(y - 40, y + h + 40);
+      obstacles.push_back({ox, oy, ox + between(4, 60), oy + between(4, 16)});
+    }
+    for (int i = 0; i < static_cast<int>(between(0, 3)); ++i)
+      anchors.push_back({between(x - 60, x + w + 60), between(y - 60, y + h + 60)});
+    const float tw = between(20, 90), th = between(12, 20);
+    const bool outside = round % 2 == 0;
+    const TagPlace plain = tag_search_cell_by_cell(tag, outside, obstacles, anchors, tw, th);
+    const TagPlace quick =
+        tag_search(tag, outside, obstacles, anchors, tw, th, nullptr, nullptr, &lists);
+    ASSERT_EQ(quick, plain) << "round " << round;
+    ASSERT_EQ(std::memcmp(&quick.box, &plain.box, sizeof(ScreenBox)), 0) << "round " << round;
+    ++graded[quick.grade];
+  }
+  for (const int grade : {0, 2, 4}) EXPECT_GT(graded[grade], 10) << "grade " << grade;
+  EXPECT_GT(graded[3], 0);
+}
+
 TEST(TagSearch, SameSpotsWhereTheMarksLeaveAHoleOpen) {
   const HeightTag room = height_tags_square();
   const struct {
@@ -327,6 +367,7 @@ TEST(TagSearch, SameSpotsWhereTheMarksLeaveAHoleOpen) {
   };
   const std::vector<Vec> anchors{room.at, {0, 300}, {260, 60}};
   int searched = 0, open = 0;
+  TagSearchLists lists;  // shared by the searches, as a frame's are
   for (const auto& hole : holes)
     for (int round = 0; round < 40; ++round) {
       const float w = between(20, 60), h = between(12, 20);
@@ -360,7 +401,8 @@ TEST(TagSearch, SameSpotsWhereTheMarksLeaveAHoleOpen) {
       }
       const bool outside = round % 2 == 1;
       const TagPlace plain = tag_search_cell_by_cell(room, outside, obstacles, anchors, w, h);
-      const TagPlace quick = tag_search(room, outside, obstacles, anchors, w, h, &crowd);
+      const TagPlace quick =
+          tag_search(room, outside, obstacles, anchors, w, h, &crowd, nullptr, &lists);
       ASSERT_EQ(quick, plain) << hole.name << ", round " << round;
       ASSERT_EQ(std::memcmp(&quick.box, &plain.box, sizeof(ScreenBox)), 0) << hole.name;
       ++searched;
@@ -431,11 +473,13 @@ TEST(TagSearch, SameSpotsWithTheMarksAndStripsAsAFrameGivesThem) {
     near.add(o);
   }
   int graded[7] = {};
+  // One set of lists for every search, as a frame's searches share them.
+  TagSearchLists lists;
   for (std::size_t n = 0; n < rooms.size(); ++n) {
     const Room& r = rooms[n];
     const TagPlace plain = tag_search_cell_by_cell(r.tag, r.outside, obstacles, anchors, r.w, r.h);
     const TagPlace quick =
-        tag_search(r.tag, r.outside, obstacles, anchors, r.w, r.h, &crowd, &near);
+        tag_search(r.tag, r.outside, obstacles, anchors, r.w, r.h, &crowd, &near, &lists);
     ASSERT_EQ(quick, plain) << "tag " << n;
     ASSERT_EQ(std::memcmp(&quick.box, &plain.box, sizeof(ScreenBox)), 0) << "tag " << n;
     ++graded[quick.grade];
