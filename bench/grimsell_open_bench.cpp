@@ -10,10 +10,14 @@
 
 #include <imgui.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include <fmt/core.h>
 
 #include "grid_job.hpp"
 #include "grimsell/shell/open_ahead.hpp"
@@ -61,95 +65,88 @@ void JobToJsonGrid(benchmark::State& state) {
 }
 BENCHMARK(JobToJsonGrid)->Arg(60)->Arg(240)->ArgName("rooms")->Unit(benchmark::kMicrosecond);
 
+// A temporary folder, gone with this, holding the grid of `rooms` rooms as a job file when asked.
+struct BenchFolder {
+  std::filesystem::path folder, job;
+  explicit BenchFolder(benchmark::State& state, std::optional<std::int64_t> rooms = std::nullopt) {
+    std::string name = (std::filesystem::temp_directory_path() / "grimsell-open-XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr) {
+      state.SkipWithError("no temporary folder");
+      return;
+    }
+    folder = name;
+    if (!rooms) return;
+    job = folder / "2026-01-01_grid.json";
+    std::ofstream out(job, std::ios::binary);
+    out << bench::grid_rooms(*rooms).to_json().value();
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+  }
+  BenchFolder(const BenchFolder&) = delete;
+  BenchFolder& operator=(const BenchFolder&) = delete;
+};
+
+// `body` given a shell made over an empty jobs folder in `folder`, in a toolkit context with no
+// window.
+template <class Body>
+void with_shell(const std::filesystem::path& folder, Body body) {
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
+  {
+    grimsell::ui::FakeWindow window;
+    grimsell::shell::Shell shell(window, app::theme::Look::load().value(), folder / "jobs");
+    body(shell);
+  }
+  ImGui::DestroyContext(context);
+}
+
 // Everything of an opening but the window: read, solve, editor, checks (no desk: no copy sought).
-void PrepareWholeHouse(benchmark::State& state) {
-  const std::filesystem::path path = bench_samples::sample_path("2026-06-22_whole-house");
+void prepare_rounds(benchmark::State& state, const std::filesystem::path& path, const char* what) {
   for (auto _ : state) {
     auto opened = grimsell::shell::prepare(path, std::nullopt, false, std::nullopt, {});
-    if (!opened) state.SkipWithError("the whole-house sample didn't open");
-    if (opened && !opened->editor) state.SkipWithError("the whole-house sample didn't solve");
+    if (!opened) state.SkipWithError(fmt::format("{} didn't open", what).c_str());
+    if (opened && !opened->editor)
+      state.SkipWithError(fmt::format("{} didn't solve", what).c_str());
     benchmark::DoNotOptimize(opened);
   }
+}
+void PrepareWholeHouse(benchmark::State& state) {
+  prepare_rounds(state, bench_samples::sample_path("2026-06-22_whole-house"),
+                 "the whole-house sample");
 }
 BENCHMARK(PrepareWholeHouse)->Unit(benchmark::kMillisecond);
 
 // The same on the grid, written out as a job file first.
 void PrepareGrid(benchmark::State& state) {
-  std::string folder = (std::filesystem::temp_directory_path() / "grimsell-grid-XXXXXX").string();
-  if (::mkdtemp(folder.data()) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const std::filesystem::path path = std::filesystem::path(folder) / "2026-01-01_grid.json";
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << bench::grid_rooms(state.range(0)).to_json().value();
-  }
-  for (auto _ : state) {
-    auto opened = grimsell::shell::prepare(path, std::nullopt, false, std::nullopt, {});
-    if (!opened) state.SkipWithError("the grid didn't open");
-    if (opened && !opened->editor) state.SkipWithError("the grid didn't solve");
-    benchmark::DoNotOptimize(opened);
-  }
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
+  const BenchFolder folder(state, state.range(0));
+  if (!folder.job.empty()) prepare_rounds(state, folder.job, "the grid");
 }
 BENCHMARK(PrepareGrid)->Arg(60)->Arg(240)->ArgName("rooms")->Unit(benchmark::kMillisecond);
 
 // The whole opening through the application object: the above, then the job window built and
-// handed the shop's data. The shell is made once, over an empty jobs folder in a toolkit context
-// with no window.
+// handed the shop's data.
+void open_as_rounds(benchmark::State& state, const std::filesystem::path& path, const char* what) {
+  const BenchFolder folder(state);
+  if (folder.folder.empty()) return;
+  with_shell(folder.folder, [&](grimsell::shell::Shell& shell) {
+    for (auto _ : state)
+      if (!shell.open_as(path, std::nullopt, false))
+        state.SkipWithError(fmt::format("{} didn't open", what).c_str());
+  });
+}
 void OpenAsWholeHouse(benchmark::State& state) {
-  const std::filesystem::path path = bench_samples::sample_path("2026-06-22_whole-house");
-  std::string folder = (std::filesystem::temp_directory_path() / "grimsell-open-XXXXXX").string();
-  if (::mkdtemp(folder.data()) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  ImGuiContext* context = ImGui::CreateContext();
-  ImGui::GetIO().IniFilename = nullptr;
-  {
-    grimsell::ui::FakeWindow window;
-    grimsell::shell::Shell shell(window, app::theme::Look::load().value(),
-                                 std::filesystem::path(folder) / "jobs");
-    for (auto _ : state) {
-      auto opened = shell.open_as(path, std::nullopt, false);
-      if (!opened) state.SkipWithError("the whole-house sample didn't open");
-    }
-  }
-  ImGui::DestroyContext(context);
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
+  open_as_rounds(state, bench_samples::sample_path("2026-06-22_whole-house"),
+                 "the whole-house sample");
 }
 BENCHMARK(OpenAsWholeHouse)->Unit(benchmark::kMillisecond);
 
 // The same on the grids of 60 and 240 rooms, written out as job files: what the window's thread
 // spends on an opening that runs inline.
 void OpenAsGrid(benchmark::State& state) {
-  std::string folder = (std::filesystem::temp_directory_path() / "grimsell-open-XXXXXX").string();
-  if (::mkdtemp(folder.data()) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const std::filesystem::path path = std::filesystem::path(folder) / "2026-01-01_grid.json";
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << bench::grid_rooms(state.range(0)).to_json().value();
-  }
-  ImGuiContext* context = ImGui::CreateContext();
-  ImGui::GetIO().IniFilename = nullptr;
-  {
-    grimsell::ui::FakeWindow window;
-    grimsell::shell::Shell shell(window, app::theme::Look::load().value(),
-                                 std::filesystem::path(folder) / "jobs");
-    for (auto _ : state) {
-      auto opened = shell.open_as(path, std::nullopt, false);
-      if (!opened) state.SkipWithError("the grid didn't open");
-    }
-  }
-  ImGui::DestroyContext(context);
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
+  const BenchFolder folder(state, state.range(0));
+  if (!folder.job.empty()) open_as_rounds(state, folder.job, "the grid");
 }
 BENCHMARK(OpenAsGrid)->Arg(60)->Arg(240)->ArgName("rooms")->Unit(benchmark::kMillisecond);
 
@@ -158,26 +155,13 @@ BENCHMARK(OpenAsGrid)->Arg(60)->Arg(240)->ArgName("rooms")->Unit(benchmark::kMil
 // shared folder, the copies handed to the worker) and the frame that builds the job window from
 // the answer (`OpenBuildGrid`). The frames between draw the home screen as when idle.
 void open_grid_shares(benchmark::State& state, bool build) {
-  std::string folder = (std::filesystem::temp_directory_path() / "grimsell-open-XXXXXX").string();
-  if (::mkdtemp(folder.data()) == nullptr) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const std::filesystem::path path = std::filesystem::path(folder) / "2026-01-01_grid.json";
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << bench::grid_rooms(state.range(0)).to_json().value();
-  }
-  ImGuiContext* context = ImGui::CreateContext();
-  ImGui::GetIO().IniFilename = nullptr;
-  {
-    grimsell::ui::FakeWindow window;
-    grimsell::shell::Shell shell(window, app::theme::Look::load().value(),
-                                 std::filesystem::path(folder) / "jobs");
+  const BenchFolder folder(state, state.range(0));
+  if (folder.job.empty()) return;
+  with_shell(folder.folder, [&](grimsell::shell::Shell& shell) {
     shell.open_ahead = std::make_unique<grimsell::shell::OpenAhead>(grimsell::WorkRuns::Held);
     for (auto _ : state) {
       if (build) state.PauseTiming();
-      shell.open_later(path);
+      shell.open_later(folder.job);
       if (!build) state.PauseTiming();
       shell.open_ahead->work.run_held();
       if (build) state.ResumeTiming();
@@ -188,10 +172,7 @@ void open_grid_shares(benchmark::State& state, bool build) {
       shell.home_again();
       state.ResumeTiming();
     }
-  }
-  ImGui::DestroyContext(context);
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
+  });
 }
 void OpenAskGrid(benchmark::State& state) { open_grid_shares(state, false); }
 void OpenBuildGrid(benchmark::State& state) { open_grid_shares(state, true); }
