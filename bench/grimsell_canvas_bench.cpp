@@ -342,17 +342,31 @@ BENCHMARK(CanvasFitFrame)
 // the frame that takes the worker's opening (made beforehand, copied in untimed).
 enum SeamsFit { SeamsInFrame, SeamsWaiting, SeamsTaken };
 
-void CanvasSeamsFitFrame(benchmark::State& state) {
+// The benchmark's job (its `job` argument) solved and its carpet laid out, as the Seams view
+// shows it; none, and the benchmark skipped, when it doesn't solve.
+struct LaidJob {
+  std::unique_ptr<plan::Editor> editor;
+  layout::Layout laid;
+};
+std::optional<LaidJob> laid_job(benchmark::State& state) {
   const job::Job job = bench::grid_job(state.range(0));
-  const std::unique_ptr<plan::Editor> editor = bench::solved_editor(job);
+  std::unique_ptr<plan::Editor> editor = bench::solved_editor(job);
   const auto planned = layout::testing::planned(job);
   if (!editor || !planned) {
     state.SkipWithError("the job doesn't solve");
-    return;
+    return std::nullopt;
   }
-  const layout::Layout laid =
+  layout::Layout laid =
       layout::rolls::lay_out_rolls(editor->plan, planned->flights, job.layout, planned->values)
           .merged;
+  return LaidJob{std::move(editor), std::move(laid)};
+}
+
+void CanvasSeamsFitFrame(benchmark::State& state) {
+  std::optional<LaidJob> grid = laid_job(state);
+  if (!grid) return;
+  const std::unique_ptr<plan::Editor>& editor = grid->editor;
+  const layout::Layout& laid = grid->laid;
   const auto how = static_cast<SeamsFit>(state.range(1));
   static constexpr const char* hows[] = {", fitted in the frame", ", the fit on its way",
                                          ", the worker's fit taken"};
@@ -433,16 +447,10 @@ enum SeamsRefit { RefitTextSize, RefitLegend };
 constexpr int RefitWaitingAtNewSize = SeamsTaken + 1;
 
 void CanvasSeamsRefitFrame(benchmark::State& state) {
-  const job::Job job = bench::grid_job(state.range(0));
-  const std::unique_ptr<plan::Editor> editor = bench::solved_editor(job);
-  const auto planned = layout::testing::planned(job);
-  if (!editor || !planned) {
-    state.SkipWithError("the job doesn't solve");
-    return;
-  }
-  const layout::Layout laid =
-      layout::rolls::lay_out_rolls(editor->plan, planned->flights, job.layout, planned->values)
-          .merged;
+  std::optional<LaidJob> grid = laid_job(state);
+  if (!grid) return;
+  const std::unique_ptr<plan::Editor>& editor = grid->editor;
+  const layout::Layout& laid = grid->laid;
   const auto change = static_cast<SeamsRefit>(state.range(1));
   const int how = static_cast<int>(state.range(2));
   static constexpr const char* hows[] = {", fitted in the frame", ", the fit on its way",
