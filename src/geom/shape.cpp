@@ -53,6 +53,17 @@ void Shape::wind() {
   for (Ring& hole : holes) geom::wind(hole, false);
 }
 
+__int128 Shape::wind_and_twice_area() {
+  const auto wound_size = [](Ring& ring, bool positive) {
+    const __int128 sum = shoelace(ring);
+    if (ring.size() >= 2 && (sum > 0) != positive) std::reverse(ring.begin(), ring.end());
+    return exact::abs_sat128(sum);
+  };
+  __int128 area = wound_size(outer, true);
+  for (Ring& hole : holes) area = exact::sub_sat128(area, wound_size(hole, false));
+  return area;
+}
+
 __int128 Shape::twice_area() const {
   __int128 area = exact::abs_sat128(shoelace(outer));
   for (const Ring& hole : holes) area = exact::sub_sat128(area, exact::abs_sat128(shoelace(hole)));

@@ -60,6 +60,9 @@ struct Shape {
   static Shape with_holes(const Ring& outer, const std::vector<Ring>& holes);
   // The same winding given to this shape's own rings, in place.
   void wind();
+  // `wind`, giving `twice_area` from the sums the winding works out anyway (a ring run backwards
+  // has the same |S|, saturated alike).
+  __int128 wind_and_twice_area();
 
   // Twice the area in square sixteenths: |S(outer)| minus the sum of |S(hole)|; independent of
   // how the rings run. A shape whose outer ring is empty gives minus the sum of its holes.

@@ -76,6 +76,37 @@ TEST(TwiceArea, Table) {
   }
 }
 
+// Winding and the area in one go are `wind` then `twice_area`, rings and figure alike, out to the
+// 64-bit limits where the sums saturate and whichever way the rings ran.
+TEST(WindAndTwiceArea, AreWindThenTwiceArea) {
+  constexpr std::int64_t lo = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t hi = std::numeric_limits<std::int64_t>::max();
+  const Ring huge{{lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}};
+  const Ring wide_hole{{lo, 0}, {hi, 0}, {hi, hi}, {lo, hi}};
+  const Ring least_sum{{0, 0}, {hi, 0}, {hi, hi}, {0, hi}, {0, 2}};
+  const Shape shapes[] = {
+      Shape{square, {}},
+      Shape{square_backwards, {}},
+      Shape{foot, {foot_hole}},
+      Shape{wound(foot, false), {wound(foot_hole, true), square_backwards}},
+      Shape{{}, {foot_hole}},
+      Shape{{{3, 4}}, {{{0, 0}, {16, 0}}}},
+      Shape{huge, {}},
+      Shape{wound(huge, false), {}},
+      Shape{huge, {wide_hole, wound(wide_hole, false)}},
+      Shape{wound(least_sum, false), {least_sum}},
+      Shape{foot, {wound(huge, true)}},
+  };
+  for (std::size_t i = 0; i < std::size(shapes); ++i) {
+    Shape plain = shapes[i];
+    plain.wind();
+    Shape both = shapes[i];
+    const __int128 twice = both.wind_and_twice_area();
+    EXPECT_EQ(both, plain) << i;
+    EXPECT_EQ(wide_text(twice), wide_text(plain.twice_area())) << i;
+  }
+}
+
 TEST(Rings, OuterFirstThenHolesInOrder) {
   const Shape s = Shape::with_holes(foot, {foot_hole, {{60, 60}, {70, 60}, {70, 70}}});
   const auto rings = s.rings();

@@ -178,7 +178,7 @@ void Bin::put(std::size_t index, const Cut& cut, Spot spot, bool nested_here) {
     shape.holes.reserve(cut.outline->holes.size());
     for (const geom::Ring& hole : cut.outline->holes) moved(hole, shape.holes.emplace_back());
   }
-  shape.wind();
+  const __int128 twice = shape.wind_and_twice_area();
   Taken t{.shape = {}, .least = spot, .greatest = spot};
   bool any = false;
   each_ring(shape, [&](const geom::Ring& ring) {
@@ -198,7 +198,7 @@ void Bin::put(std::size_t index, const Cut& cut, Spot spot, bool nested_here) {
   for (std::size_t w = words_before; w < key.size(); ++w) {
     key_state = fx::mix(key_state, static_cast<std::uint64_t>(key[w]));
   }
-  twice_area = geom::exact::add_sat128(twice_area, shape.twice_area());
+  twice_area = geom::exact::add_sat128(twice_area, twice);
   refused.clear();
   t.shape = std::move(shape);
   taken.push_back(std::move(t));
