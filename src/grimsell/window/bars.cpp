@@ -227,7 +227,6 @@ void Viewer::view_numbers() {
 
 void Viewer::fit_again() {
   camera.fitted = false;
-  if (!seams_view()) return;
   // Asked for, the fit is no longer the user's move away from it: panned or zoomed while it is
   // made, the view stays where they put it.
   camera.moved = false;
@@ -242,10 +241,11 @@ void Viewer::set_text_size(app::shop::TextSize size) {
   // A fitted plan is fitted again; one the user placed keeps its place and grows with the words.
   if (camera.fitted_rect) {
     camera.fitted = false;
-    if (seams_view()) refit_waits = true;
+    refit_waits = true;
   } else
     follow_text_size(camera, zoom(size) / zoom(text_size));
   text_size = size;
+  text_size_coming = true;
   auto [words, failed] = viewmenu::saved_words(own_folder, size);
   if (failed) {
     fail(std::move(words));

@@ -362,7 +362,7 @@ TEST_F(Refits, ATextSizeOrLegendRefitKeepsTheViewUntilTheWorkersFitComes) {
     frame();
     EXPECT_TRUE(kept(first)) << "the old view while the new fit is made";
     EXPECT_TRUE(fit_held(c.tab)) << "the fit asked of the worker";
-    EXPECT_EQ(v->refit_waits, c.tab != shared::Tab::Plan);
+    EXPECT_TRUE(v->refit_waits);
     const std::size_t repaints = w.repaints.size();
     frame();
     frame();
@@ -387,9 +387,13 @@ TEST_F(Refits, ATextSizeOrLegendRefitKeepsTheViewUntilTheWorkersFitComes) {
 }
 
 // Panned or zoomed while its refit is made, the view stays as the user left it: the fit that
-// comes is left, and no other is asked.
+// comes is left, and no other is asked. In the plan view too, whose fit comes from its own worker.
 TEST_F(Refits, AViewMovedWhileItsRefitIsMadeStays) {
-  for (const RefitCase& c : refits) {
+  std::vector<RefitCase> cases(std::begin(refits), std::end(refits));
+  cases.push_back({"the plan view, Large text", shared::Tab::Plan, Refit::TextSize});
+  cases.push_back({"the plan view, the legend's room", shared::Tab::Plan, Refit::Legend});
+  cases.push_back({"the plan view, Fit plan", shared::Tab::Plan, Refit::FitPlan});
+  for (const RefitCase& c : cases) {
     SCOPED_TRACE(c.name);
     fitted_in(c.tab);
     if (HasFatalFailure()) return;
@@ -437,6 +441,36 @@ TEST_F(Refits, FitPlanAfterAZoomKeepsTheZoomedViewUntilTheWorkersFitComes) {
     EXPECT_FALSE(v->refit_waits);
     EXPECT_EQ(v->camera.scale, fitted.scale) << "fitted as before the zoom";
     EXPECT_EQ(v->camera.offset, fitted.offset);
+    same(shown(), made_in_frame());
+  }
+}
+
+// A text size chosen by its keys is chosen inside a frame whose fonts are still the old size's:
+// that frame asks no fit, which would be made at the old size for nothing and hold up the one
+// needed, and the next frame, at the new size, asks the one fit needed.
+TEST_F(Refits, ATextSizeKeyedInAFrameAsksOneFitAtTheNewSize) {
+  for (const shared::Tab tab : {shared::Tab::Plan, shared::Tab::Seams, shared::Tab::Cuts}) {
+    SCOPED_TRACE(tab == shared::Tab::Plan ? "plan" : tab == shared::Tab::Seams ? "Seams" : "Cuts");
+    fitted_in(tab);
+    if (HasFatalFailure()) return;
+    const Camera first = v->camera;
+    v->set_text_size(app::shop::TextSize::Large);
+    v->message.reset();
+    frame();  // still at Normal: the shell bakes the fonts between frames
+    EXPECT_TRUE(kept(first)) << "the old view";
+    EXPECT_FALSE(fit_asked(tab)) << "no fit at the old size";
+    EXPECT_FALSE(fit_held(tab));
+    w.scale = ui::Zoom{ui::zoom_levels[1]};
+    installed = ui::install(look, w.scale);
+    frame();
+    EXPECT_TRUE(kept(first)) << "the old view while the fit is made";
+    ASSERT_TRUE(fit_asked(tab));
+    EXPECT_EQ(tab == shared::Tab::Plan ? v->plan_fit.asked->zoom : opening(tab).asked->zoom,
+              w.scale);
+    made_for(tab);
+    frame();
+    EXPECT_TRUE(v->camera.fitted);
+    EXPECT_FALSE(fit_held(tab)) << "asked once";
     same(shown(), made_in_frame());
   }
 }

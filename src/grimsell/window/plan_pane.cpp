@@ -9,6 +9,7 @@
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/ui.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/bar.hpp"
 #include "grimsell/window/empty_plan.hpp"
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 namespace grimsell {
 
@@ -352,6 +354,9 @@ bool Viewer::take_opening(const ui::Rect& canvas, ui::Zoom zoom) {
 
 bool Viewer::fit_off_thread(const ui::Rect& canvas, ui::Zoom zoom) {
   FitSlot& slot = plan_fit;
+  // Panned or zoomed while a refit is made, the user's view stays, as in the carpet views.
+  if (refit_waits && camera.moved) camera.fitted = true;
+  if (camera.fitted) refit_waits = false;
   if (!editor || installed == nullptr || !needs_fit(camera, canvas)) {
     slot.asked.reset();
     slot.made.reset();
@@ -389,6 +394,7 @@ bool Viewer::fit_off_thread(const ui::Rect& canvas, ui::Zoom zoom) {
     if (take_fit_ahead(std::move(*taken), key, installed->fonts, look, canvas, camera,
                        canvas_caches)) {
       slot.asked.reset();
+      refit_waits = false;
       return false;
     }
     // Made for this key with fonts since changed: asked once more. One for an earlier plan,
@@ -488,7 +494,7 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
     legend_reserve = reserve;
     if (camera.fitted && !camera.moved) {
       camera.fitted = false;
-      if (seams_view()) refit_waits = true;
+      refit_waits = true;
     }
   }
 
@@ -542,7 +548,15 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   const ImVec2 canvas_room = ImGui::GetContentRegionAvail();
   const ui::Rect canvas_rect{{canvas_at.x, canvas_at.y},
                              {std::max(canvas_room.x, 1.0f), std::max(canvas_room.y, 1.0f)}};
-  in.fit_held = seams_view() ? take_opening(canvas_rect, zoom) : fit_off_thread(canvas_rect, zoom);
+  // A text size chosen in this frame takes effect with the next frame's fonts: a fit asked now
+  // would be made at the old size for nothing, and the one needed would wait behind it.
+  const bool size_coming = std::exchange(text_size_coming, false) &&
+                           zoom != ui::Zoom{ui::zoom_levels[static_cast<std::size_t>(text_size)]};
+  if (size_coming)
+    in.fit_held = needs_fit(camera, canvas_rect);
+  else
+    in.fit_held =
+        seams_view() ? take_opening(canvas_rect, zoom) : fit_off_thread(canvas_rect, zoom);
   // While the fit for a new text size is on its way the plan stays as it was drawn, at the old
   // size, as on a resize, rather than drawn and labelled once more at the new size only for the
   // fit to replace it.

@@ -467,11 +467,14 @@ public:
   // fit and keeps the old view. A worker that runs inline, or that gave up, leaves the fit to the
   // canvas as before.
   bool take_opening(const ui::Rect& canvas, ui::Zoom zoom);
-  // Whether a text size or legend change, or Fit plan, let go of the Seams or Cuts view's camera,
-  // until it is fitted again: its refit goes to the worker as a resize does, the canvas keeping the
-  // view's camera meanwhile. A switch lets the camera go too, but the camera then holds the view
-  // switched from, which must not show in the view switched to: it fits in its frame as before.
+  // Whether a text size or legend change, or Fit plan, let go of the view's camera, until it is
+  // fitted again: its refit goes to the worker as a resize does, the canvas keeping the view's
+  // camera meanwhile, and a pan or zoom meanwhile keeps the user's view. A switch lets the camera
+  // go too, but the camera then holds the view switched from, which must not show in the view
+  // switched to: it fits in its frame as before.
   bool refit_waits = false;
+  // A text size was chosen in this frame, whose fonts are still the old size's.
+  bool text_size_coming = false;
   // The text size's zoom the canvas last drew the plan at, which the frames waiting for a fit
   // keep.
   std::optional<ui::Zoom> drawn_zoom;
