@@ -8,6 +8,7 @@
 #include "app/new_jobs.hpp"
 #include "app/words.hpp"
 #include "grimsell/shell/form.hpp"
+#include "grimsell/shell/open_ahead.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
@@ -199,6 +200,9 @@ void Shell::new_form() {
   for (const app::jobs::JobRow& row : rows)
     if (row.day) f.days.push_back(*row.day);
   f.focus = Field::LastName;
+  // Asked after a job still being read, the form is what the user wants now: that job's window
+  // would close it.
+  open_ahead->drop();
   form = std::move(f);
 }
 

@@ -246,5 +246,67 @@ TEST_F(OpenAheadTest, TheBoxesADroppedJobClosesComeBackOnlyWhenItWontOpen) {
   }
 }
 
+// A dropped file's boxes are the user's own unanswered questions: a later ask that replaces its
+// reading takes them over, so they come back if neither file opens, whether the later one is read
+// on the worker or inline.
+TEST_F(OpenAheadTest, TheBoxesADroppedJobClosedComeBackWhenTheAskReplacingItWontOpenEither) {
+  const fs::path broken = job("broken.json", "{ not a job");
+  const fs::path good = job("cole.json", missing_products(0));
+  const struct {
+    const char* name;
+    fs::path later;
+    bool inline_open;
+  } cases[] = {
+      {"a later file that won't open", jobs() / "gone.json", false},
+      {"a later file that opens", good, false},
+      {"a later inline opening that fails", jobs() / "gone.json", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    opener(WorkRuns::Held);
+    shell->home_again();
+    shell->bin_note.reset();
+    shell->deleting = home::Deleting{jobs() / "x.json"};
+    shell->take_files({broken});
+    frame();
+    ASSERT_FALSE(shell->deleting) << "closed while the job is read";
+    if (c.inline_open) {
+      EXPECT_FALSE(shell->open_as(c.later, std::nullopt, false));
+    } else {
+      shell->go(services::Go::open(c.later));
+      ASSERT_TRUE(shell->open_ahead->work.run_held());
+    }
+    frame();
+    frame();
+    const bool opens = c.later == good;
+    EXPECT_EQ(shell->screen, opens ? Screen::Job : Screen::Home);
+    EXPECT_EQ(shell->deleting.has_value(), !opens) << "the box back only when nothing opened";
+  }
+}
+
+// The new-job form asked for while a clicked job is still being read is what the user wants now:
+// the job's reading is dropped rather than opening a window over the form.
+TEST_F(OpenAheadTest, TheNewJobFormAskedWhileAJobIsReadStaysOpen) {
+  const fs::path a = job("ames.json", missing_products(0));
+  for (const bool ran : {false, true}) {
+    SCOPED_TRACE(ran ? "read before the form" : "read after the form");
+    opener(WorkRuns::Held);
+    shell->home_again();
+    shell->form.reset();
+    shell->go(services::Go::open(a));
+    if (ran) {
+      ASSERT_TRUE(shell->open_ahead->work.run_held());
+    }
+    shell->new_form();
+    ASSERT_TRUE(shell->form);
+    if (!ran) shell->open_ahead->work.run_held();
+    frame();
+    frame();
+    EXPECT_EQ(shell->screen, Screen::Home);
+    EXPECT_EQ(shell->viewer, nullptr);
+    EXPECT_TRUE(shell->form) << "the form stays open";
+  }
+}
+
 }  // namespace
 }  // namespace grimsell::shell

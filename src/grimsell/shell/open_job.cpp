@@ -34,18 +34,29 @@ OpenFlags Shell::open_begin() {
 std::expected<void, std::string> Shell::open_as(const fs::path& path,
                                                 const std::optional<fs::path>& sheet,
                                                 bool restore) {
-  // Asked later than an opening still on its way, this one is the job the user wants.
+  // Asked later than an opening still on its way, this one is the job the user wants; the boxes
+  // a dropped file closed for that one come back should this one not open either.
+  std::function<void()> unopened = asked_unopened();
   open_ahead->drop();
   const OpenFlags flags = open_begin();
   auto ready = prepare(path, sheet, restore, desk, shop_settings);
-  if (!ready) return std::unexpected(std::move(ready.error()));
+  if (!ready) {
+    if (unopened && screen == Screen::Home) unopened();
+    return std::unexpected(std::move(ready.error()));
+  }
   open_ready(path, sheet, std::move(*ready), flags);
   return {};
 }
 
+std::function<void()> Shell::asked_unopened() {
+  if (!open_ahead->asked) return {};
+  return std::move(open_ahead->asked->unopened);
+}
+
 void Shell::open_later(const fs::path& path) {
+  std::function<void()> unopened = asked_unopened();
   const OpenFlags flags = open_begin();
-  open_ahead->asked = OpenAhead::Asked{path, flags, {}};
+  open_ahead->asked = OpenAhead::Asked{path, flags, std::move(unopened)};
   // The worker reads its own copies of what the shell may change while it runs.
   auto task = [path, desk = desk, shop = shop_settings] {
     return prepare(path, std::nullopt, false, desk, shop);

@@ -336,6 +336,9 @@ public:
                   OpenFlags flags);
   // The opener: its worker and the ask it answers.
   std::unique_ptr<OpenAhead> open_ahead;
+  // What the ask on its way puts back should it not open, taken from it for the ask replacing it:
+  // the boxes a dropped file closed come back if neither opens.
+  std::function<void()> asked_unopened();
   void open_library();
   // Puts the parked job window back on the screen; false when none was parked.
   bool back_to_job();
