@@ -118,6 +118,28 @@ struct FitsAhead : ::testing::Test, test_views::HeldRunsWindow {
     opening(tab).made = *fit;
     return (*fit)->base.value.items.data();
   }
+  // The job open in the view, laid out and fitted at Normal text in a 1200 x 800 window, the
+  // view's fit worker held from then on (a switch fits in its frame).
+  void fitted_in(shared::Tab tab) {
+    w.scale = ui::Zoom{};
+    installed = ui::install(look, w.scale);
+    display_width = 1200;
+    display_height = 800;
+    opened(test_samples::sample_job("2026-06-22_whole-house").value());
+    if (HasFatalFailure()) return;
+    hold_runs();
+    refuse = true;  // laid out at once
+    frame();
+    made();
+    frame();
+    v->show_tab(tab);
+    frame();
+    ASSERT_TRUE(v->layout_current());
+    hold_fits(tab);
+    frame();
+    ASSERT_TRUE(v->camera.fitted);
+    ASSERT_FALSE(v->refit_waits);
+  }
   // The same frame with the fit made in it, as without a worker, and nothing kept.
   Shown made_in_frame() {
     const Camera was = v->camera;
@@ -218,25 +240,9 @@ TEST_F(FitsAhead, TheOpeningFrameTakesTheFitMadeAheadAndShowsWhatItWouldHaveMade
 TEST_F(FitsAhead, AResizeKeepsTheViewUntilItsFitComesAndAMovedViewLeavesIt) {
   for (const ViewCase& c : three_views) {
     SCOPED_TRACE(c.name);
-    display_width = 1200;
-    display_height = 800;
-    opened(test_samples::sample_job("2026-06-22_whole-house").value());
+    fitted_in(c.tab);
     if (HasFatalFailure()) return;
-    hold_runs();
-    refuse = true;  // laid out at once
-    frame();
-    made();
-    frame();
-    if (c.tab != shared::Tab::Plan) {
-      // The switch fits in its frame; the worker is held from then on.
-      v->show_tab(c.tab);
-      frame();
-      ASSERT_TRUE(v->layout_current());
-      hold_fits(c.tab);
-      frame();
-    }
     const Camera first = v->camera;
-    ASSERT_TRUE(first.fitted);
     const std::shared_ptr<const report::seams::PieceMarks> pieces = shown().pieces;
     EXPECT_EQ(pieces != nullptr, c.tab != shared::Tab::Plan);
 
@@ -300,27 +306,6 @@ constexpr RefitCase refits[] = {
 };
 
 struct Refits : FitsAhead {
-  // The job open in the view, laid out and fitted at Normal text, its worker held from then on.
-  void fitted_in(shared::Tab tab) {
-    w.scale = ui::Zoom{};
-    installed = ui::install(look, w.scale);
-    display_width = 1200;
-    display_height = 800;
-    opened(test_samples::sample_job("2026-06-22_whole-house").value());
-    if (HasFatalFailure()) return;
-    hold_runs();
-    refuse = true;  // laid out at once
-    frame();
-    made();
-    frame();
-    v->show_tab(tab);
-    frame();
-    ASSERT_TRUE(v->layout_current());
-    hold_fits(tab);
-    frame();
-    ASSERT_TRUE(v->camera.fitted);
-    ASSERT_FALSE(v->refit_waits);
-  }
   // The camera as `first` showed it, let go for its refit.
   bool kept(const Camera& first) const {
     Camera c = v->camera;
