@@ -197,26 +197,44 @@ std::vector<std::size_t>& BoxGrid::file(std::int64_t x, std::int64_t y) {
   return slots_[i].boxes;
 }
 
+namespace {
+
+Bx line_grid_box(const Segment& s) {
+  return Bx{std::min(s.first.x, s.second.x), std::min(s.first.y, s.second.y),
+            std::max(s.first.x, s.second.x), std::max(s.first.y, s.second.y)};
+}
+
+// Over every segment; the segments must be some.
+Bx line_grid_bounds(std::span<const Segment> segments) {
+  Bx all = line_grid_box(segments[0]);
+  for (const Segment& s : segments) {
+    const Bx b = line_grid_box(s);
+    all = {std::min(all.min_x, b.min_x), std::min(all.min_y, b.min_y), std::max(all.max_x, b.max_x),
+           std::max(all.max_y, b.max_y)};
+  }
+  return all;
+}
+
+}  // namespace
+
+std::int64_t LineGrid::start_side(std::span<const Segment> segments, std::int64_t cell) {
+  if (segments.empty()) return 1;
+  const Bx all = line_grid_bounds(segments);
+  // Any side gives the same answers: this one only keeps the tests short and the array small.
+  const long double width = static_cast<long double>(all.max_x) - all.min_x;
+  const long double height = static_cast<long double>(all.max_y) - all.min_y;
+  const long double even = std::sqrt(width * height / static_cast<long double>(segments.size()));
+  const long double hint = static_cast<long double>(std::max<std::int64_t>(cell, 1));
+  return static_cast<std::int64_t>(std::clamp<long double>(std::ceil(even), 1.0L, hint));
+}
+
 LineGrid::LineGrid(std::vector<Segment> segments, std::int64_t cell)
     : segments_(std::move(segments)) {
   const std::size_t n = segments_.size();
   if (n == 0) return;
-  const auto box_of = [](const Segment& s) {
-    return Bx{std::min(s.first.x, s.second.x), std::min(s.first.y, s.second.y),
-              std::max(s.first.x, s.second.x), std::max(s.first.y, s.second.y)};
-  };
-  Bx all = box_of(segments_[0]);
-  for (const Segment& s : segments_) {
-    const Bx b = box_of(s);
-    all = {std::min(all.min_x, b.min_x), std::min(all.min_y, b.min_y), std::max(all.max_x, b.max_x),
-           std::max(all.max_y, b.max_y)};
-  }
-  // Any side gives the same answers: this one only keeps the tests short and the array small.
-  const long double width = static_cast<long double>(all.max_x) - all.min_x;
-  const long double height = static_cast<long double>(all.max_y) - all.min_y;
-  const long double even = std::sqrt(width * height / static_cast<long double>(n));
-  const long double hint = static_cast<long double>(std::max<std::int64_t>(cell, 1));
-  cell_ = static_cast<std::int64_t>(std::clamp<long double>(std::ceil(even), 1.0L, hint));
+  const Bx all = line_grid_bounds(segments_);
+  start_ = start_side(segments_, cell);
+  cell_ = start_;
   const auto cells_in = [](const Cells& c) {
     return (i128{c.c1} - c.c0 + 1) * (i128{c.r1} - c.r0 + 1);
   };
@@ -240,7 +258,7 @@ LineGrid::LineGrid(std::vector<Segment> segments, std::int64_t cell)
               static_cast<std::size_t>(x - range_.c0));
   };
   for (std::size_t i = 0; i < n; ++i) {
-    const Bx b = box_of(segments_[i]);
+    const Bx b = line_grid_box(segments_[i]);
     const Cells c = squares(b.min_x, b.max_x, b.min_y, b.max_y, cell_);
     if (many(c)) {
       long_.push_back(static_cast<std::uint32_t>(i));
@@ -384,14 +402,14 @@ bool NamesAround::crowded(const Bx& box) const {
     return grid.any_near(box, [&](std::size_t i) { return boxes[i].overlaps(box); });
   };
   if (!marks || box.min_x > box.max_x || box.min_y > box.max_y)
-    return texts_meet(box_cells) || lines.touches(box);
+    return texts_meet(box_cells) || lines_touch(box);
   const Lattice& lattice = marks->lattice;
   const Cells inside = lattice.inside(box);
   if (marks->lines_over.any(inside) || marks->texts_over.any(inside)) return true;
   const Cells covered = lattice.covered(box);
   // Clear of every cell a gathered text may reach, the box can only meet the texts added since.
   if (texts_meet(marks->texts_near.any(covered) ? box_cells : added_cells)) return true;
-  return marks->lines_near.any(covered) && lines.touches(box);
+  return marks->lines_near.any(covered) && lines_touch(box);
 }
 
 Bx name_box(View c, std::int64_t hw, std::int64_t hh, std::int64_t pad) {
@@ -498,6 +516,14 @@ bool NamesAround::on_floor(View p) const {
   for (std::size_t i = f.floors_from[cell]; i < f.floors_from[cell + 1]; ++i)
     if (holds(floors[f.floors_met[i]].first, p)) return true;
   return false;
+}
+
+std::shared_ptr<const LineGrid> FloorsKept::lines(std::vector<Segment> segments,
+                                                  std::int64_t cell) {
+  if (!lines_ || lines_->start_side() != LineGrid::start_side(segments, cell) ||
+      !std::ranges::equal(lines_->segments(), segments))
+    lines_ = std::make_shared<const LineGrid>(std::move(segments), cell);
+  return lines_;
 }
 
 bool FloorsKept::same(std::span<const std::span<const View>> floors) const {
@@ -658,6 +684,26 @@ FloorCells draw_names_floor_cells(const Lattice& fine,
 
 }  // namespace
 
+namespace {
+
+// Whether a line of this kind is drawn where it was at another zoom: symbols and leaders sized in
+// page units move as the zoom changes, the plan's own lines do not. A line put on the wrong side
+// only costs the grid kept (the kept lines are compared whole).
+bool draw_names_still(Stroke stroke) {
+  using K = Stroke::Kind;
+  switch (stroke.kind) {
+  case K::StartArrow:
+  case K::MarkLine:
+  case K::StairArrow:
+  case K::Leader:
+  case K::Dimension:
+  case K::Callout: return false;
+  default: return true;
+  }
+}
+
+}  // namespace
+
 NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::int64_t cell,
                             std::int64_t mark_cell, FloorsKept* kept) {
   NamesAround out;
@@ -665,13 +711,17 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
   out.floor_cells = BoxGrid(cell);
   out.added_cells = BoxGrid(cell);
   std::vector<Segment> lines;
+  // Those of `lines` that stay where they are at every zoom; the rest move (`NamesAround`).
+  std::vector<bool> still;
   for (const Item& item : items) {
     if (const Label* text = item.label())
       out.add_box(Bx::of_label(*text));
     else if (const auto* circle = item.as<Item::Circle>())
       out.add_box(Bx::around(circle->centre, circle->radius, circle->radius));
-    else if (const auto* line = item.as<Item::Line>(); line && line->stroke != Stroke::Grid)
+    else if (const auto* line = item.as<Item::Line>(); line && line->stroke != Stroke::Grid) {
       lines.emplace_back(line->a, line->b);
+      still.push_back(draw_names_still(line->stroke));
+    }
   }
   std::vector<std::span<const View>> polygons;
   for (const Group& group : plan.groups)
@@ -684,7 +734,10 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
           out.floors.push_back({polygon, *s});
           polygons.push_back(polygon);
         }
-        for (const auto& side : sides(polygon)) lines.push_back(side);
+        for (const auto& side : sides(polygon)) {
+          lines.push_back(side);
+          still.push_back(true);
+        }
       }
   // A box turned inside out (a negative half) still meets boxes around it, which no cell says.
   const bool marked = mark_cell > 0 && std::ranges::none_of(out.boxes, [](const Bx& b) {
@@ -701,7 +754,12 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
                        : NamesAround::Marks{};
     if (extent) out.marks->extent = *extent;
   }
-  out.lines = LineGrid(std::move(lines), cell);
+  std::vector<Segment> stay, moving;
+  for (std::size_t i = 0; i < lines.size(); ++i) (still[i] ? stay : moving).push_back(lines[i]);
+  if (!stay.empty())
+    out.still_lines = kept ? kept->lines(std::move(stay), cell)
+                           : std::make_shared<const LineGrid>(std::move(stay), cell);
+  out.lines = LineGrid(std::move(moving), cell);
   return out;
 }
 

@@ -103,9 +103,15 @@ public:
   LineGrid(std::vector<Segment> segments, std::int64_t cell);
   // Whether some segment shares a point with the closed box.
   bool touches(const Bx& box) const;
+  // The side the grid of these segments starts from for a caller's `cell`: grids of the same
+  // segments and the same start are the same grid.
+  static std::int64_t start_side(std::span<const Segment> segments, std::int64_t cell);
+  std::int64_t start_side() const { return start_; }
+  std::span<const Segment> segments() const { return segments_; }
 
 private:
   std::vector<Segment> segments_;
+  std::int64_t start_ = 1;
   std::int64_t cell_ = 1;
   Cells range_{0, -1, 0, -1};            // the columns and rows the array covers
   std::vector<std::uint32_t> starts_{};  // per cell, row by row, its first place in `filed_`
@@ -138,7 +144,9 @@ struct FloorCells {
 // wheel step draws the plan again at a new zoom, but its floors stay where they were in plan
 // units and the fine cells keep their side over several steps: such a drawing takes the cells
 // marked before rather than marking them again. The points are compared whole, so a changed
-// floor (or a floor more or less) marks them afresh. Plain state of one caller's thread.
+// floor (or a floor more or less) marks them afresh. So too the grid of the lines that stay
+// where they were (walls, doors, planks, the floors' sides): kept while the lines, compared
+// whole, and the side the grid starts from are as they were. Plain state of one caller's thread.
 class FloorsKept {
 public:
   // The cells of these floors on this lattice: the kept ones when the floors and the lattice are
@@ -159,8 +167,13 @@ public:
     return cells_;
   }
 
+  // The grid of these lines for squares of side `cell`: the kept one when it is the same grid,
+  // else a new one, kept.
+  std::shared_ptr<const LineGrid> lines(std::vector<Segment> segments, std::int64_t cell);
+
 private:
   bool same(std::span<const std::span<const View>> floors) const;
+  std::shared_ptr<const LineGrid> lines_;
   Lattice lattice_;
   std::vector<View> points_;       // the floors' points, floor after floor
   std::vector<std::size_t> ends_;  // where each floor's points end
@@ -177,6 +190,11 @@ private:
 struct NamesAround {
   std::vector<Bx> boxes{};
   BoxGrid box_cells{1};
+  // The lines filed by cell in two grids: those a drawing at another zoom draws where they were
+  // (the floors' sides, walls, doors, planks), which a caller may keep from one drawing to the
+  // next (`FloorsKept`), and the rest (start arrows, leaders), which follow the zoom. Between
+  // them, every line but the grid's once.
+  std::shared_ptr<const LineGrid> still_lines{};  // none: no such lines
   LineGrid lines{{}, 1};
   std::vector<std::pair<std::span<const View>, std::pair<View, View>>> floors{};
   BoxGrid floor_cells{1};
@@ -226,6 +244,10 @@ struct NamesAround {
   void add_box(const Bx& box);
   // Whether the closed box shares area with a text's box or a point with a line.
   bool crowded(const Bx& box) const;
+  // Whether the closed box shares a point with a line of either grid.
+  bool lines_touch(const Bx& box) const {
+    return (still_lines && still_lines->touches(box)) || lines.touches(box);
+  }
   // Whether some floor holds the point.
   bool on_floor(View p) const;
   // The answers for a name's box of half extents hw and hh padded by pad on every side (see
