@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
@@ -479,10 +480,24 @@ bool NamesAround::surely_row(Surely* memo, std::int64_t y, std::int64_t x0, std:
   const std::int64_t from = memo->lattice.place_of({x0, y});
   const std::int64_t to = memo->lattice.place_of({x1, y});
   if (from < 0 || to < 0) return false;
-  for (std::int64_t at = from; at <= to; ++at) {
-    std::uint8_t& state = memo->state[static_cast<std::size_t>(at)];
-    if (state == Surely::unasked) state = surely_at(*memo, at);
-    if (state != Surely::met) return false;
+  // The cells in their order, eight at a time where all eight are told met: a crowded drawing's
+  // rows are mostly such runs, asked again by every name whose rows cross them.
+  constexpr std::uint64_t eight_met = 0x0101010101010101ull * Surely::met;
+  std::uint8_t* const states = memo->state.data();
+  for (std::int64_t at = from; at <= to;) {
+    if (to - at >= 7) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, states + at, sizeof eight);
+      if (eight == eight_met) {
+        at += 8;
+        continue;
+      }
+    }
+    for (const std::int64_t end = std::min(to, at + 7); at <= end; ++at) {
+      std::uint8_t& state = states[at];
+      if (state == Surely::unasked) state = surely_at(*memo, at);
+      if (state != Surely::met) return false;
+    }
   }
   return true;
 }
@@ -747,7 +762,7 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
     std::optional<Bx> extent;
     const auto take = [&](const Bx& b) { draw_names_widen(extent, b); };
     for (const Bx& b : out.boxes) take(b);
-    for (const auto& [a, b] : lines) take(Bx::of(std::array{a, b}));
+    for (const Segment& s : lines) take(line_grid_box(s));
     for (const auto& [polygon, s] : out.floors)
       take({s.first.x, s.first.y, s.second.x, s.second.y});
     out.marks = extent ? draw_names_marks(*extent, mark_cell, out.boxes, lines, polygons, kept)

@@ -491,6 +491,41 @@ TEST(NamesAround, ASpotSurelyCrowdedIsCrowdedByTheWalkedCells) {
   }
 }
 
+// A row is passed over whole just when each of its spots would be, one by one: rows of a few
+// cells and of many, over crowded and clear stretches, before and after names are set.
+TEST(NamesAround, ARowIsSurelyCrowdedJustWhenEverySpotOfItIs) {
+  const Crowded c = draw_names_crowded();
+  plan::draw::NamesAround rows = plan::draw::NamesAround::of(c.plan, c.items, 64, 4);
+  plan::draw::NamesAround spots = plan::draw::NamesAround::of(c.plan, c.items, 64, 4);
+  const std::array<std::array<std::int64_t, 3>, 3> sizes{{{3, 2, 2}, {20, 8, 8}, {60, 14, 14}}};
+  std::array<int, 2> told{};  // rows told crowded, rows not
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [hw, hh, pad] : sizes) {
+      plan::draw::NamesAround::Surely* by_row = rows.surely_for(hw, hh, pad);
+      plan::draw::NamesAround::Surely* by_spot = spots.surely_for(hw, hh, pad);
+      ASSERT_NE(by_row, nullptr);
+      for (std::int64_t y = -200; y <= 700; y += 3)
+        for (std::int64_t x0 = -200; x0 <= 1100; x0 += 41)
+          for (const std::int64_t length : {0, 5, 17, 60, 150, 400}) {
+            bool every = true;
+            for (std::int64_t x = x0; x <= x0 + length && every; ++x)
+              every = spots.surely_crowded(by_spot, {x, y});
+            ASSERT_EQ(rows.surely_row(by_row, y, x0, x0 + length), every)
+                << "round " << round << " box " << hw << " x " << hh << " row " << x0 << " to "
+                << x0 + length << " at " << y;
+            ++told[every ? 0 : 1];
+          }
+    }
+    for (const plan::draw::Bx& set :
+         {plan::draw::Bx{300, -60, 380, -40}, plan::draw::Bx{-180, 620, 1000, 660}}) {
+      rows.add_box(set);
+      spots.add_box(set);
+    }
+  }
+  EXPECT_GT(told[0], 1000);
+  EXPECT_GT(told[1], 1000);
+}
+
 TEST(TouchesNear, AnswersAsTouchesForBoxesOnOffAndAcrossThePolygonsBounds) {
   const Crowded c = draw_names_crowded();
   int touching = 0, apart = 0;
