@@ -589,7 +589,7 @@ FloorCells draw_names_floor_cells(const Lattice& fine,
                                   std::span<const std::span<const View>> floors);
 
 NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::span<const Bx> boxes,
-                                    std::span<const Segment> lines,
+                                    std::array<std::span<const Segment>, 2> lines,
                                     std::span<const std::span<const View>> floors,
                                     FloorsKept* kept) {
   NamesAround::Marks m;
@@ -601,22 +601,26 @@ NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::sp
     m.texts_near.mark(lattice.covered(box));
     m.texts_over.mark(lattice.met(box));
   }
-  for (const auto& [a, b] : lines) {
-    const Cells range = lattice.covered(
-        {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
-    // Upright or level, a segment meets every cell its box covers.
-    if (a.x == b.x || a.y == b.y) {
-      m.lines_near.mark(range);
-      m.lines_over.mark(range);
-      continue;
+  // The cells a line surely reaches are those it may reach but for the lines too long to walk,
+  // which may reach their whole range: both marks are made once, the ranges added after.
+  std::vector<Cells> unwalked;
+  for (const std::span<const Segment> part : lines)
+    for (const auto& [a, b] : part) {
+      const Cells range = lattice.covered(
+          {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+      // Upright or level, a segment meets every cell its box covers.
+      if (a.x == b.x || a.y == b.y) {
+        m.lines_near.mark(range);
+        continue;
+      }
+      const bool walked =
+          draw_names_cells_touched(lattice, a, b, [&](std::int64_t c, std::int64_t r) {
+            m.lines_near.mark({c, c, r, r});
+          });
+      if (!walked) unwalked.push_back(range);
     }
-    const bool walked =
-        draw_names_cells_touched(lattice, a, b, [&](std::int64_t c, std::int64_t r) {
-          m.lines_near.mark({c, c, r, r});
-          m.lines_over.mark({c, c, r, r});
-        });
-    if (!walked) m.lines_near.mark(range);
-  }
+  m.lines_over = m.lines_near;
+  for (const Cells& range : unwalked) m.lines_near.mark(range);
   for (CellMarks* each : {&m.texts_near, &m.texts_over, &m.lines_near, &m.lines_over})
     each->finish();
 
@@ -725,18 +729,15 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
   out.box_cells = BoxGrid(cell);
   out.floor_cells = BoxGrid(cell);
   out.added_cells = BoxGrid(cell);
-  std::vector<Segment> lines;
-  // Those of `lines` that stay where they are at every zoom; the rest move (`NamesAround`).
-  std::vector<bool> still;
+  // The lines that stay where they are at every zoom, and those that move (`NamesAround`).
+  std::vector<Segment> stay, moving;
   for (const Item& item : items) {
     if (const Label* text = item.label())
       out.add_box(Bx::of_label(*text));
     else if (const auto* circle = item.as<Item::Circle>())
       out.add_box(Bx::around(circle->centre, circle->radius, circle->radius));
-    else if (const auto* line = item.as<Item::Line>(); line && line->stroke != Stroke::Grid) {
-      lines.emplace_back(line->a, line->b);
-      still.push_back(draw_names_still(line->stroke));
-    }
+    else if (const auto* line = item.as<Item::Line>(); line && line->stroke != Stroke::Grid)
+      (draw_names_still(line->stroke) ? stay : moving).emplace_back(line->a, line->b);
   }
   std::vector<std::span<const View>> polygons;
   for (const Group& group : plan.groups)
@@ -749,10 +750,7 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
           out.floors.push_back({polygon, *s});
           polygons.push_back(polygon);
         }
-        for (const auto& side : sides(polygon)) {
-          lines.push_back(side);
-          still.push_back(true);
-        }
+        for (const auto& side : sides(polygon)) stay.push_back(side);
       }
   // A box turned inside out (a negative half) still meets boxes around it, which no cell says.
   const bool marked = mark_cell > 0 && std::ranges::none_of(out.boxes, [](const Bx& b) {
@@ -762,15 +760,15 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
     std::optional<Bx> extent;
     const auto take = [&](const Bx& b) { draw_names_widen(extent, b); };
     for (const Bx& b : out.boxes) take(b);
-    for (const Segment& s : lines) take(line_grid_box(s));
+    for (const std::vector<Segment>* part : {&stay, &moving})
+      for (const Segment& s : *part) take(line_grid_box(s));
     for (const auto& [polygon, s] : out.floors)
       take({s.first.x, s.first.y, s.second.x, s.second.y});
-    out.marks = extent ? draw_names_marks(*extent, mark_cell, out.boxes, lines, polygons, kept)
-                       : NamesAround::Marks{};
+    out.marks =
+        extent ? draw_names_marks(*extent, mark_cell, out.boxes, {stay, moving}, polygons, kept)
+               : NamesAround::Marks{};
     if (extent) out.marks->extent = *extent;
   }
-  std::vector<Segment> stay, moving;
-  for (std::size_t i = 0; i < lines.size(); ++i) (still[i] ? stay : moving).push_back(lines[i]);
   if (!stay.empty())
     out.still_lines = kept ? kept->lines(std::move(stay), cell)
                            : std::make_shared<const LineGrid>(std::move(stay), cell);
