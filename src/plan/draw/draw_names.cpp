@@ -413,11 +413,6 @@ bool NamesAround::crowded(const Bx& box) const {
   return marks->lines_near.any(covered) && lines_touch(box);
 }
 
-Bx name_box(View c, std::int64_t hw, std::int64_t hh, std::int64_t pad) {
-  return {sat_sub(sat_sub(c.x, hw), pad), sat_sub(sat_sub(c.y, hh), pad),
-          sat_add(sat_add(c.x, hw), pad), sat_add(sat_add(c.y, hh), pad)};
-}
-
 namespace {
 
 // At most a quarter of a megabyte of answers for the spots of one size of name, and a few sizes.
@@ -510,9 +505,10 @@ std::uint8_t NamesAround::surely_at(const Surely& memo, std::int64_t place) cons
   if (square.max_x == std::numeric_limits<std::int64_t>::max() ||
       square.max_y == std::numeric_limits<std::int64_t>::max())
     return Surely::unsure;
-  const Bx low = name_box({square.min_x, square.min_y}, hw, hh, pad);
-  const Bx high = name_box({square.max_x - 1, square.max_y - 1}, hw, hh, pad);
-  const Bx common{high.min_x, high.min_y, low.max_x, low.max_y};
+  // The far sides of the box at the cell's least corner, the near sides of the one at its most.
+  const Bx common{sat_sub(sat_sub(square.max_x - 1, hw), pad),
+                  sat_sub(sat_sub(square.max_y - 1, hh), pad),
+                  sat_add(sat_add(square.min_x, hw), pad), sat_add(sat_add(square.min_y, hh), pad)};
   if (common.min_x > common.max_x || common.min_y > common.max_y) return Surely::unsure;
   return crowded(common) ? Surely::met : Surely::unsure;
 }

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "geom/exact.hpp"
 #include "plan/draw/cell_marks.hpp"
 #include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_items.hpp"
@@ -281,8 +282,12 @@ struct NamesAround {
 };
 
 // The box of a name centred at c that the search keeps clear: half extents hw and hh, and a pad
-// on every side.
-Bx name_box(View c, std::int64_t hw, std::int64_t hh, std::int64_t pad);
+// on every side. (Here, as the search makes one for every spot and cell it tests.)
+inline Bx name_box(View c, std::int64_t hw, std::int64_t hh, std::int64_t pad) {
+  using geom::exact::sat_add, geom::exact::sat_sub;
+  return {sat_sub(sat_sub(c.x, hw), pad), sat_sub(sat_sub(c.y, hh), pad),
+          sat_add(sat_add(c.x, hw), pad), sat_add(sat_add(c.y, hh), pad)};
+}
 
 // The room name label moved above its room, clear of the items and of every room's floor when
 // it can be; any other label comes back as it is.
