@@ -615,10 +615,17 @@ NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::sp
           });
       if (!walked) unwalked.push_back(range);
     }
-  m.lines_over = m.lines_near;
-  for (const Cells& range : unwalked) m.lines_near.mark(range);
-  for (CellMarks* each : {&m.texts_near, &m.texts_over, &m.lines_near, &m.lines_over})
-    each->finish();
+  if (unwalked.empty()) {
+    m.lines_near.finish();
+    m.lines_over = m.lines_near;
+  } else {
+    m.lines_over = m.lines_near;
+    for (const Cells& range : unwalked) m.lines_near.mark(range);
+    m.lines_near.finish();
+    m.lines_over.finish();
+  }
+  m.texts_near.finish();
+  m.texts_over.finish();
 
   // The floors on cells of their own, finer: a point's test reads one cell, and fewer of them
   // are met by a side.
