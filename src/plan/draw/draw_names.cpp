@@ -406,7 +406,7 @@ bool NamesAround::crowded(const Bx& box) const {
     return texts_meet(box_cells) || lines_touch(box);
   const Lattice& lattice = marks->lattice;
   const Cells inside = lattice.inside(box);
-  if (marks->lines_over.any(inside) || marks->texts_over.any(inside)) return true;
+  if (marks->over.any(inside)) return true;
   const Cells covered = lattice.covered(box);
   // Clear of every cell a gathered text may reach, the box can only meet the texts added since.
   if (texts_meet(marks->texts_near.any(covered) ? box_cells : added_cells)) return true;
@@ -591,14 +591,11 @@ NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::sp
   NamesAround::Marks m;
   m.lattice = Lattice::over(extent, cell, most_marked);
   const Lattice& lattice = m.lattice;
-  for (CellMarks* each : {&m.texts_near, &m.texts_over, &m.lines_near, &m.lines_over})
-    *each = CellMarks(lattice);
-  for (const Bx& box : boxes) {
-    m.texts_near.mark(lattice.covered(box));
-    m.texts_over.mark(lattice.met(box));
-  }
+  for (CellMarks* each : {&m.texts_near, &m.lines_near}) *each = CellMarks(lattice);
+  for (const Bx& box : boxes) m.texts_near.mark(lattice.covered(box));
   // The cells a line surely reaches are those it may reach but for the lines too long to walk,
-  // which may reach their whole range: both marks are made once, the ranges added after.
+  // which may reach their whole range: the lines' cells are marked once for both, the texts'
+  // insides and the unwalked lines' ranges added after.
   std::vector<Cells> unwalked;
   for (const std::span<const Segment> part : lines)
     for (const auto& [a, b] : part) {
@@ -615,17 +612,10 @@ NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::sp
           });
       if (!walked) unwalked.push_back(range);
     }
-  if (unwalked.empty()) {
-    m.lines_near.finish();
-    m.lines_over = m.lines_near;
-  } else {
-    m.lines_over = m.lines_near;
-    for (const Cells& range : unwalked) m.lines_near.mark(range);
-    m.lines_near.finish();
-    m.lines_over.finish();
-  }
-  m.texts_near.finish();
-  m.texts_over.finish();
+  m.over = m.lines_near;
+  for (const Bx& box : boxes) m.over.mark(lattice.met(box));
+  for (const Cells& range : unwalked) m.lines_near.mark(range);
+  for (CellMarks* each : {&m.texts_near, &m.lines_near, &m.over}) each->finish();
 
   // The floors on cells of their own, finer: a point's test reads one cell, and fewer of them
   // are met by a side.

@@ -199,14 +199,15 @@ struct NamesAround {
   LineGrid lines{{}, 1};
   std::vector<std::pair<std::span<const View>, std::pair<View, View>>> floors{};
   BoxGrid floor_cells{1};
-  // What `of` gathered, on lattices: for the texts and the lines, the cells each may reach and
-  // the cells each surely reaches (a text's open inside, a line's points); for the floors, on
+  // What `of` gathered, on lattices: the cells the texts may reach, the cells the lines may
+  // reach, and the cells some text or line surely reaches (a text's open inside, a line's
+  // points), which a box holding one of them is crowded by whichever it is; for the floors, on
   // finer cells, whether some floor holds the whole cell, or else whether some floor's side meets
   // it, and which.
   struct Marks {
     Bx extent{};  // over all that was gathered
     Lattice lattice;
-    CellMarks texts_near, texts_over, lines_near, lines_over;
+    CellMarks texts_near, lines_near, over;
     enum : std::uint8_t { no_floor, some_floor, floor };
     // Made from the floors alone, in plan units, so a drawing at another zoom that lays the same
     // cells may take them from the one before (`FloorsKept`).
