@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
@@ -197,26 +198,44 @@ std::vector<std::size_t>& BoxGrid::file(std::int64_t x, std::int64_t y) {
   return slots_[i].boxes;
 }
 
+namespace {
+
+Bx line_grid_box(const Segment& s) {
+  return Bx{std::min(s.first.x, s.second.x), std::min(s.first.y, s.second.y),
+            std::max(s.first.x, s.second.x), std::max(s.first.y, s.second.y)};
+}
+
+// Over every segment; the segments must be some.
+Bx line_grid_bounds(std::span<const Segment> segments) {
+  Bx all = line_grid_box(segments[0]);
+  for (const Segment& s : segments) {
+    const Bx b = line_grid_box(s);
+    all = {std::min(all.min_x, b.min_x), std::min(all.min_y, b.min_y), std::max(all.max_x, b.max_x),
+           std::max(all.max_y, b.max_y)};
+  }
+  return all;
+}
+
+}  // namespace
+
+std::int64_t LineGrid::start_side(std::span<const Segment> segments, std::int64_t cell) {
+  if (segments.empty()) return 1;
+  const Bx all = line_grid_bounds(segments);
+  // Any side gives the same answers: this one only keeps the tests short and the array small.
+  const long double width = static_cast<long double>(all.max_x) - all.min_x;
+  const long double height = static_cast<long double>(all.max_y) - all.min_y;
+  const long double even = std::sqrt(width * height / static_cast<long double>(segments.size()));
+  const long double hint = static_cast<long double>(std::max<std::int64_t>(cell, 1));
+  return static_cast<std::int64_t>(std::clamp<long double>(std::ceil(even), 1.0L, hint));
+}
+
 LineGrid::LineGrid(std::vector<Segment> segments, std::int64_t cell)
     : segments_(std::move(segments)) {
   const std::size_t n = segments_.size();
   if (n == 0) return;
-  const auto box_of = [](const Segment& s) {
-    return Bx{std::min(s.first.x, s.second.x), std::min(s.first.y, s.second.y),
-              std::max(s.first.x, s.second.x), std::max(s.first.y, s.second.y)};
-  };
-  Bx all = box_of(segments_[0]);
-  for (const Segment& s : segments_) {
-    const Bx b = box_of(s);
-    all = {std::min(all.min_x, b.min_x), std::min(all.min_y, b.min_y), std::max(all.max_x, b.max_x),
-           std::max(all.max_y, b.max_y)};
-  }
-  // Any side gives the same answers: this one only keeps the tests short and the array small.
-  const long double width = static_cast<long double>(all.max_x) - all.min_x;
-  const long double height = static_cast<long double>(all.max_y) - all.min_y;
-  const long double even = std::sqrt(width * height / static_cast<long double>(n));
-  const long double hint = static_cast<long double>(std::max<std::int64_t>(cell, 1));
-  cell_ = static_cast<std::int64_t>(std::clamp<long double>(std::ceil(even), 1.0L, hint));
+  const Bx all = line_grid_bounds(segments_);
+  start_ = start_side(segments_, cell);
+  cell_ = start_;
   const auto cells_in = [](const Cells& c) {
     return (i128{c.c1} - c.c0 + 1) * (i128{c.r1} - c.r0 + 1);
   };
@@ -240,7 +259,7 @@ LineGrid::LineGrid(std::vector<Segment> segments, std::int64_t cell)
               static_cast<std::size_t>(x - range_.c0));
   };
   for (std::size_t i = 0; i < n; ++i) {
-    const Bx b = box_of(segments_[i]);
+    const Bx b = line_grid_box(segments_[i]);
     const Cells c = squares(b.min_x, b.max_x, b.min_y, b.max_y, cell_);
     if (many(c)) {
       long_.push_back(static_cast<std::uint32_t>(i));
@@ -384,19 +403,14 @@ bool NamesAround::crowded(const Bx& box) const {
     return grid.any_near(box, [&](std::size_t i) { return boxes[i].overlaps(box); });
   };
   if (!marks || box.min_x > box.max_x || box.min_y > box.max_y)
-    return texts_meet(box_cells) || lines.touches(box);
+    return texts_meet(box_cells) || lines_touch(box);
   const Lattice& lattice = marks->lattice;
   const Cells inside = lattice.inside(box);
-  if (marks->lines_over.any(inside) || marks->texts_over.any(inside)) return true;
+  if (marks->over.any(inside)) return true;
   const Cells covered = lattice.covered(box);
   // Clear of every cell a gathered text may reach, the box can only meet the texts added since.
   if (texts_meet(marks->texts_near.any(covered) ? box_cells : added_cells)) return true;
-  return marks->lines_near.any(covered) && lines.touches(box);
-}
-
-Bx name_box(View c, std::int64_t hw, std::int64_t hh, std::int64_t pad) {
-  return {sat_sub(sat_sub(c.x, hw), pad), sat_sub(sat_sub(c.y, hh), pad),
-          sat_add(sat_add(c.x, hw), pad), sat_add(sat_add(c.y, hh), pad)};
+  return marks->lines_near.any(covered) && lines_touch(box);
 }
 
 namespace {
@@ -461,10 +475,24 @@ bool NamesAround::surely_row(Surely* memo, std::int64_t y, std::int64_t x0, std:
   const std::int64_t from = memo->lattice.place_of({x0, y});
   const std::int64_t to = memo->lattice.place_of({x1, y});
   if (from < 0 || to < 0) return false;
-  for (std::int64_t at = from; at <= to; ++at) {
-    std::uint8_t& state = memo->state[static_cast<std::size_t>(at)];
-    if (state == Surely::unasked) state = surely_at(*memo, at);
-    if (state != Surely::met) return false;
+  // The cells in their order, eight at a time where all eight are told met: a crowded drawing's
+  // rows are mostly such runs, asked again by every name whose rows cross them.
+  constexpr std::uint64_t eight_met = 0x0101010101010101ull * Surely::met;
+  std::uint8_t* const states = memo->state.data();
+  for (std::int64_t at = from; at <= to;) {
+    if (to - at >= 7) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, states + at, sizeof eight);
+      if (eight == eight_met) {
+        at += 8;
+        continue;
+      }
+    }
+    for (const std::int64_t end = std::min(to, at + 7); at <= end; ++at) {
+      std::uint8_t& state = states[at];
+      if (state == Surely::unasked) state = surely_at(*memo, at);
+      if (state != Surely::met) return false;
+    }
   }
   return true;
 }
@@ -477,9 +505,10 @@ std::uint8_t NamesAround::surely_at(const Surely& memo, std::int64_t place) cons
   if (square.max_x == std::numeric_limits<std::int64_t>::max() ||
       square.max_y == std::numeric_limits<std::int64_t>::max())
     return Surely::unsure;
-  const Bx low = name_box({square.min_x, square.min_y}, hw, hh, pad);
-  const Bx high = name_box({square.max_x - 1, square.max_y - 1}, hw, hh, pad);
-  const Bx common{high.min_x, high.min_y, low.max_x, low.max_y};
+  // The far sides of the box at the cell's least corner, the near sides of the one at its most.
+  const Bx common{sat_sub(sat_sub(square.max_x - 1, hw), pad),
+                  sat_sub(sat_sub(square.max_y - 1, hh), pad),
+                  sat_add(sat_add(square.min_x, hw), pad), sat_add(sat_add(square.min_y, hh), pad)};
   if (common.min_x > common.max_x || common.min_y > common.max_y) return Surely::unsure;
   return crowded(common) ? Surely::met : Surely::unsure;
 }
@@ -498,6 +527,14 @@ bool NamesAround::on_floor(View p) const {
   for (std::size_t i = f.floors_from[cell]; i < f.floors_from[cell + 1]; ++i)
     if (holds(floors[f.floors_met[i]].first, p)) return true;
   return false;
+}
+
+std::shared_ptr<const LineGrid> FloorsKept::lines(std::vector<Segment> segments,
+                                                  std::int64_t cell) {
+  if (!lines_ || lines_->start_side() != LineGrid::start_side(segments, cell) ||
+      !std::ranges::equal(lines_->segments(), segments))
+    lines_ = std::make_shared<const LineGrid>(std::move(segments), cell);
+  return lines_;
 }
 
 bool FloorsKept::same(std::span<const std::span<const View>> floors) const {
@@ -548,36 +585,37 @@ FloorCells draw_names_floor_cells(const Lattice& fine,
                                   std::span<const std::span<const View>> floors);
 
 NamesAround::Marks draw_names_marks(const Bx& extent, std::int64_t cell, std::span<const Bx> boxes,
-                                    std::span<const Segment> lines,
+                                    std::array<std::span<const Segment>, 2> lines,
                                     std::span<const std::span<const View>> floors,
                                     FloorsKept* kept) {
   NamesAround::Marks m;
   m.lattice = Lattice::over(extent, cell, most_marked);
   const Lattice& lattice = m.lattice;
-  for (CellMarks* each : {&m.texts_near, &m.texts_over, &m.lines_near, &m.lines_over})
-    *each = CellMarks(lattice);
-  for (const Bx& box : boxes) {
-    m.texts_near.mark(lattice.covered(box));
-    m.texts_over.mark(lattice.met(box));
-  }
-  for (const auto& [a, b] : lines) {
-    const Cells range = lattice.covered(
-        {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
-    // Upright or level, a segment meets every cell its box covers.
-    if (a.x == b.x || a.y == b.y) {
-      m.lines_near.mark(range);
-      m.lines_over.mark(range);
-      continue;
+  for (CellMarks* each : {&m.texts_near, &m.lines_near}) *each = CellMarks(lattice);
+  for (const Bx& box : boxes) m.texts_near.mark(lattice.covered(box));
+  // The cells a line surely reaches are those it may reach but for the lines too long to walk,
+  // which may reach their whole range: the lines' cells are marked once for both, the texts'
+  // insides and the unwalked lines' ranges added after.
+  std::vector<Cells> unwalked;
+  for (const std::span<const Segment> part : lines)
+    for (const auto& [a, b] : part) {
+      const Cells range = lattice.covered(
+          {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+      // Upright or level, a segment meets every cell its box covers.
+      if (a.x == b.x || a.y == b.y) {
+        m.lines_near.mark(range);
+        continue;
+      }
+      const bool walked =
+          draw_names_cells_touched(lattice, a, b, [&](std::int64_t c, std::int64_t r) {
+            m.lines_near.mark({c, c, r, r});
+          });
+      if (!walked) unwalked.push_back(range);
     }
-    const bool walked =
-        draw_names_cells_touched(lattice, a, b, [&](std::int64_t c, std::int64_t r) {
-          m.lines_near.mark({c, c, r, r});
-          m.lines_over.mark({c, c, r, r});
-        });
-    if (!walked) m.lines_near.mark(range);
-  }
-  for (CellMarks* each : {&m.texts_near, &m.texts_over, &m.lines_near, &m.lines_over})
-    each->finish();
+  m.over = m.lines_near;
+  for (const Bx& box : boxes) m.over.mark(lattice.met(box));
+  for (const Cells& range : unwalked) m.lines_near.mark(range);
+  for (CellMarks* each : {&m.texts_near, &m.lines_near, &m.over}) each->finish();
 
   // The floors on cells of their own, finer: a point's test reads one cell, and fewer of them
   // are met by a side.
@@ -658,20 +696,41 @@ FloorCells draw_names_floor_cells(const Lattice& fine,
 
 }  // namespace
 
+namespace {
+
+// Whether a line of this kind is drawn where it was at another zoom: symbols and leaders sized in
+// page units move as the zoom changes, the plan's own lines do not. A line put on the wrong side
+// only costs the grid kept (the kept lines are compared whole).
+bool draw_names_still(Stroke stroke) {
+  using K = Stroke::Kind;
+  switch (stroke.kind) {
+  case K::StartArrow:
+  case K::MarkLine:
+  case K::StairArrow:
+  case K::Leader:
+  case K::Dimension:
+  case K::Callout: return false;
+  default: return true;
+  }
+}
+
+}  // namespace
+
 NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::int64_t cell,
                             std::int64_t mark_cell, FloorsKept* kept) {
   NamesAround out;
   out.box_cells = BoxGrid(cell);
   out.floor_cells = BoxGrid(cell);
   out.added_cells = BoxGrid(cell);
-  std::vector<Segment> lines;
+  // The lines that stay where they are at every zoom, and those that move (`NamesAround`).
+  std::vector<Segment> stay, moving;
   for (const Item& item : items) {
     if (const Label* text = item.label())
       out.add_box(Bx::of_label(*text));
     else if (const auto* circle = item.as<Item::Circle>())
       out.add_box(Bx::around(circle->centre, circle->radius, circle->radius));
     else if (const auto* line = item.as<Item::Line>(); line && line->stroke != Stroke::Grid)
-      lines.emplace_back(line->a, line->b);
+      (draw_names_still(line->stroke) ? stay : moving).emplace_back(line->a, line->b);
   }
   std::vector<std::span<const View>> polygons;
   for (const Group& group : plan.groups)
@@ -684,7 +743,7 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
           out.floors.push_back({polygon, *s});
           polygons.push_back(polygon);
         }
-        for (const auto& side : sides(polygon)) lines.push_back(side);
+        for (const auto& side : sides(polygon)) stay.push_back(side);
       }
   // A box turned inside out (a negative half) still meets boxes around it, which no cell says.
   const bool marked = mark_cell > 0 && std::ranges::none_of(out.boxes, [](const Bx& b) {
@@ -694,14 +753,19 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
     std::optional<Bx> extent;
     const auto take = [&](const Bx& b) { draw_names_widen(extent, b); };
     for (const Bx& b : out.boxes) take(b);
-    for (const auto& [a, b] : lines) take(Bx::of(std::array{a, b}));
+    for (const std::vector<Segment>* part : {&stay, &moving})
+      for (const Segment& s : *part) take(line_grid_box(s));
     for (const auto& [polygon, s] : out.floors)
       take({s.first.x, s.first.y, s.second.x, s.second.y});
-    out.marks = extent ? draw_names_marks(*extent, mark_cell, out.boxes, lines, polygons, kept)
-                       : NamesAround::Marks{};
+    out.marks =
+        extent ? draw_names_marks(*extent, mark_cell, out.boxes, {stay, moving}, polygons, kept)
+               : NamesAround::Marks{};
     if (extent) out.marks->extent = *extent;
   }
-  out.lines = LineGrid(std::move(lines), cell);
+  if (!stay.empty())
+    out.still_lines = kept ? kept->lines(std::move(stay), cell)
+                           : std::make_shared<const LineGrid>(std::move(stay), cell);
+  out.lines = LineGrid(std::move(moving), cell);
   return out;
 }
 

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "geom/exact.hpp"
 #include "plan/draw/cell_marks.hpp"
 #include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_items.hpp"
@@ -103,9 +104,15 @@ public:
   LineGrid(std::vector<Segment> segments, std::int64_t cell);
   // Whether some segment shares a point with the closed box.
   bool touches(const Bx& box) const;
+  // The side the grid of these segments starts from for a caller's `cell`: grids of the same
+  // segments and the same start are the same grid.
+  static std::int64_t start_side(std::span<const Segment> segments, std::int64_t cell);
+  std::int64_t start_side() const { return start_; }
+  std::span<const Segment> segments() const { return segments_; }
 
 private:
   std::vector<Segment> segments_;
+  std::int64_t start_ = 1;
   std::int64_t cell_ = 1;
   Cells range_{0, -1, 0, -1};            // the columns and rows the array covers
   std::vector<std::uint32_t> starts_{};  // per cell, row by row, its first place in `filed_`
@@ -138,7 +145,9 @@ struct FloorCells {
 // wheel step draws the plan again at a new zoom, but its floors stay where they were in plan
 // units and the fine cells keep their side over several steps: such a drawing takes the cells
 // marked before rather than marking them again. The points are compared whole, so a changed
-// floor (or a floor more or less) marks them afresh. Plain state of one caller's thread.
+// floor (or a floor more or less) marks them afresh. So too the grid of the lines that stay
+// where they were (walls, doors, planks, the floors' sides): kept while the lines, compared
+// whole, and the side the grid starts from are as they were. Plain state of one caller's thread.
 class FloorsKept {
 public:
   // The cells of these floors on this lattice: the kept ones when the floors and the lattice are
@@ -159,8 +168,13 @@ public:
     return cells_;
   }
 
+  // The grid of these lines for squares of side `cell`: the kept one when it is the same grid,
+  // else a new one, kept.
+  std::shared_ptr<const LineGrid> lines(std::vector<Segment> segments, std::int64_t cell);
+
 private:
   bool same(std::span<const std::span<const View>> floors) const;
+  std::shared_ptr<const LineGrid> lines_;
   Lattice lattice_;
   std::vector<View> points_;       // the floors' points, floor after floor
   std::vector<std::size_t> ends_;  // where each floor's points end
@@ -177,17 +191,23 @@ private:
 struct NamesAround {
   std::vector<Bx> boxes{};
   BoxGrid box_cells{1};
+  // The lines filed by cell in two grids: those a drawing at another zoom draws where they were
+  // (the floors' sides, walls, doors, planks), which a caller may keep from one drawing to the
+  // next (`FloorsKept`), and the rest (start arrows, leaders), which follow the zoom. Between
+  // them, every line but the grid's once.
+  std::shared_ptr<const LineGrid> still_lines{};  // none: no such lines
   LineGrid lines{{}, 1};
   std::vector<std::pair<std::span<const View>, std::pair<View, View>>> floors{};
   BoxGrid floor_cells{1};
-  // What `of` gathered, on lattices: for the texts and the lines, the cells each may reach and
-  // the cells each surely reaches (a text's open inside, a line's points); for the floors, on
+  // What `of` gathered, on lattices: the cells the texts may reach, the cells the lines may
+  // reach, and the cells some text or line surely reaches (a text's open inside, a line's
+  // points), which a box holding one of them is crowded by whichever it is; for the floors, on
   // finer cells, whether some floor holds the whole cell, or else whether some floor's side meets
   // it, and which.
   struct Marks {
     Bx extent{};  // over all that was gathered
     Lattice lattice;
-    CellMarks texts_near, texts_over, lines_near, lines_over;
+    CellMarks texts_near, lines_near, over;
     enum : std::uint8_t { no_floor, some_floor, floor };
     // Made from the floors alone, in plan units, so a drawing at another zoom that lays the same
     // cells may take them from the one before (`FloorsKept`).
@@ -226,6 +246,10 @@ struct NamesAround {
   void add_box(const Bx& box);
   // Whether the closed box shares area with a text's box or a point with a line.
   bool crowded(const Bx& box) const;
+  // Whether the closed box shares a point with a line of either grid.
+  bool lines_touch(const Bx& box) const {
+    return (still_lines && still_lines->touches(box)) || lines.touches(box);
+  }
   // Whether some floor holds the point.
   bool on_floor(View p) const;
   // The answers for a name's box of half extents hw and hh padded by pad on every side (see
@@ -259,8 +283,12 @@ struct NamesAround {
 };
 
 // The box of a name centred at c that the search keeps clear: half extents hw and hh, and a pad
-// on every side.
-Bx name_box(View c, std::int64_t hw, std::int64_t hh, std::int64_t pad);
+// on every side. (Here, as the search makes one for every spot and cell it tests.)
+inline Bx name_box(View c, std::int64_t hw, std::int64_t hh, std::int64_t pad) {
+  using geom::exact::sat_add, geom::exact::sat_sub;
+  return {sat_sub(sat_sub(c.x, hw), pad), sat_sub(sat_sub(c.y, hh), pad),
+          sat_add(sat_add(c.x, hw), pad), sat_add(sat_add(c.y, hh), pad)};
+}
 
 // The room name label moved above its room, clear of the items and of every room's floor when
 // it can be; any other label comes back as it is.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -490,6 +491,41 @@ TEST(NamesAround, ASpotSurelyCrowdedIsCrowdedByTheWalkedCells) {
   }
 }
 
+// A row is passed over whole just when each of its spots would be, one by one: rows of a few
+// cells and of many, over crowded and clear stretches, before and after names are set.
+TEST(NamesAround, ARowIsSurelyCrowdedJustWhenEverySpotOfItIs) {
+  const Crowded c = draw_names_crowded();
+  plan::draw::NamesAround rows = plan::draw::NamesAround::of(c.plan, c.items, 64, 4);
+  plan::draw::NamesAround spots = plan::draw::NamesAround::of(c.plan, c.items, 64, 4);
+  const std::array<std::array<std::int64_t, 3>, 3> sizes{{{3, 2, 2}, {20, 8, 8}, {60, 14, 14}}};
+  std::array<int, 2> told{};  // rows told crowded, rows not
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [hw, hh, pad] : sizes) {
+      plan::draw::NamesAround::Surely* by_row = rows.surely_for(hw, hh, pad);
+      plan::draw::NamesAround::Surely* by_spot = spots.surely_for(hw, hh, pad);
+      ASSERT_NE(by_row, nullptr);
+      for (std::int64_t y = -200; y <= 700; y += 3)
+        for (std::int64_t x0 = -200; x0 <= 1100; x0 += 41)
+          for (const std::int64_t length : {0, 5, 17, 60, 150, 400}) {
+            bool every = true;
+            for (std::int64_t x = x0; x <= x0 + length && every; ++x)
+              every = spots.surely_crowded(by_spot, {x, y});
+            ASSERT_EQ(rows.surely_row(by_row, y, x0, x0 + length), every)
+                << "round " << round << " box " << hw << " x " << hh << " row " << x0 << " to "
+                << x0 + length << " at " << y;
+            ++told[every ? 0 : 1];
+          }
+    }
+    for (const plan::draw::Bx& set :
+         {plan::draw::Bx{300, -60, 380, -40}, plan::draw::Bx{-180, 620, 1000, 660}}) {
+      rows.add_box(set);
+      spots.add_box(set);
+    }
+  }
+  EXPECT_GT(told[0], 1000);
+  EXPECT_GT(told[1], 1000);
+}
+
 TEST(TouchesNear, AnswersAsTouchesForBoxesOnOffAndAcrossThePolygonsBounds) {
   const Crowded c = draw_names_crowded();
   int touching = 0, apart = 0;
@@ -595,6 +631,46 @@ TEST(FloorsKept, TheCellsKeptAnswerAsWalkedAndAreMarkedAgainWhenAFloorOrTheCells
     EXPECT_GT(draw_names_floors_as_walked(before, plain), 10000);
     EXPECT_EQ(cells(gathered(*p, 16)), cells(before)) << "kept for the next";
   }
+}
+
+// The lines that stay where they are (here the floors' sides; the plan's leaders move) are filed
+// once and kept for the next gathering of the same lines, whatever the side asked: its answers
+// are a fresh gathering's, and a room moved, one more or one fewer files them again.
+TEST(FloorsKept, TheLinesKeptAnswerAsAFreshGatheringAndAreFiledAgainWhenALineChanges) {
+  const Crowded c = draw_names_crowded();
+  plan::Plan moved = c.plan;
+  for (View& v : moved.groups[0].rooms[1].outline) v.y += 29;
+  plan::Plan more = c.plan;
+  more.groups[0].rooms.push_back(plan::testing::rect("M", 700, 420, 760, 470));
+  plan::Plan fewer = c.plan;
+  fewer.groups[0].rooms.erase(fewer.groups[0].rooms.begin() + 3);
+  plan::draw::FloorsKept kept;
+  // Held, so that a grid made anew can't take the place of the one before.
+  std::shared_ptr<const plan::draw::LineGrid> last;
+  const plan::Plan* last_plan = nullptr;
+  for (const plan::Plan* p :
+       std::array<const plan::Plan*, 6>{&c.plan, &c.plan, &moved, &more, &fewer, &c.plan})
+    for (const std::int64_t cell : {200, 400}) {
+      const plan::draw::NamesAround plain = plan::draw::NamesAround::of(*p, c.items, cell);
+      const plan::draw::NamesAround through =
+          plan::draw::NamesAround::of(*p, c.items, cell, cell / 8, &kept);
+      ASSERT_NE(through.still_lines, nullptr);
+      // Both sides asked start the grid from the lines' own spacing: one grid for both.
+      EXPECT_EQ(through.still_lines == last, p == last_plan) << "cell " << cell;
+      last = through.still_lines;
+      last_plan = p;
+      int crowded = 0;
+      for (std::int64_t x = -130; x <= 1000; x += 7)
+        for (std::int64_t y = -130; y <= 640; y += 5)
+          for (const auto& [hw, hh] : {std::pair{0, 0}, {3, 2}, {20, 8}}) {
+            const plan::draw::Bx box = plan::draw::Bx::around({x, y}, hw, hh);
+            const bool hit = plain.crowded(box);
+            ASSERT_EQ(through.crowded(box), hit)
+                << "cell " << cell << " box " << hw << " x " << hh << " at " << x << ", " << y;
+            crowded += hit;
+          }
+      EXPECT_GT(crowded, 5000);
+    }
 }
 
 TEST(RingOffsets, MoveAnyPointAsTheRingsThemselvesDo) {

@@ -76,8 +76,8 @@ class FloorsKept;
 
 // The walls of the plans drawn so far, by plan and look: a plan drawn again in a look it was
 // drawn in gets a copy of the items drawn then. Also what the room names set above their rooms
-// tested the floors on, for the next drawing at another zoom (`FloorsKept`). Plain state of one
-// caller's thread.
+// tested the floors on and the grid they filed the plan's lines in, for the next drawing at
+// another zoom (`FloorsKept`). Plain state of one caller's thread.
 class WallsDrawn {
 public:
   WallsDrawn();
