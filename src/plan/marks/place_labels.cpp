@@ -7,6 +7,7 @@
 #include "plan/draw/draw_lengths.hpp"
 #include "plan/draw/handles.hpp"
 #include "plan/geometry.hpp"
+#include "plan/marks/place_slides.hpp"
 #include "plan/plan.hpp"
 
 namespace plan::marks {
@@ -258,11 +259,10 @@ void Placer::each_try(const Want& want, std::int64_t hw, std::int64_t hh, Visit 
 
   for (const Ring& ring : rings) {
     const View here = step_along(base, n, sat_add(ring.distance, ext));
-    for (std::int64_t j = 0; j <= 2 * k; ++j) {
-      const std::int64_t s = j == 0 ? 0 : (j % 2 == 1 ? (j / 2 + 1) * step : -(j / 2) * step);
-      if (s < low || s > high) continue;
-      if (!visit(Try{step_along(here, t, s), ring.far, ring.number})) return;
-    }
+    if (!each_slide(step, k, low, high, [&](std::int64_t s) {
+          return visit(Try{step_along(here, t, s), ring.far, ring.number});
+        }))
+      return;
   }
 }
 
