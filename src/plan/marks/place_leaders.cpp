@@ -559,10 +559,38 @@ std::optional<Kept> Placer::beside(const Want& want, std::int64_t hw, std::int64
   return std::nullopt;
 }
 
+namespace {
+
+// The rings `around` tries: twice as many when the drawing asks for every number.
+constexpr std::int64_t around_rings(bool wide) { return wide ? 24 : 12; }
+constexpr std::int64_t around_ring_step = 6;
+
+}  // namespace
+
+void Placer::keep_rings(std::int64_t hw, std::int64_t hh) {
+  const std::int64_t count = around_rings(wide_rings);
+  for (const KeptRing& k : kept_rings)
+    if (k.hw == hw && k.hh == hh && k.num == num && k.den == den && k.count == count) return;
+  kept_rings.push_back(
+      {hw, hh, num, den, count, draw::ring_offsets(hw, hh, num, den, count, around_ring_step)});
+}
+
+std::vector<View> Placer::ring_spots(View spot, std::int64_t hw, std::int64_t hh) const {
+  const std::int64_t count = around_rings(wide_rings);
+  for (const KeptRing& k : kept_rings)
+    if (k.hw == hw && k.hh == hh && k.num == num && k.den == den && k.count == count) {
+      std::vector<View> out;
+      out.reserve(k.offsets.size());
+      for (const View o : k.offsets) out.push_back({sat_add(spot.x, o.x), sat_add(spot.y, o.y)});
+      return out;
+    }
+  return draw::ring(spot, hw, hh, num, den, count, around_ring_step);
+}
+
 Kept Placer::around(const Want& want, std::int64_t hw, std::int64_t hh,
                     std::span<const Placed> placed, std::span<const draw::Segment> leaders,
                     bool grips, bool ends, const CrowdCells* crowd) const {
-  const auto spots = draw::ring(want.spot, hw, hh, num, den, wide_rings ? 24 : 12, 6);
+  const auto spots = ring_spots(want.spot, hw, hh);
   // Gathered at the first spot the crowd's cells leave open: the gathering depends on the spots
   // alone, so when it is made does not matter.
   std::optional<Near> gathered;
