@@ -323,9 +323,10 @@ public:
   std::vector<KeptRing> kept_rings{};
 
 private:
-  // Each of `tries` in its order to `visit`, until it gives false.
-  template <class Visit>
-  void each_try(const Want& want, std::int64_t hw, std::int64_t hh, Visit visit) const;
+  // Each of `tries` in its order to `visit`, until it gives false; first `ahead` is told how
+  // many there can be at most.
+  template <class Visit, class Ahead>
+  void each_try(const Want& want, std::int64_t hw, std::int64_t hh, Visit visit, Ahead ahead) const;
   // Gathers the lines and label boxes of the items; whether a line among them lies over a side
   // of a wall piece.
   bool take(std::span<const draw::Item> items);
