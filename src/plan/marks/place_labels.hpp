@@ -309,17 +309,18 @@ public:
   // px(n) at this placer's scale.
   std::int64_t px(std::int64_t n) const { return marks::px(n, num, den); }
 
-  // The ring search's spots around a wish's spot for a label of half extents (hw, hh), as
-  // `draw::ring` gives them, from offsets worked out once per label size: the numbers of a
-  // drawing come in a few sizes, and zoomed out on a large plan nearly every one of them goes
-  // through the ring search. `keep_rings` keeps a size's offsets; a size not kept has its spots
-  // worked out afresh, the same spots.
-  void keep_rings(std::int64_t hw, std::int64_t hh);
-  std::vector<View> ring_spots(View spot, std::int64_t hw, std::int64_t hh) const;
+  // The ring search's spots around a wish's spot for a label of half extents (hw, hh) are
+  // `draw::ring`'s, each the wish's spot moved by an offset that depends on the label's size
+  // alone: the numbers of a drawing come in a few sizes, and zoomed out on a large plan nearly
+  // every one of them goes through the ring search. `keep_rings` keeps a size's offsets, with the
+  // least and the most of them on each axis; a size not kept has them worked out afresh, the
+  // same offsets.
   struct KeptRing {
     std::int64_t hw = 0, hh = 0, num = 1, den = 1, count = 0;
     std::vector<View> offsets{};
+    View low{}, high{};
   };
+  void keep_rings(std::int64_t hw, std::int64_t hh);
   std::vector<KeptRing> kept_rings{};
 
 private:
