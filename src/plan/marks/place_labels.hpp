@@ -8,7 +8,8 @@
 // Margins are page units turned into plan units at the drawing's scale: px(n) is
 // ceil(n * den / num), num and den read as at least 1, unsigned in 128 bits, held at the 64-bit
 // limit. Directions are `plan::unit` values (1024 = 1); products go through 128 bits, sums and
-// differences saturate. Nothing fails; nothing is kept between calls.
+// differences saturate. Nothing fails; nothing is kept between calls but the ring offsets a
+// caller asks a placer to keep (`keep_rings`), which give the same spots as working them out.
 //
 // A placer refers to its plan (and to the plan's hole rings) without owning them: it must not
 // outlive the plan. It refers to its judge `told` the same way.
