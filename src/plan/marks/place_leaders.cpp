@@ -567,8 +567,8 @@ constexpr std::int64_t around_ring_step = 6;
 
 Placer::KeptRing ring_of(std::int64_t hw, std::int64_t hh, std::int64_t num, std::int64_t den,
                          std::int64_t count) {
-  Placer::KeptRing r{hw,  hh,    num,
-                     den, count, draw::ring_offsets(hw, hh, num, den, count, around_ring_step)};
+  Placer::KeptRing r{hw, hh, num, den, count, {}, {}, {}};
+  r.offsets = draw::ring_offsets(hw, hh, num, den, count, around_ring_step);
   if (!r.offsets.empty()) r.low = r.high = r.offsets.front();
   for (const View o : r.offsets) {
     r.low = {std::min(r.low.x, o.x), std::min(r.low.y, o.y)};
@@ -609,10 +609,10 @@ Kept Placer::around(const Want& want, std::int64_t hw, std::int64_t hh,
   std::optional<Near> gathered;
   const auto gather = [&]() -> const Near& {
     if (!gathered) {
-      const std::array<View, 2> ends_of{at(ring ? ring->low : p), at(ring ? ring->high : p)};
+      const std::array<View, 2> least_most{at(ring ? ring->low : p), at(ring ? ring->high : p)};
       const std::span<const View> bounds =
           !ring ? std::span<const View>(spots)
-                : std::span<const View>(ends_of.data(), ring->offsets.empty() ? 0 : 2);
+                : std::span<const View>(least_most.data(), ring->offsets.empty() ? 0 : 2);
       gathered.emplace(Near::of(*this,
                                 region_of(bounds, want.spot, hw, hh, label_margin + line_margin),
                                 placed, leaders, grips, ends));
