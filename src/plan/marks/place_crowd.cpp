@@ -110,16 +110,29 @@ CrowdCells::Span CrowdCells::touched(const draw::Bx& b) const {
 
 namespace {
 
-// Sets the columns c0 to c1 of the rows r0 to r1.
+// The bits of columns c0 to c1 within word w of a row.
+std::uint64_t columns_in(std::int64_t w, std::int64_t c0, std::int64_t c1) {
+  const std::int64_t from = std::max(c0, w * 64) - w * 64;
+  const std::int64_t to = std::min(c1, w * 64 + 63) - w * 64;
+  return (~std::uint64_t{0} >> (63 - (to - from))) << from;
+}
+
+// Sets the columns c0 to c1 of the rows r0 to r1. An upright wall's line marks a column or two
+// of hundreds of rows: the words' bits are worked out once, not again for every row.
 void set(std::vector<std::uint64_t>& words, std::int64_t stride, std::int64_t c0, std::int64_t c1,
          std::int64_t r0, std::int64_t r1) {
-  for (std::int64_t r = r0; r <= r1; ++r) {
-    std::uint64_t* row = words.data() + r * stride;
-    for (std::int64_t w = c0 >> 6; w <= c1 >> 6; ++w) {
-      const std::int64_t from = std::max(c0, w * 64) - w * 64;
-      const std::int64_t to = std::min(c1, w * 64 + 63) - w * 64;
-      row[w] |= (~std::uint64_t{0} >> (63 - (to - from))) << from;
-    }
+  const std::int64_t w0 = c0 >> 6, w1 = c1 >> 6;
+  std::uint64_t* row = words.data() + r0 * stride;
+  if (w0 == w1) {
+    const std::uint64_t bits = columns_in(w0, c0, c1);
+    for (std::int64_t r = r0; r <= r1; ++r, row += stride) row[w0] |= bits;
+    return;
+  }
+  const std::uint64_t first = columns_in(w0, c0, c1), last = columns_in(w1, c0, c1);
+  for (std::int64_t r = r0; r <= r1; ++r, row += stride) {
+    row[w0] |= first;
+    for (std::int64_t w = w0 + 1; w < w1; ++w) row[w] = ~std::uint64_t{0};
+    row[w1] |= last;
   }
 }
 

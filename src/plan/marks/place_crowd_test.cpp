@@ -127,14 +127,17 @@ struct Outcome {
   friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
-// Every wish of the plan placed in rank order as the numbers are, asked once through the cells and
-// once without: the same spot, leader, stage and flags every time, and `place_marks` lands each
+// Every wish of the plan placed in rank order as the numbers are, asked once through the cells,
+// once through them with the ring offsets kept, and once without either: the same spot, leader,
+// stage and flags every time, and `place_marks` lands each
 // number and "0" where the plain placing does. Gives how many wishes found no spot and how many
 // spots the cells passed over.
 std::pair<std::int64_t, std::int64_t> expect_cells_change_nothing(const plan::Plan& p,
                                                                   const plan::draw::Drawing& d) {
   plan::testing::FakeMeasure measure;
   const Placer placer = Placer::of(p, d);
+  // The same placer keeping the ring offsets of every size it has met.
+  Placer kept = placer;
   std::vector<plan::marks::Want> wants = plan::marks::wants(p);
   std::stable_sort(wants.begin(), wants.end(), [](const auto& a, const auto& b) {
     return plan::marks::rank(a) < plan::marks::rank(b);
@@ -155,6 +158,9 @@ std::pair<std::int64_t, std::int64_t> expect_cells_change_nothing(const plan::Pl
     const Placer::OneKept plain = placer.one(w, hw, hh, placed, leaders);
     const Placer::OneKept cut = placer.one(w, hw, hh, placed, leaders, &*crowd);
     EXPECT_EQ(plain, cut) << "wish " << &w - wants.data() << ": " << w.text;
+    kept.keep_rings(hw, hh);
+    EXPECT_EQ(kept.one(w, hw, hh, placed, leaders, &*crowd), plain)
+        << "wish " << &w - wants.data() << " with kept rings: " << w.text;
     Outcome got{plain.kept.spot, std::nullopt, !plain.kept.placed()};
     if (got.crowded) got.spot = placer.first(w, hw, hh);
     // Where a number that found no spot goes: the first try over no hole or furniture, else
@@ -195,6 +201,7 @@ std::pair<std::int64_t, std::int64_t> expect_cells_change_nothing(const plan::Pl
     const plan::marks::ZeroSpot& z = placed_marks.zeros[i];
     EXPECT_EQ((Outcome{z.label.label()->centre, z.leader, z.crowded}), zeros[i]) << "zero " << i;
   }
+  EXPECT_LT(kept.kept_rings.size(), wants.size()) << "sizes shared: the rings are kept for some";
   return {crowded, passed};
 }
 

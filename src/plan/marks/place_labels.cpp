@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "geom/exact.hpp"
 #include "plan/draw/draw_lengths.hpp"
 #include "plan/draw/handles.hpp"
 #include "plan/geometry.hpp"
+#include "plan/marks/place_slides.hpp"
 #include "plan/plan.hpp"
 
 namespace plan::marks {
@@ -186,8 +188,9 @@ Placer Placer::with(const Plan& plan, const draw::Drawing& drawing,
   return p;
 }
 
-template <class Visit>
-void Placer::each_try(const Want& want, std::int64_t hw, std::int64_t hh, Visit visit) const {
+template <class Visit, class Ahead>
+void Placer::each_try(const Want& want, std::int64_t hw, std::int64_t hh, Visit visit,
+                      Ahead ahead) const {
   View n = unit(want.out.first, want.out.second);
   if (want.flip) n = {sat_neg(n.x), sat_neg(n.y)};
   if (n.x == 0 && n.y == 0) {
@@ -243,35 +246,41 @@ void Placer::each_try(const Want& want, std::int64_t hw, std::int64_t hh, Visit 
     k = m / step;
   }
 
-  std::vector<Ring> rings{{gap, false, 0}};
-  if (grip_gap && px(12) > gap) rings.push_back({px(12), false, 0});
-  rings.push_back({sat_add(gap, deep), false, 1});
+  // At most the first distance, the grip ring, the second distance and six far rings: held in
+  // place, as every wish of every placing makes them.
+  std::array<Ring, 9> rings{};
+  std::size_t count = 0;
+  const auto add = [&](Ring r) {
+    if (want.what.tag != What::Tag::Length || r.distance <= px(16)) rings[count++] = r;
+  };
+  add({gap, false, 0});
+  if (grip_gap && px(12) > gap) add({px(12), false, 0});
+  add({sat_add(gap, deep), false, 1});
   if (want.what.tag == What::Tag::Mark) {
     const std::int64_t each = sat_add(clamp64(i128{std::min(hw, hh)} * 2), base_gap);
     for (std::int64_t i = 2; i <= 7; ++i)
-      rings.push_back({sat_add(sat_add(gap, deep), clamp64(i128{i - 1} * each)), true, i});
-  }
-  if (want.what.tag == What::Tag::Length) {
-    const std::int64_t reach = px(16);
-    std::erase_if(rings, [&](const Ring& r) { return r.distance > reach; });
+      add({sat_add(sat_add(gap, deep), clamp64(i128{i - 1} * each)), true, i});
   }
 
-  for (const Ring& ring : rings) {
+  ahead(count * static_cast<std::size_t>(2 * k + 1));
+  for (const Ring& ring : std::span(rings).first(count)) {
     const View here = step_along(base, n, sat_add(ring.distance, ext));
-    for (std::int64_t j = 0; j <= 2 * k; ++j) {
-      const std::int64_t s = j == 0 ? 0 : (j % 2 == 1 ? (j / 2 + 1) * step : -(j / 2) * step);
-      if (s < low || s > high) continue;
-      if (!visit(Try{step_along(here, t, s), ring.far, ring.number})) return;
-    }
+    if (!each_slide(step, k, low, high, [&](std::int64_t s) {
+          return visit(Try{step_along(here, t, s), ring.far, ring.number});
+        }))
+      return;
   }
 }
 
 std::vector<Try> Placer::tries(const Want& want, std::int64_t hw, std::int64_t hh) const {
   std::vector<Try> out;
-  each_try(want, hw, hh, [&](const Try& t) {
-    out.push_back(t);
-    return true;
-  });
+  each_try(
+      want, hw, hh,
+      [&](const Try& t) {
+        out.push_back(t);
+        return true;
+      },
+      [&](std::size_t most) { out.reserve(most); });
   return out;
 }
 
@@ -301,12 +310,15 @@ View Placer::first(const Want& want, std::int64_t hw, std::int64_t hh) const {
   // Nearly always the first try: the rest are not made.
   std::optional<View> front;
   std::optional<View> clear;
-  each_try(want, hw, hh, [&](const Try& t) {
-    if (!front) front = t.spot;
-    if (over_a_post(draw::Bx::around(t.spot, hw, hh))) return true;
-    clear = t.spot;
-    return false;
-  });
+  each_try(
+      want, hw, hh,
+      [&](const Try& t) {
+        if (!front) front = t.spot;
+        if (over_a_post(draw::Bx::around(t.spot, hw, hh))) return true;
+        clear = t.spot;
+        return false;
+      },
+      [](std::size_t) {});
   return clear.value_or(front.value_or(want.spot));
 }
 

@@ -8,7 +8,8 @@
 // Margins are page units turned into plan units at the drawing's scale: px(n) is
 // ceil(n * den / num), num and den read as at least 1, unsigned in 128 bits, held at the 64-bit
 // limit. Directions are `plan::unit` values (1024 = 1); products go through 128 bits, sums and
-// differences saturate. Nothing fails; nothing is kept between calls.
+// differences saturate. Nothing fails; nothing is kept between calls but the ring offsets a
+// caller asks a placer to keep (`keep_rings`), which give the same spots as working them out.
 //
 // A placer refers to its plan (and to the plan's hole rings) without owning them: it must not
 // outlive the plan. It refers to its judge `told` the same way.
@@ -309,10 +310,25 @@ public:
   // px(n) at this placer's scale.
   std::int64_t px(std::int64_t n) const { return marks::px(n, num, den); }
 
+  // The ring search's spots around a wish's spot for a label of half extents (hw, hh) are
+  // `draw::ring`'s, each the wish's spot moved by an offset that depends on the label's size
+  // alone: the numbers of a drawing come in a few sizes, and zoomed out on a large plan nearly
+  // every one of them goes through the ring search. `keep_rings` keeps a size's offsets, with the
+  // least and the most of them on each axis; a size not kept has them worked out afresh, the
+  // same offsets.
+  struct KeptRing {
+    std::int64_t hw = 0, hh = 0, num = 1, den = 1, count = 0;
+    std::vector<View> offsets{};
+    View low{}, high{};
+  };
+  void keep_rings(std::int64_t hw, std::int64_t hh);
+  std::vector<KeptRing> kept_rings{};
+
 private:
-  // Each of `tries` in its order to `visit`, until it gives false.
-  template <class Visit>
-  void each_try(const Want& want, std::int64_t hw, std::int64_t hh, Visit visit) const;
+  // Each of `tries` in its order to `visit`, until it gives false; first `ahead` is told how
+  // many there can be at most.
+  template <class Visit, class Ahead>
+  void each_try(const Want& want, std::int64_t hw, std::int64_t hh, Visit visit, Ahead ahead) const;
   // Gathers the lines and label boxes of the items; whether a line among them lies over a side
   // of a wall piece.
   bool take(std::span<const draw::Item> items);

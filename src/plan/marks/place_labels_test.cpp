@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "plan/marks/place_slides.hpp"
 #include "plan/plan.hpp"
 #include "plan/test_util.hpp"
 
@@ -290,6 +291,50 @@ TEST(PlacerTries, SlidingAlongASegment) {
 
   // A segment whose ends meet slides like a free wish.
   EXPECT_EQ(placer.tries(on_wall(What::zero(0), {5, 5}, {5, 5}, {100, 100}), 10, 5).size(), 66u);
+}
+
+// The slides of a ring in the order the placer walks them, against every step out to k each way
+// looked at in turn: the same slides for every range a wish can have (one-sided, narrow, wide,
+// beyond the k steps, empty of all but 0) and a stop anywhere along the way.
+TEST(PlacerTries, SlidesStopOnceBothWaysLeaveTheRange) {
+  const auto walked = [](std::int64_t step, std::int64_t k, std::int64_t low, std::int64_t high,
+                         std::size_t stop) {
+    std::vector<std::int64_t> out;
+    for (std::int64_t j = 0; j <= 2 * k; ++j) {
+      const std::int64_t s = j == 0 ? 0 : (j % 2 == 1 ? (j / 2 + 1) * step : -(j / 2) * step);
+      if (s < low || s > high) continue;
+      out.push_back(s);
+      if (out.size() == stop) break;
+    }
+    return out;
+  };
+  // Every bound within 40 of 0, every 7th past it.
+  const auto near_then_sparse = [](std::int64_t from, std::int64_t to) {
+    std::vector<std::int64_t> out;
+    for (std::int64_t v = from; v <= to; v += (v < -40 || v > 40) ? 7 : 1) out.push_back(v);
+    return out;
+  };
+  std::int64_t ranges = 0;
+  for (const std::int64_t step : {1, 2, 3, 7})
+    for (const std::int64_t k : {0, 1, 2, 5, 16, 60})
+      for (const std::int64_t low : near_then_sparse(-step * (k + 2), 1))
+        for (const std::int64_t high : near_then_sparse(-1, step * (k + 2))) {
+          const std::vector<std::int64_t> all = walked(step, k, low, high, 0);
+          for (const std::size_t stop :
+               {std::size_t{0}, std::size_t{1}, std::size_t{2}, all.size() / 2 + 1, all.size()}) {
+            std::vector<std::int64_t> got;
+            const bool through = plan::marks::each_slide(step, k, low, high, [&](std::int64_t s) {
+              got.push_back(s);
+              return got.size() != stop;
+            });
+            const std::vector<std::int64_t> want = walked(step, k, low, high, stop);
+            ASSERT_EQ(got, want) << "step " << step << " k " << k << " [" << low << ", " << high
+                                 << "] stop " << stop;
+            EXPECT_EQ(through, stop == 0 || want.size() < stop);
+          }
+          ++ranges;
+        }
+  EXPECT_GT(ranges, 10000);
 }
 
 TEST(PlacerRoomTest, FloorAndOffTheFloor) {

@@ -559,18 +559,64 @@ std::optional<Kept> Placer::beside(const Want& want, std::int64_t hw, std::int64
   return std::nullopt;
 }
 
+namespace {
+
+// The rings `around` tries: twice as many when the drawing asks for every number.
+constexpr std::int64_t around_rings(bool wide) { return wide ? 24 : 12; }
+constexpr std::int64_t around_ring_step = 6;
+
+Placer::KeptRing ring_of(std::int64_t hw, std::int64_t hh, std::int64_t num, std::int64_t den,
+                         std::int64_t count) {
+  Placer::KeptRing r{hw, hh, num, den, count, {}, {}, {}};
+  r.offsets = draw::ring_offsets(hw, hh, num, den, count, around_ring_step);
+  if (!r.offsets.empty()) r.low = r.high = r.offsets.front();
+  for (const View o : r.offsets) {
+    r.low = {std::min(r.low.x, o.x), std::min(r.low.y, o.y)};
+    r.high = {std::max(r.high.x, o.x), std::max(r.high.y, o.y)};
+  }
+  return r;
+}
+
+const Placer::KeptRing* kept_ring(const std::vector<Placer::KeptRing>& kept, std::int64_t hw,
+                                  std::int64_t hh, std::int64_t num, std::int64_t den,
+                                  std::int64_t count) {
+  for (const Placer::KeptRing& k : kept)
+    if (k.hw == hw && k.hh == hh && k.num == num && k.den == den && k.count == count) return &k;
+  return nullptr;
+}
+
+}  // namespace
+
+void Placer::keep_rings(std::int64_t hw, std::int64_t hh) {
+  const std::int64_t count = around_rings(wide_rings);
+  if (!kept_ring(kept_rings, hw, hh, num, den, count))
+    kept_rings.push_back(ring_of(hw, hh, num, den, count));
+}
+
 Kept Placer::around(const Want& want, std::int64_t hw, std::int64_t hh,
                     std::span<const Placed> placed, std::span<const draw::Segment> leaders,
                     bool grips, bool ends, const CrowdCells* crowd) const {
-  const auto spots = draw::ring(want.spot, hw, hh, num, den, wide_rings ? 24 : 12, 6);
+  const std::int64_t count = around_rings(wide_rings);
+  const KeptRing* ring = kept_ring(kept_rings, hw, hh, num, den, count);
+  // Without kept offsets, the spots themselves.
+  std::vector<View> spots;
+  if (!ring) spots = draw::ring(want.spot, hw, hh, num, den, count, around_ring_step);
+  const View p = want.spot;
+  const auto at = [&](View o) { return View{sat_add(p.x, o.x), sat_add(p.y, o.y)}; };
   // Gathered at the first spot the crowd's cells leave open: the gathering depends on the spots
-  // alone, so when it is made does not matter.
+  // alone, so when it is made does not matter. A spot's box moves with it on each axis, and a
+  // spot with its offset, so the spots at the least and the most offsets bound them all.
   std::optional<Near> gathered;
   const auto gather = [&]() -> const Near& {
-    if (!gathered)
+    if (!gathered) {
+      const std::array<View, 2> least_most{at(ring ? ring->low : p), at(ring ? ring->high : p)};
+      const std::span<const View> bounds =
+          !ring ? std::span<const View>(spots)
+                : std::span<const View>(least_most.data(), ring->offsets.empty() ? 0 : 2);
       gathered.emplace(Near::of(*this,
-                                region_of(spots, want.spot, hw, hh, label_margin + line_margin),
+                                region_of(bounds, want.spot, hw, hh, label_margin + line_margin),
                                 placed, leaders, grips, ends));
+    }
     return *gathered;
   };
   const Near* near = nullptr;
@@ -584,7 +630,9 @@ Kept Placer::around(const Want& want, std::int64_t hw, std::int64_t hh,
     draw::Segment lead;
   };
   std::vector<Held> held;
-  for (const View s : spots) {
+  const std::size_t n = ring ? ring->offsets.size() : spots.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const View s = ring ? at(ring->offsets[k]) : spots[k];
     const draw::Bx box = draw::Bx::around(s, hw, hh);
     if (crowd && crowd->crowded(box, grips, ends)) continue;
     if (!near) near = &gather();

@@ -18,8 +18,8 @@ std::uint64_t Marks::crowded() const {
 
 namespace {
 
-Marks place_by(const Placer& placer, draw::Measure measure, std::span<const Want> wants,
-               Marks marks, std::vector<Told>& told) {
+Marks place_by(Placer& placer, draw::Measure measure, std::span<const Want> wants, Marks marks,
+               std::vector<Told>& told) {
   std::vector<Placed> placed;
   std::vector<draw::Segment> leaders;
   for (const MarkSpot& m : marks.marks)
@@ -48,6 +48,8 @@ Marks place_by(const Placer& placer, draw::Measure measure, std::span<const Want
       for (const Placed& p : placed) crowd->add_label(p.first);
       for (const draw::Segment& l : leaders) crowd->add_leader(l);
     }
+    // Where numbers are crowded, most go through the ring search; until then few do.
+    if (crowd && w.what.tag == What::Tag::Mark) placer.keep_rings(hw, hh);
     const Placer::OneKept got = placer.one(w, hw, hh, placed, leaders, crowd ? &*crowd : nullptr);
     const bool crowded = !got.kept.placed();
     const View spot = crowded ? placer.first(w, hw, hh) : got.kept.spot;
