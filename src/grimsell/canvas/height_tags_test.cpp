@@ -492,6 +492,53 @@ TEST(TagSearch, SameSpotsWithTheMarksAndStripsAsAFrameGivesThem) {
   for (const int grade : {0, 4, 6}) EXPECT_GT(graded[grade], 0) << "grade " << grade;
 }
 
+// A step whose short words find their whole ring crowded tries its long words only where their
+// ring doesn't lie over the short one's: a tiny room with its door facing right, and words in
+// bars 20 points apart across the whole ring, which crowd every spot of a 20-point-tall tag and
+// leave an 8-point one room between them: long words shorter than the short (their ring off the
+// short one's, and a spot of grade 2 between the bars) take the tag; taller or as tall (their
+// ring over the short one's) find none.
+TEST(PlaceHeightTags, LongWordsTriedWhereTheirRingIsNotOverTheShortOnes) {
+  HeightTag tiny;
+  tiny.outline = {{0, 95}, {10, 95}, {10, 105}, {0, 105}};
+  tiny.at = {0, 100};
+  tiny.ends = {{0, 96}, {0, 104}};
+  tiny.toward = {1, 0};
+  std::vector<ScreenBox> bars;
+  for (int k = -10; k <= 10; ++k) {
+    const float y = 110.0f + 20.0f * static_cast<float>(k);
+    bars.push_back({-400, y, 600, y + 1});
+  }
+  const struct {
+    const char* name;
+    Vec long_size;
+    bool holds;
+    bool long_form;
+  } cases[] = {
+      {"shorter long words", {90, 8}, false, true},
+      {"taller and longer", {90, 24}, true, false},
+      {"as tall and longer", {90, 20}, true, false},
+  };
+  const std::vector<HeightTag> tags{tiny};
+  const std::vector<HeightEntry> steps{{{0, 0}, 0, "1/4\" step", false}};
+  const std::vector<Vec> sizes{{40, 20}};
+  const std::vector<Vec> anchors{tiny.at};
+  for (const auto& c : cases) {
+    EXPECT_EQ(tag_ring_holds(tiny, c.long_size.x, c.long_size.y, 40, 20), c.holds) << c.name;
+    const TagsAmong among{tags,
+                          steps,
+                          sizes,
+                          [&](std::size_t) { return c.long_size; },
+                          bars,
+                          anchors,
+                          {-400, -200, 600, 400}};
+    const TagsPlaced quick = place_height_tags(among);
+    EXPECT_EQ(quick, place_height_tags(among, true)) << c.name;
+    EXPECT_EQ(quick.long_form, std::vector<char>{c.long_form}) << c.name;
+    EXPECT_EQ(tag_search(tiny, false, bars, anchors, 40, 20).grade, 6) << c.name;
+  }
+}
+
 // Kitchen (A, oak) has a door to Den (C, oak) and one to Hall (B, a thinner floor), a door with
 // no heights noted and a doorwall; Hall has a door back; the stairs' door never counts.
 TEST(HeightTags, StepsFirstThenLevelDoorsInPlanOrder) {
