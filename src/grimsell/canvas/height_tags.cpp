@@ -454,17 +454,38 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
   const auto leader_clear = [&](const ScreenBox& box) {
     return height_tags_leader_clear(height_tags_leader(box, tag, others_of()), near_of(), summed);
   };
+  // With `summed`: a first spot with an inset corner beyond the room's reach on a side the spots
+  // move toward as they go further in has every later spot of its spread beyond it too (each
+  // corner's sums only grow, or only shrink, step by step), and those are passed over unmade.
+  // Zoomed out, most first spots of a small room are outside it.
+  const auto beyond_for_good = [&](const ScreenBox& box) {
+    const float lx = box.min_x + 2, hx = box.max_x - 2, ly = box.min_y + 2, hy = box.max_y - 2;
+    const ui::Vec t = tag.toward;
+    return (t.x >= 0 && (lx > room_reach.max_x || hx > room_reach.max_x)) ||
+           (t.x <= 0 && (lx < room_reach.min_x || hx < room_reach.min_x)) ||
+           (t.y >= 0 && (ly > room_reach.max_y || hy > room_reach.max_y)) ||
+           (t.y <= 0 && (ly < room_reach.min_y || hy < room_reach.min_y));
+  };
   static constexpr float spread[] = {0.0f, 0.7f, -0.7f, 1.4f, -1.4f};
-  for (int k = 0; k < 10; ++k)
-    for (const float f : spread) {
-      const ScreenBox box = candidate(k, f);
-      if (!box_inside(box)) continue;
+  std::array<bool, std::size(spread)> gone{};
+  for (int k = 0; k < 10; ++k) {
+    bool left = false;
+    for (std::size_t s = 0; s < gone.size(); ++s) {
+      if (gone[s]) continue;
+      left = true;
+      const ScreenBox box = candidate(k, spread[s]);
+      if (!box_inside(box)) {
+        if (summed && beyond_for_good(box)) gone[s] = true;
+        continue;
+      }
       // Zoomed out on a large plan most spots inside a room are crowded, and the marks show it
       // without gathering the obstacles.
       if (summed && crowd && marks_answer(box) && crowd->surely_crowded(box)) continue;
       if (height_tags_crowded(near_of(), box) || !height_tags_own(box, others_of(), at)) continue;
       if (leader_clear(box)) return {box, 0, true};
     }
+    if (!left) break;
+  }
 
   const ScreenBox base = candidate(0, 0.0f);
   TagPlace best{base, 6, true};
