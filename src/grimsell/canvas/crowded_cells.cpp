@@ -170,6 +170,9 @@ bool CrowdedCells::crowded_offsets(const ScreenBox& base,
     for (; 2 * run <= n; run *= 2) bits |= bits >> run;
     return run < n ? bits | (bits >> (n - run)) : bits;
   };
+  // Where both parities take the same shifts (a spot's rows from an even one to an odd one), their
+  // bits are spread at once: the shifts of an OR are the ORs of the shifts.
+  const bool alike = shifts[0].from == shifts[1].from && shifts[0].to == shifts[1].to;
   for (long i = -steps; i <= steps; ++i) {
     const auto first = static_cast<std::size_t>(2 * (i + steps));
     const std::size_t last = first + block - 1;
@@ -177,7 +180,8 @@ bool CrowdedCells::crowded_offsets(const ScreenBox& base,
     // one of them.
     const std::uint64_t even = ending[2 * first] | beginning[2 * last];
     const std::uint64_t odd = ending[2 * first + 1] | beginning[2 * last + 1];
-    rows[static_cast<std::size_t>(i + steps)] |= spread(even, shifts[0]) | spread(odd, shifts[1]);
+    rows[static_cast<std::size_t>(i + steps)] |=
+        alike ? spread(even | odd, shifts[0]) : spread(even, shifts[0]) | spread(odd, shifts[1]);
   }
   return true;
 }

@@ -16,7 +16,9 @@
 #include "grimsell/canvas/words.hpp"
 #include "grimsell/ui/pointer.hpp"
 #include "grimsell/ui/test_harness.hpp"
+#include "grimsell/ui/text.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "job/grid_testing.hpp"
 #include "job/job.hpp"
 #include "job/product.hpp"
 #include "plan/build.hpp"
@@ -38,6 +40,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -1195,6 +1198,119 @@ TEST_F(CanvasFrames, ThePickedRoomsDrawingIsKeptUntilAnEditAnUndoOrAZoomChangesI
   ids.pop_back();
   selection.set(ids);
   EXPECT_NE(kept_as_made("one fewer"), zoomed);
+}
+
+// Every door of the job with floor heights on both sides, as the benchmarks note them: every room
+// floored with 3/4" oak, the other side of one door in three level with it and the rest a step.
+void canvas_frame_heights_everywhere(job::Job& job) {
+  job::Product oak;
+  oak.name = "Oak";
+  oak.kind = job::ProductKind::boxed;
+  oak.thickness = *job::Thick::parse("3/4");
+  oak.underlayment = job::heights::Underlayment::none();
+  job.layout = job::Layout{};
+  job.layout->products = {oak};
+  int n = 0;
+  const auto noted = [&n] {
+    job::heights::Heights h;
+    h.other_side =
+        job::heights::Noted{std::nullopt, *job::Thick::parse(n++ % 3 == 0 ? "3/4" : "1/2")};
+    return h;
+  };
+  for (job::Section& section : job.sections)
+    for (job::Room& room : section.rooms)
+      if (room.openings)
+        for (job::Opening& o : *room.openings) o.heights = noted();
+  if (job.drawn)
+    for (job::DrawnRoom& room : *job.drawn)
+      if (room.doors)
+        for (job::DrawnDoor& d : *room.doors) d.heights = noted();
+}
+
+// A frame's tags go where the plain search puts them (every search cell by cell, every step's
+// long words tried): over real plans crowded and not (the 60- and 240-room grids and the whole
+// house, every door's height noted), fitted, wheeled in and out and panned. The long words'
+// tags as the frame lays them out, and also a little taller, shorter and narrower: a long tag's
+// ring lying over the short one's or not.
+TEST_F(CanvasFrames, HeightTagsGoWhereThePlainSearchPutsThem) {
+  std::optional<job::Job> house = test_samples::sample_job("2026-06-22_whole-house");
+  ASSERT_TRUE(house);
+  const struct {
+    const char* name;
+    job::Job job;
+  } jobs[] = {{"60 rooms", job::testing::grid(10, 6)},
+              {"240 rooms", job::testing::grid(20, 12)},
+              {"whole house", *house}};
+  const auto measured = [&](const std::string& words) {
+    const ImVec2 size =
+        ui::measure(installed.fonts,
+                    app::theme::Font::job(look.type_ramp.small, words, look.light.ink), text_zoom);
+    return ui::Vec{size.x + text_zoom.px(10.0f), size.y + text_zoom.px(4.0f)};
+  };
+  const struct {
+    const char* name;
+    ui::Vec times, plus;
+  } longs[] = {{"as laid out", {1, 1}, {0, 0}},
+               {"taller", {1, 1}, {0, 3}},
+               {"shorter", {1, 1}, {0, -2}},
+               {"narrower", {0.7f, 1}, {0, 0}}};
+  // A large plan's frame has more vertices than 16-bit indices reach, as the real renderer takes.
+  ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+  pane = {1000, 800};
+  int frames = 0, with_long = 0;
+  std::size_t tried = 0;
+  for (const auto& j : jobs) {
+    job::Job job = j.job;
+    canvas_frame_heights_everywhere(job);
+    *editor = test_samples::editor_of(std::move(job));
+    caches = Caches{};
+    camera = Camera{};
+    const auto check = [&](const char* when) {
+      ASSERT_TRUE(caches.heights) << j.name << ", " << when;
+      const HeightsPlaced& placed = *caches.heights;
+      const std::size_t n = placed.entries.size();
+      for (std::size_t i = 0; i < n; ++i)
+        ASSERT_EQ(measured(placed.entries[i].text), placed.sizes[i]) << "as the frame measures";
+      for (const auto& l : longs) {
+        std::size_t asked = 0;
+        const TagsAmong among{
+            placed.tags,
+            placed.entries,
+            placed.sizes,
+            [&](std::size_t i) {
+              ++asked;
+              const ui::Vec s = measured(placed.long_words[i]);
+              return ui::Vec{s.x * l.times.x + l.plus.x, s.y * l.times.y + l.plus.y};
+            },
+            placed.obstacles,
+            placed.anchors,
+            {-220, -270, 1220, 970}};
+        const TagsPlaced quick = place_height_tags(among);
+        const TagsPlaced plain = place_height_tags(among, true);
+        ASSERT_EQ(quick.boxes.size(), n);
+        ASSERT_EQ(quick, plain) << j.name << ", " << when << ", long words " << l.name;
+        ASSERT_EQ(std::memcmp(quick.boxes.data(), plain.boxes.data(), n * sizeof(ScreenBox)), 0);
+        if (l.times.x == 1 && l.plus.y == 0) {
+          EXPECT_EQ(quick.boxes, placed.boxes) << j.name << ", " << when;
+          EXPECT_EQ(quick.long_form, placed.long_form) << j.name << ", " << when;
+        }
+        tried += asked;
+      }
+      ++frames;
+      with_long += std::ranges::count(placed.long_form, 1) > 0 ? 1 : 0;
+    };
+    move(middle());
+    check("fitted");
+    scroll(middle(), 0, 1);
+    check("a wheel step in");
+    scroll(middle(), 0, -1);
+    check("and out");
+    middle_drag(middle(), {middle().x + 37, middle().y - 21});
+    check("panned");
+  }
+  EXPECT_EQ(frames, 12);
+  EXPECT_GT(with_long, 0) << "some frames' steps take their long words";
+  EXPECT_GT(tried, 0u) << "some steps try their long words";
 }
 
 }  // namespace

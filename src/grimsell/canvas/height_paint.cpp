@@ -98,7 +98,7 @@ const HeightPaintText& height_long_text(const Pen& pen, HeightTexts& texts, std:
 struct HeightPaintKept {
   ScreenBox box;
   const HeightPaintText* text;
-  HeightTag tag;
+  const HeightTag* tag;  // among the frame's, which outlive the painting
 };
 
 }  // namespace
@@ -157,66 +157,38 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
                     held->obstacles == seen->obstacles && held->anchors == seen->anchors &&
                     held->entries == entries;
 
-  // The obstacles marked on cells over the canvas and a tag's reach around it, for the search to
-  // pass over a ring crowded all over quickly. The marks pay where most rings are (zoomed out on
-  // a large plan) and cost more than they save where few are: they are made once half the
-  // searches so far, after the first 8, found every spot crowded (no spot, grade 6), and kept
-  // up with each spot taken from then on. The spots are the same either way.
   const float margin = pen.px(320.0f);
   const ScreenBox around{pen.view.min.x - margin, pen.view.min.y - margin,
                          pen.view.min.x + pen.view.size.x + margin,
                          pen.view.min.y + pen.view.size.y + margin};
-  std::optional<CrowdedCells> crowd;
-  std::size_t searched = 0, found_none = 0;
-  const auto crowd_if_due = [&]() -> const CrowdedCells* {
-    if (!crowd && searched >= 8 && 2 * found_none >= searched) {
-      crowd.emplace(around);
-      for (const ScreenBox& o : obstacles) crowd->add(o);
-    }
-    return crowd ? &*crowd : nullptr;
-  };
-  // The obstacles in strips across the canvas, for each search to gather those near its door
-  // from the strips its reach meets rather than from the whole list: on a large plan, a
-  // thousand and more. Fewer are as quickly tested one by one.
-  NearBoxes near(around.min_x, around.max_x);
-  const bool in_strips = !same && obstacles.size() >= 1024;
-  if (in_strips)
-    for (const ScreenBox& o : obstacles) near.add(o);
-  TagSearchLists lists;
-  const auto search = [&](const HeightTag& tag, bool outside, ImVec2 size) {
-    const TagPlace place = tag_search(tag, outside, obstacles, anchors, size.x, size.y,
-                                      crowd_if_due(), in_strips ? &near : nullptr, &lists);
-    ++searched;
-    if (place.grade == 6) ++found_none;
-    return place;
-  };
   std::vector<HeightPaintKept> kept;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const HeightEntry& entry = entries[i];
-    HeightTag& tag = seen->tags[i];
-    const HeightPaintText* text = &texts.short_form[i];
-    if (same) {
+  kept.reserve(entries.size());
+  if (same) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const HeightPaintText* text = &texts.short_form[i];
       if (held->long_form[i]) text = &height_long_text(pen, texts, i, seen->long_words[i]);
-      kept.push_back({held->boxes[i], text, std::move(tag)});
-      continue;
+      kept.push_back({held->boxes[i], text, &seen->tags[i]});
     }
-    TagPlace place = search(tag, entry.level, text->size);
-    bool long_form = false;
-    if (!entry.level && place.grade >= 3) {
-      const HeightPaintText& long_text = height_long_text(pen, texts, i, seen->long_words[i]);
-      const TagPlace far = search(tag, true, long_text.size);
-      if (far.grade == 2 || (far.grade != 6 && !place.inside)) {
-        text = &long_text;
-        place = far;
-        long_form = true;
-      }
+  } else {
+    const TagsAmong among{seen->tags,
+                          entries,
+                          seen->sizes,
+                          [&](std::size_t i) {
+                            const ImVec2 size =
+                                height_long_text(pen, texts, i, seen->long_words[i]).size;
+                            return ui::Vec{size.x, size.y};
+                          },
+                          obstacles,
+                          anchors,
+                          around};
+    TagsPlaced placed = place_height_tags(among);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const HeightPaintText* text = &texts.short_form[i];
+      if (placed.long_form[i]) text = &height_long_text(pen, texts, i, seen->long_words[i]);
+      kept.push_back({placed.boxes[i], text, &seen->tags[i]});
     }
-    obstacles.push_back(place.box);
-    if (in_strips) near.add(place.box);
-    if (crowd) crowd->add(place.box);
-    seen->boxes.push_back(place.box);
-    seen->long_form.push_back(long_form ? 1 : 0);
-    kept.push_back({place.box, text, tag});
+    seen->boxes = std::move(placed.boxes);
+    seen->long_form = std::move(placed.long_form);
   }
   if (!same && ask.caches) {
     seen->entries = entries;
@@ -228,7 +200,7 @@ bool paint_height_tags(const Pen& pen, const HeightAsk& ask) {
   const LeaderAnchors leader_anchors(anchors);
   const ImU32 muted = ui::colour_u32(pen.palette.muted);
   for (const HeightPaintKept& k : kept)
-    if (const auto leader = height_leader_ends(k.box, k.tag, leader_anchors.near(k.box)))
+    if (const auto leader = height_leader_ends(k.box, *k.tag, leader_anchors.near(k.box)))
       pen.painter.AddLine({leader->first.x, leader->first.y}, {leader->second.x, leader->second.y},
                           muted, pen.px(1.5f));
   const float radius = pen.px(ui::corner(pen.look.radius_sm));

@@ -376,6 +376,21 @@ void height_tags_near(std::span<const ScreenBox> obstacles, ui::Vec at, float w,
   near.resize(kept);
 }
 
+// The w × h tag's first spot k steps of 6 points further into the room and f of its size along
+// the door (0 straight in).
+ScreenBox height_tags_candidate(const HeightTag& tag, float w, float h, int k, float f) {
+  const ui::Vec at = tag.at;
+  const ui::Vec toward = tag.toward;
+  const bool sideways = std::abs(toward.x) > std::abs(toward.y);
+  const float half = sideways ? w / 2 : h / 2;
+  const float across = std::abs(toward.y) < std::abs(toward.x) ? h : w;
+  const ui::Vec along{-toward.y, toward.x};
+  const float out = half + 8.0f + 6.0f * static_cast<float>(k);
+  const ui::Vec centre{at.x + toward.x * out + along.x * (f * across),
+                       at.y + toward.y * out + along.y * (f * across)};
+  return height_tags_around(centre, w, h);
+}
+
 // The search itself, given the obstacles (of which those near the door are all that can matter,
 // taken in the order given).
 // `summed`: the ring's crowded offsets are marked by the corners of each obstacle's block and
@@ -427,17 +442,7 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
     return lists.others;
   };
 
-  const ui::Vec toward = tag.toward;
-  const bool sideways = std::abs(toward.x) > std::abs(toward.y);
-  const float half = sideways ? w / 2 : h / 2;
-  const float across = std::abs(toward.y) < std::abs(toward.x) ? h : w;
-  const ui::Vec along{-toward.y, toward.x};
-  const auto candidate = [&](int k, float f) {
-    const float out = half + 8.0f + 6.0f * static_cast<float>(k);
-    const ui::Vec centre{at.x + toward.x * out + along.x * (f * across),
-                         at.y + toward.y * out + along.y * (f * across)};
-    return height_tags_around(centre, w, h);
-  };
+  const auto candidate = [&](int k, float f) { return height_tags_candidate(tag, w, h, k, f); };
 
   // `summed` also takes the short cuts that give the same answers: the outline's box before its
   // crossing tests, and a leader's box before the clipping sums.
@@ -449,17 +454,38 @@ TagPlace height_tags_search(const HeightTag& tag, bool outside,
   const auto leader_clear = [&](const ScreenBox& box) {
     return height_tags_leader_clear(height_tags_leader(box, tag, others_of()), near_of(), summed);
   };
+  // With `summed`: a first spot with an inset corner beyond the room's reach on a side the spots
+  // move toward as they go further in has every later spot of its spread beyond it too (each
+  // corner's sums only grow, or only shrink, step by step), and those are passed over unmade.
+  // Zoomed out, most first spots of a small room are outside it.
+  const auto beyond_for_good = [&](const ScreenBox& box) {
+    const float lx = box.min_x + 2, hx = box.max_x - 2, ly = box.min_y + 2, hy = box.max_y - 2;
+    const ui::Vec t = tag.toward;
+    return (t.x >= 0 && (lx > room_reach.max_x || hx > room_reach.max_x)) ||
+           (t.x <= 0 && (lx < room_reach.min_x || hx < room_reach.min_x)) ||
+           (t.y >= 0 && (ly > room_reach.max_y || hy > room_reach.max_y)) ||
+           (t.y <= 0 && (ly < room_reach.min_y || hy < room_reach.min_y));
+  };
   static constexpr float spread[] = {0.0f, 0.7f, -0.7f, 1.4f, -1.4f};
-  for (int k = 0; k < 10; ++k)
-    for (const float f : spread) {
-      const ScreenBox box = candidate(k, f);
-      if (!box_inside(box)) continue;
+  std::array<bool, std::size(spread)> gone{};
+  for (int k = 0; k < 10; ++k) {
+    bool left = false;
+    for (std::size_t s = 0; s < gone.size(); ++s) {
+      if (gone[s]) continue;
+      left = true;
+      const ScreenBox box = candidate(k, spread[s]);
+      if (!box_inside(box)) {
+        if (summed && beyond_for_good(box)) gone[s] = true;
+        continue;
+      }
       // Zoomed out on a large plan most spots inside a room are crowded, and the marks show it
       // without gathering the obstacles.
       if (summed && crowd && marks_answer(box) && crowd->surely_crowded(box)) continue;
       if (height_tags_crowded(near_of(), box) || !height_tags_own(box, others_of(), at)) continue;
       if (leader_clear(box)) return {box, 0, true};
     }
+    if (!left) break;
+  }
 
   const ScreenBox base = candidate(0, 0.0f);
   TagPlace best{base, 6, true};
@@ -748,6 +774,86 @@ TagPlace tag_search_cell_by_cell(const HeightTag& tag, bool outside,
                                  std::span<const ui::Vec> anchors, float w, float h) {
   TagSearchLists own;
   return height_tags_search(tag, outside, obstacles, anchors, w, h, false, nullptr, nullptr, own);
+}
+
+bool tag_ring_holds(const HeightTag& tag, float w, float h, float inner_w, float inner_h) {
+  // Each ring spot is its first spot moved by the same offset, and float sums keep their order:
+  // the outer first spot's edges at or beyond the inner one's keep every moved spot's so, and
+  // the crowding test (an obstacle's edge against the spot's edge grown by 3) passes for the
+  // outer spot wherever it passes for the inner. The obstacles the inner search sees are those
+  // within its reach: within the outer reach too when that is as far.
+  const ScreenBox outer = height_tags_candidate(tag, w, h, 0, 0.0f);
+  const ScreenBox inner = height_tags_candidate(tag, inner_w, inner_h, 0, 0.0f);
+  return outer.min_x <= inner.min_x && outer.min_y <= inner.min_y && outer.max_x >= inner.max_x &&
+         outer.max_y >= inner.max_y &&
+         height_tags_reach(w, h) >= height_tags_reach(inner_w, inner_h);
+}
+
+TagsPlaced place_height_tags(const TagsAmong& among, bool plain) {
+  std::vector<ScreenBox> obstacles(among.obstacles.begin(), among.obstacles.end());
+  // The obstacles marked on cells over the canvas and a tag's reach around it, for the search to
+  // pass over a ring crowded all over quickly. The marks pay where most rings are (zoomed out on
+  // a large plan) and cost more than they save where few are: they are made once half the
+  // searches so far, after the first 8, found every spot crowded (no spot, grade 6), and kept
+  // up with each spot taken from then on. The spots are the same either way.
+  std::optional<CrowdedCells> crowd;
+  std::size_t searched = 0, found_none = 0;
+  const auto crowd_if_due = [&]() -> const CrowdedCells* {
+    if (!crowd && searched >= 8 && 2 * found_none >= searched) {
+      crowd.emplace(among.around);
+      for (const ScreenBox& o : obstacles) crowd->add(o);
+    }
+    return crowd ? &*crowd : nullptr;
+  };
+  // The obstacles in strips across the canvas, for each search to gather those near its door
+  // from the strips its reach meets rather than from the whole list: on a large plan, a
+  // thousand and more. Fewer are as quickly tested one by one.
+  NearBoxes near(among.around.min_x, among.around.max_x);
+  const bool in_strips = !plain && obstacles.size() >= 1024;
+  if (in_strips)
+    for (const ScreenBox& o : obstacles) near.add(o);
+  TagSearchLists lists;
+  const auto search = [&](const HeightTag& tag, bool outside, ui::Vec size) {
+    const TagPlace place =
+        plain ? tag_search_cell_by_cell(tag, outside, obstacles, among.anchors, size.x, size.y)
+              : tag_search(tag, outside, obstacles, among.anchors, size.x, size.y, crowd_if_due(),
+                           in_strips ? &near : nullptr, &lists);
+    ++searched;
+    if (place.grade == 6) ++found_none;
+    return place;
+  };
+  TagsPlaced out;
+  out.boxes.reserve(among.tags.size());
+  out.long_form.reserve(among.tags.size());
+  for (std::size_t i = 0; i < among.tags.size(); ++i) {
+    const HeightTag& tag = among.tags[i];
+    const bool level = among.entries[i].level;
+    const ui::Vec size = among.sizes[i];
+    TagPlace place = search(tag, level, size);
+    bool long_form = false;
+    if (!level && place.grade >= 3) {
+      const ui::Vec long_size = among.long_size(i);
+      // A short tag with no spot at all (its whole ring crowded) lies inside its room, and so
+      // gives way only to a long one of grade 2, a spot of the long tag's ring. Where that ring
+      // lies over the short one's, it is crowded all over as well: zoomed out on a large plan,
+      // most steps' long searches would find nothing.
+      if (!plain && place.grade == 6 &&
+          tag_ring_holds(tag, long_size.x, long_size.y, size.x, size.y)) {
+        ++searched;
+        ++found_none;
+      } else if (const TagPlace far = search(tag, true, long_size);
+                 far.grade == 2 || (far.grade != 6 && !place.inside)) {
+        place = far;
+        long_form = true;
+      }
+    }
+    obstacles.push_back(place.box);
+    if (in_strips) near.add(place.box);
+    if (crowd) crowd->add(place.box);
+    out.boxes.push_back(place.box);
+    out.long_form.push_back(long_form ? 1 : 0);
+  }
+  return out;
 }
 
 HeightTag height_tag_of(const plan::Plan& plan, const Camera& camera, ui::Vec canvas_min,

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -130,6 +131,40 @@ TagPlace tag_search(const HeightTag& tag, bool outside, std::span<const ScreenBo
 TagPlace tag_search_cell_by_cell(const HeightTag& tag, bool outside,
                                  std::span<const ScreenBox> obstacles,
                                  std::span<const ui::Vec> anchors, float w, float h);
+
+// Whether every spot of a w × h tag's ring (its first spot moved by each offset) holds the same
+// spot of an inner_w × inner_h tag's ring at the same door, edges included, and the larger tag's
+// search gathers its obstacles from at least as far: then every spot crowded for the smaller
+// tag is crowded for the larger, and a smaller tag that found its whole ring crowded (grade 6)
+// leaves the larger only a first spot (grade 0) or none (grade 6). False where a sum can't tell
+// (NaN).
+bool tag_ring_holds(const HeightTag& tag, float w, float h, float inner_w, float inner_h);
+
+// A frame's tags in placing order and what they are placed among.
+struct TagsAmong {
+  std::span<const HeightTag> tags;
+  std::span<const HeightEntry> entries;  // the tags' doors: whether each reads level
+  std::span<const ui::Vec> sizes;        // of the short words' tags
+  // Of entry i's long words' tag ("{room}: {step}"), asked only for steps that try it.
+  std::function<ui::Vec(std::size_t)> long_size;
+  std::span<const ScreenBox> obstacles;  // before any tag
+  std::span<const ui::Vec> anchors;      // every door's middle
+  ScreenBox around;  // the canvas grown by a tag's reach: where the quick search keeps marks
+};
+
+// Where each tag went, and whether its long words took it.
+struct TagsPlaced {
+  std::vector<ScreenBox> boxes;
+  std::vector<char> long_form;
+  friend bool operator==(const TagsPlaced&, const TagsPlaced&) = default;
+};
+
+// The tags placed one after another, each kept clear of those placed before it. A step that finds
+// no good spot inside its room (grade 3 or worse) tries its long words, and takes them at a spot
+// of grade 2, or at any spot when the short words' lies outside the room. `plain`: every search
+// made cell by cell and every long form searched, the plain way kept to check the quick one
+// against; the same spots either way.
+TagsPlaced place_height_tags(const TagsAmong& among, bool plain = false);
 
 // The tag of door `opening` of room (group, room) of the plan seen through the camera.
 HeightTag height_tag_of(const plan::Plan& plan, const Camera& camera, ui::Vec canvas_min,

@@ -492,6 +492,92 @@ TEST(TagSearch, SameSpotsWithTheMarksAndStripsAsAFrameGivesThem) {
   for (const int grade : {0, 4, 6}) EXPECT_GT(graded[grade], 0) << "grade " << grade;
 }
 
+// First spots that begin outside the room and come inside it further in: a door set back 30
+// points from its room's box, facing it, and a word that crowds the fifth spot straight in but not
+// the one 0.7 along, which is taken. (The ring's nearest spot would be another.) The plain
+// search's spot whichever way the door faces, the fixture turned a quarter at a time.
+TEST(TagSearch, FirstSpotsThatComeInsideFurtherIn) {
+  HeightTag set_back;
+  set_back.outline = {{30, 0}, {230, 0}, {230, 200}, {30, 200}};
+  set_back.at = {0, 100};
+  set_back.ends = {{0, 97}, {0, 103}};
+  set_back.toward = {1, 0};
+  const ScreenBox word{40, 85, 60, 90};
+  for (int turns = 0; turns < 4; ++turns) {
+    // A quarter turn: (x, y) to (-y, x), exact in floats.
+    const auto turned = [turns](Vec p) {
+      for (int t = 0; t < turns; ++t) p = {-p.y, p.x};
+      return p;
+    };
+    const auto turned_box = [&](const ScreenBox& b) {
+      const Vec a = turned({b.min_x, b.min_y}), c = turned({b.max_x, b.max_y});
+      return ScreenBox{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x),
+                       std::max(a.y, c.y)};
+    };
+    HeightTag tag = set_back;
+    for (Vec& p : tag.outline) p = turned(p);
+    tag.at = turned(tag.at);
+    tag.ends = {turned(tag.ends.first), turned(tag.ends.second)};
+    tag.toward = turned(tag.toward);
+    const std::vector<Vec> anchors{tag.at};
+    const std::vector<ScreenBox> words{turned_box(word)};
+    const TagPlace quick = tag_search(tag, false, words, anchors, 40, 16);
+    const TagPlace plain = tag_search_cell_by_cell(tag, false, words, anchors, 40, 16);
+    ASSERT_EQ(quick, plain) << "turned " << turns;
+    EXPECT_EQ(quick.grade, 0) << "turned " << turns;
+    // Facing up or down, the tag lies across the door: another spot.
+    if (turns % 2 == 0)
+      height_tags_near(quick.box, turned_box({32, 103.2f, 72, 119.2f}), "0.7 along, 24 in");
+  }
+}
+
+// A step whose short words find their whole ring crowded tries its long words only where their
+// ring doesn't lie over the short one's: a tiny room with its door facing right, and words in
+// bars 20 points apart across the whole ring, which crowd every spot of a 20-point-tall tag and
+// leave an 8-point one room between them: long words shorter than the short (their ring off the
+// short one's, and a spot of grade 2 between the bars) take the tag; taller or as tall (their
+// ring over the short one's) find none.
+TEST(PlaceHeightTags, LongWordsTriedWhereTheirRingIsNotOverTheShortOnes) {
+  HeightTag tiny;
+  tiny.outline = {{0, 95}, {10, 95}, {10, 105}, {0, 105}};
+  tiny.at = {0, 100};
+  tiny.ends = {{0, 96}, {0, 104}};
+  tiny.toward = {1, 0};
+  std::vector<ScreenBox> bars;
+  for (int k = -10; k <= 10; ++k) {
+    const float y = 110.0f + 20.0f * static_cast<float>(k);
+    bars.push_back({-400, y, 600, y + 1});
+  }
+  const struct {
+    const char* name;
+    Vec long_size;
+    bool holds;
+    bool long_form;
+  } cases[] = {
+      {"shorter long words", {90, 8}, false, true},
+      {"taller and longer", {90, 24}, true, false},
+      {"as tall and longer", {90, 20}, true, false},
+  };
+  const std::vector<HeightTag> tags{tiny};
+  const std::vector<HeightEntry> steps{{{0, 0}, 0, "1/4\" step", false}};
+  const std::vector<Vec> sizes{{40, 20}};
+  const std::vector<Vec> anchors{tiny.at};
+  for (const auto& c : cases) {
+    EXPECT_EQ(tag_ring_holds(tiny, c.long_size.x, c.long_size.y, 40, 20), c.holds) << c.name;
+    const TagsAmong among{tags,
+                          steps,
+                          sizes,
+                          [&](std::size_t) { return c.long_size; },
+                          bars,
+                          anchors,
+                          {-400, -200, 600, 400}};
+    const TagsPlaced quick = place_height_tags(among);
+    EXPECT_EQ(quick, place_height_tags(among, true)) << c.name;
+    EXPECT_EQ(quick.long_form, std::vector<char>{c.long_form}) << c.name;
+    EXPECT_EQ(tag_search(tiny, false, bars, anchors, 40, 20).grade, 6) << c.name;
+  }
+}
+
 // Kitchen (A, oak) has a door to Den (C, oak) and one to Hall (B, a thinner floor), a door with
 // no heights noted and a doorwall; Hall has a door back; the stairs' door never counts.
 TEST(HeightTags, StepsFirstThenLevelDoorsInPlanOrder) {
