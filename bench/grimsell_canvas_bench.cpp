@@ -48,6 +48,7 @@
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/pointer.hpp"
 #include "grimsell/ui/text.hpp"
+#include "job/grid_testing.hpp"
 #include "job/product.hpp"
 #include "layout/rolls.hpp"
 #include "layout/samples_testing.hpp"
@@ -536,37 +537,10 @@ void CanvasFitAhead(benchmark::State& state) {
 }
 BENCHMARK(CanvasFitAhead)->DenseRange(0, 2)->ArgNames({"job"})->Unit(benchmark::kMillisecond);
 
-// Every door of the job with floor heights on both sides: every room floored with 3/4" oak, and
-// the other side of every door noted, one door in three level with it and the rest a step.
-void heights_on_every_door(job::Job& job) {
-  job::Product oak;
-  oak.name = "Oak";
-  oak.kind = job::ProductKind::boxed;
-  oak.thickness = *job::Thick::parse("3/4");
-  oak.underlayment = job::heights::Underlayment::none();
-  job.layout = job::Layout{};
-  job.layout->products = {oak};
-  int n = 0;
-  const auto noted = [&n] {
-    job::heights::Heights h;
-    h.other_side =
-        job::heights::Noted{std::nullopt, *job::Thick::parse(n++ % 3 == 0 ? "3/4" : "1/2")};
-    return h;
-  };
-  for (job::Section& section : job.sections)
-    for (job::Room& room : section.rooms)
-      if (room.openings)
-        for (job::Opening& o : *room.openings) o.heights = noted();
-  if (job.drawn)
-    for (job::DrawnRoom& room : *job.drawn)
-      if (room.doors)
-        for (job::DrawnDoor& d : *room.doors) d.heights = noted();
-}
-
 std::unique_ptr<plan::Editor> heights_editor(int which) {
   job::Job job =
       which == 0 ? bench_samples::sample_job("2026-06-22_whole-house") : bench::grid_job(which);
-  heights_on_every_door(job);
+  job::testing::heights_on_every_door(job);
   auto solved = solve::solve_with(job, job.values({}));
   if (!solved) return nullptr;
   return std::make_unique<plan::Editor>(

@@ -1,13 +1,16 @@
 // A measured job for tests and benchmarks: a grid of equal rooms, each with a door closet behind
 // it, a plain opening on its top wall and a door through its right wall into the next room. The
-// 10 x 6 grid is the big job the benchmarks time and the printing tests read.
+// 10 x 6 grid is the big job the benchmarks time and the printing tests read. Its doors can have
+// their floor heights noted, as the Heights view's tests and benchmarks want them.
 #pragma once
 
 #include <string>
 
 #include <fmt/core.h>
 
+#include "job/heights.hpp"
 #include "job/job.hpp"
+#include "job/product.hpp"
 
 namespace job::testing {
 
@@ -61,6 +64,33 @@ inline job::Job grid(int columns, int rows) {
         "marks": [{}], "rooms": [{}]}}]}})",
       marks, rooms);
   return job::Job::from_json(text).value();
+}
+
+// Every door of the job with floor heights on both sides: every room floored with 3/4" oak, and
+// the other side of every door noted, one door in three level with it and the rest a step.
+inline void heights_on_every_door(job::Job& job) {
+  job::Product oak;
+  oak.name = "Oak";
+  oak.kind = job::ProductKind::boxed;
+  oak.thickness = *job::Thick::parse("3/4");
+  oak.underlayment = job::heights::Underlayment::none();
+  job.layout = job::Layout{};
+  job.layout->products = {oak};
+  int n = 0;
+  const auto noted = [&n] {
+    job::heights::Heights h;
+    h.other_side =
+        job::heights::Noted{std::nullopt, *job::Thick::parse(n++ % 3 == 0 ? "3/4" : "1/2")};
+    return h;
+  };
+  for (job::Section& section : job.sections)
+    for (job::Room& room : section.rooms)
+      if (room.openings)
+        for (job::Opening& o : *room.openings) o.heights = noted();
+  if (job.drawn)
+    for (job::DrawnRoom& room : *job.drawn)
+      if (room.doors)
+        for (job::DrawnDoor& d : *room.doors) d.heights = noted();
 }
 
 }  // namespace job::testing

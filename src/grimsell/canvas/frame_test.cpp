@@ -1200,33 +1200,6 @@ TEST_F(CanvasFrames, ThePickedRoomsDrawingIsKeptUntilAnEditAnUndoOrAZoomChangesI
   EXPECT_NE(kept_as_made("one fewer"), zoomed);
 }
 
-// Every door of the job with floor heights on both sides, as the benchmarks note them: every room
-// floored with 3/4" oak, the other side of one door in three level with it and the rest a step.
-void canvas_frame_heights_everywhere(job::Job& job) {
-  job::Product oak;
-  oak.name = "Oak";
-  oak.kind = job::ProductKind::boxed;
-  oak.thickness = *job::Thick::parse("3/4");
-  oak.underlayment = job::heights::Underlayment::none();
-  job.layout = job::Layout{};
-  job.layout->products = {oak};
-  int n = 0;
-  const auto noted = [&n] {
-    job::heights::Heights h;
-    h.other_side =
-        job::heights::Noted{std::nullopt, *job::Thick::parse(n++ % 3 == 0 ? "3/4" : "1/2")};
-    return h;
-  };
-  for (job::Section& section : job.sections)
-    for (job::Room& room : section.rooms)
-      if (room.openings)
-        for (job::Opening& o : *room.openings) o.heights = noted();
-  if (job.drawn)
-    for (job::DrawnRoom& room : *job.drawn)
-      if (room.doors)
-        for (job::DrawnDoor& d : *room.doors) d.heights = noted();
-}
-
 // A frame's tags go where the plain search puts them (every search cell by cell, every step's
 // long words tried): over real plans crowded and not (the 60- and 240-room grids and the whole
 // house, every door's height noted), fitted, wheeled in and out and panned. The long words'
@@ -1261,7 +1234,7 @@ TEST_F(CanvasFrames, HeightTagsGoWhereThePlainSearchPutsThem) {
   std::size_t tried = 0;
   for (const auto& j : jobs) {
     job::Job job = j.job;
-    canvas_frame_heights_everywhere(job);
+    job::testing::heights_on_every_door(job);
     *editor = test_samples::editor_of(std::move(job));
     caches = Caches{};
     camera = Camera{};
