@@ -118,6 +118,12 @@ struct FitsAhead : ::testing::Test, test_views::HeldRunsWindow {
     opening(tab).made = *fit;
     return (*fit)->base.value.items.data();
   }
+  // The camera after a wheel notch in at the middle of the plan's pane, as the user zooms.
+  Camera wheeled_in() {
+    const ui::Rect pane = *v->pane_rect;
+    scroll({pane.min.x + pane.size.x / 2, pane.min.y + pane.size.y / 2}, 0, 1);
+    return v->camera;
+  }
   // The job open in the view, laid out and fitted at Normal text in a 1200 x 800 window, the
   // view's fit worker held from then on (a switch fits in its frame).
   void fitted_in(shared::Tab tab) {
@@ -272,9 +278,7 @@ TEST_F(FitsAhead, AResizeKeepsTheViewUntilItsFitComesAndAMovedViewLeavesIt) {
     display_width = 900;
     frame();
     ASSERT_TRUE(fit_held(c.tab));
-    const ui::Rect pane = *v->pane_rect;
-    scroll({pane.min.x + pane.size.x / 2, pane.min.y + pane.size.y / 2}, 0, 1);
-    const Camera zoomed = v->camera;
+    const Camera zoomed = wheeled_in();
     ASSERT_TRUE(zoomed.moved);
     if (c.tab == shared::Tab::Plan) {
       ASSERT_TRUE(making().run_held());
@@ -385,9 +389,7 @@ TEST_F(Refits, AViewMovedWhileItsRefitIsMadeStays) {
     refit(c.refit);
     frame();
     ASSERT_TRUE(fit_held(c.tab));
-    const ui::Rect pane = *v->pane_rect;
-    scroll({pane.min.x + pane.size.x / 2, pane.min.y + pane.size.y / 2}, 0, 1);
-    const Camera zoomed = v->camera;
+    const Camera zoomed = wheeled_in();
     ASSERT_TRUE(zoomed.moved);
     made_for(c.tab);
     frame();
