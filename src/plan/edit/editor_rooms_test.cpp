@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "plan/edit/editor.hpp"
@@ -495,6 +496,28 @@ TEST(LandMadeClear, ARoomLandsAWallFromItsNeighboursNeverFlush) {
     expect_a_wall_between(e, made);
     EXPECT_EQ(e.undo_steps.size(), 1u) << "the landing belongs to the step that made the room";
   }
+}
+
+TEST(MoveGroups, ANudgedMeasuredRoomLeavesEachRunningNumberShownOnce) {
+  Editor e = open(sample("2026-10-20_bsmt"));
+  // Each shown number by its section and sheet mark: the groups it is shown in.
+  const auto shown_in = [&] {
+    std::map<std::pair<std::string, std::string>, int> count;
+    for (const Group& g : e.plan.groups) {
+      for (const RunMark& m : g.marks) {
+        if (!m.hidden) ++count[{g.section, m.mark}];
+      }
+    }
+    return count;
+  };
+  const auto before = shown_in();
+  ASSERT_FALSE(before.empty());
+  ASSERT_EQ(e.move_groups({group_of(e, "FAM")}, 16, 0), std::nullopt);
+  // FAM now stands alone with the section's other numbers carried along for its pins; they
+  // stay shown only with the rooms they measure.
+  const Group& fam = e.plan.groups[group_of(e, "FAM")];
+  EXPECT_TRUE(std::ranges::any_of(fam.marks, [](const RunMark& m) { return m.carried; }));
+  EXPECT_EQ(shown_in(), before);
 }
 
 TEST(Duplicate, AFlightOfStairsIsCopiedAsStairs) {
