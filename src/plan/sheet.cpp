@@ -288,8 +288,11 @@ void split_alone(std::vector<Group>& groups, std::span<const job::RoomAt> placed
       if (at) {
         for (std::size_t k = 0; k < marks.size(); ++k) {
           if (marks[k].room || pinned[k] == i || (!pinned[k] && i == zero_room)) continue;
+          // The room it measures (or the zero's room) keeps the number and shows it: the copy
+          // carried here only pins, so it isn't drawn a second time out in the plan.
           one.marks.push_back(marks[k]);
           one.marks.back().carried = true;
+          one.marks.back().hidden = true;
         }
       }
       for (const StartMark& s : starts) {

@@ -6,7 +6,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "plan/edit/editor.hpp"
@@ -362,11 +364,11 @@ TEST(Duplicate, CopiesTakeTheNextNumbersAndLandTogetherClearOfEveryRoom) {
   EXPECT_EQ(made, (std::vector<std::string>{"D1", "D2"}));
   const job::DrawnRoom& den = (*e.job.drawn)[4];
   EXPECT_EQ(den.name, "Room 1");
-  // A foot right and down would lie on the Den: the two copies go on 11'0 right and 8 inches up
-  // together, right of the Den and on the Living room's and the Dining room's far walls.
-  EXPECT_EQ(den.corners[0], (job::CornerText{"12'0", "13'6"}));
-  EXPECT_EQ(den.holes->front()[0], (job::CornerText{"14'0", "19'8"}));
-  EXPECT_EQ((*e.job.drawn)[5].corners[0], (job::CornerText{"21'4", "18'0"})) << "the closet's copy";
+  // A foot right and down would lie on the Den: the two copies go on 11'4 right and 4 inches up
+  // together, a wall right of the Den and a wall past the Living room's and the Dining room's.
+  EXPECT_EQ(den.corners[0], (job::CornerText{"12'4", "13'10"}));
+  EXPECT_EQ(den.holes->front()[0], (job::CornerText{"14'4", "20'0"}));
+  EXPECT_EQ((*e.job.drawn)[5].corners[0], (job::CornerText{"21'8", "18'4"})) << "the closet's copy";
   const std::size_t copies[] = {group_of(e, "D1"), group_of(e, "D2")};
   EXPECT_FALSE(over::is_over(over::Floors::of(e.plan, copies), 0, 0));
   EXPECT_EQ(den.open, std::nullopt);
@@ -387,18 +389,18 @@ TEST(Duplicate, ACopyGoesToTheNearestClearSpotFromAFootOffItsRoom) {
     const char* picked;
     job::CornerText corner;  // the copy's first corner
   } cases[] = {
-      // 9'0 down clears the 12'0 x 10'0 room: nearer than 11'0 right.
-      {"alone", {box("A", "A", 0, 0, 12, 10)}, "A", {"1'0", "-10'0"}},
-      // B takes that spot's right end: a foot to the left as well clears both.
+      // 9'4 down leaves a 4 inch wall below the 12'0 x 10'0 room: nearer than 11'4 right.
+      {"alone", {box("A", "A", 0, 0, 12, 10)}, "A", {"1'0", "-10'4"}},
+      // B takes that spot's right end: 1'4 to the left as well leaves a wall to both.
       {"a room beside it",
        {box("A", "A", 0, 0, 12, 10), box("B", "B", 12, -8, 20, 10)},
        "A",
-       {"0'0", "-10'0"}},
+       {"-0'4", "-10'4"}},
       // The copy of a hole box is a room of its own ("Room 1"), so it can't stay on A.
       {"a hole box",
        {box("A", "A", 0, 0, 12, 10), box("H", "Hole", 2, 2, 5, 5)},
        "H",
-       {"3'0", "-3'0"}},
+       {"3'0", "-3'4"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -412,6 +414,110 @@ TEST(Duplicate, ACopyGoesToTheNearestClearSpotFromAFootOffItsRoom) {
     ASSERT_TRUE(e.undo());
     EXPECT_EQ(e.job.drawn->size(), c.rooms.size()) << "one Undo takes the copy back";
   }
+}
+
+// The outline bounds of a room on the plan, [x0, y0, x1, y1] in plan sixteenths.
+std::array<std::int64_t, 4> bounds_of(const Editor& e, const std::string& id) {
+  const RoomShape& r = e.plan.groups[group_of(e, id)].rooms.front();
+  std::array<std::int64_t, 4> b{r.outline[0].x, r.outline[0].y, r.outline[0].x, r.outline[0].y};
+  for (const View& p : r.outline) {
+    b[0] = std::min(b[0], p.x);
+    b[1] = std::min(b[1], p.y);
+    b[2] = std::max(b[2], p.x);
+    b[3] = std::max(b[3], p.y);
+  }
+  return b;
+}
+
+// How far the landed box stands from each other box: no nearer than a wall anywhere, and one
+// wall thickness from some room along a stretch of wall the two then share.
+void expect_a_wall_between(const Editor& e, const std::string& landed) {
+  const std::int64_t wall = e.plan.wall.v;
+  ASSERT_GT(wall, 0);
+  const auto m = bounds_of(e, landed);
+  bool shares = false;
+  for (const Group& g : e.plan.groups) {
+    const std::string& id = g.rooms.front().id;
+    if (id == landed) continue;
+    const auto o = bounds_of(e, id);
+    const std::int64_t gap_x = std::max(o[0] - m[2], m[0] - o[2]);
+    const std::int64_t gap_y = std::max(o[1] - m[3], m[1] - o[3]);
+    EXPECT_GE(std::max(gap_x, gap_y), wall) << landed << " stands nearer " << id << " than a wall";
+    shares = shares || (gap_x == wall && gap_y < 0) || (gap_y == wall && gap_x < 0);
+  }
+  EXPECT_TRUE(shares) << landed << " shares a wall with no room";
+}
+
+TEST(LandMadeClear, ARoomLandsAWallFromItsNeighboursNeverFlush) {
+  using testing::box;
+  const struct {
+    const char* name;
+    std::vector<job::DrawnRoom> rooms;
+    const char* copied;  // duplicated, or none for a box drawn over the first two rooms' wall
+    std::int64_t wall = 64;
+  } cases[] = {
+      {"a copy alone", {box("A", "A", 0, 0, 12, 10)}, "A"},
+      {"a copy beside a room", {box("A", "A", 0, 0, 12, 10), box("B", "B", 12, -8, 20, 10)}, "A"},
+      {"a box typed over two rooms",
+       {box("Living", "Living", 0, 0, 12, 12), box("Hall", "Hall", 12, 0, 24, 12)},
+       nullptr},
+      // Off the inch grid: the wall between is the setting to the sixteenth, not an inch over.
+      {"a box typed beside 4 1/2 inch walls",
+       {box("Living", "Living", 0, 0, 12, 12), box("Hall", "Hall", 12, 0, 24, 12)},
+       nullptr,
+       72},
+      {"a box typed between rooms",
+       {box("Living", "Living", 0, 0, 12, 12), box("Hall", "Hall", 12, 0, 24, 12),
+        box("Den", "Den", 0, -11, 24, 0)},
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    job::Job j;
+    j.drawn = c.rooms;
+    j.settings = job::settings::Settings{};
+    j.settings->wall = units::Length{c.wall};
+    Editor e = open(std::move(j));
+    ASSERT_EQ(e.plan.wall.v, c.wall);
+    std::string made;
+    if (c.copied) {
+      const std::vector<std::string> copies = e.duplicate({c.copied});
+      ASSERT_EQ(copies.size(), 1u);
+      made = copies.front();
+    } else {
+      // 12'0 x 11'6 at the middle of the first two rooms' shared wall, as the size box puts it.
+      const auto living = bounds_of(e, "Living");
+      const std::int64_t x = living[2] - 6 * 192, y = living[1] + 6 * 16;
+      const auto drawn = e.draw_rect(x, y, x + 12 * 192, y + 11 * 192 + 96);
+      ASSERT_TRUE(drawn);
+      made = *drawn;
+      e.land_made_clear({made});
+    }
+    expect_a_wall_between(e, made);
+    EXPECT_EQ(e.undo_steps.size(), 1u) << "the landing belongs to the step that made the room";
+  }
+}
+
+TEST(MoveGroups, ANudgedMeasuredRoomLeavesEachRunningNumberShownOnce) {
+  Editor e = open(sample("2026-10-20_bsmt"));
+  // Each shown number by its section and sheet mark: the groups it is shown in.
+  const auto shown_in = [&] {
+    std::map<std::pair<std::string, std::string>, int> count;
+    for (const Group& g : e.plan.groups) {
+      for (const RunMark& m : g.marks) {
+        if (!m.hidden) ++count[{g.section, m.mark}];
+      }
+    }
+    return count;
+  };
+  const auto before = shown_in();
+  ASSERT_FALSE(before.empty());
+  ASSERT_EQ(e.move_groups({group_of(e, "FAM")}, 16, 0), std::nullopt);
+  // FAM now stands alone with the section's other numbers carried along for its pins; they
+  // stay shown only with the rooms they measure.
+  const Group& fam = e.plan.groups[group_of(e, "FAM")];
+  EXPECT_TRUE(std::ranges::any_of(fam.marks, [](const RunMark& m) { return m.carried; }));
+  EXPECT_EQ(shown_in(), before);
 }
 
 TEST(Duplicate, AFlightOfStairsIsCopiedAsStairs) {
