@@ -794,6 +794,43 @@ TEST_F(OnPlan, TheMovingWordsNameTheRoomsTheMoveLandsTheRoomsMovingWithItAndTheS
   }
 }
 
+TEST_F(OnPlan, TheMovingWordsFollowTheSnapWithItsHints) {
+  const plan::pick::RoomRef dining = room("Dining");
+  struct Case {
+    const char* what;
+    std::uint8_t kind;
+    std::optional<std::string> shared_name;
+    std::optional<std::string> gap_name;
+    bool shared_on_release;
+    std::string words;
+  };
+  const Case cases[] = {
+      {"wall shared", 2, {}, {}, false, "Wall shared with Living. Hold Ctrl: no wall."},
+      {"floor to floor, a wall on offer",
+       8,
+       {},
+       {},
+       true,
+       "No wall: floor to floor with Living. Let go of Ctrl: wall shared."},
+      {"lined up across a gap", 7, {}, "Den", false, "Lined up with Living. 1'0 gap to Den."},
+      {"floor to floor, a room to join across a gap", 8, "Living", "Den", false,
+       "No wall: floor to floor with Living. Wall shared with Living. 1'0 gap to Den."},
+      {"lined up, nothing more", 7, {}, {}, false, "Lined up with Living"},
+  };
+  for (const Case& c : cases) {
+    drag::Rooms moving;
+    moving.groups = {dining.first};
+    moving.snap.kind = c.kind;
+    moving.snap.name = "Living";
+    moving.snap.shared_name = c.shared_name;
+    moving.snap.gap_name = c.gap_name;
+    moving.snap.gap = 192;
+    moving.snap.shared_on_release = c.shared_on_release;
+    moving.seen = drag::Rooms::Seen{16, 0, {}};
+    EXPECT_EQ(moving_status(plan(), moving.groups, dining, &moving), c.words) << c.what;
+  }
+}
+
 TEST_F(OnPlan, EachDragShowsItsOwnPointer) {
   const auto wall = [](plan::View a, plan::View b) {
     drag::WallMove d;

@@ -1,6 +1,7 @@
 #include "grimsell/canvas/rooms_drag.hpp"
 
 #include "app/words.hpp"
+#include "grimsell/canvas/rooms_hint.hpp"
 #include "grimsell/canvas/start_marks.hpp"
 #include "grimsell/canvas/words.hpp"
 #include "plan/edit/editor.hpp"
@@ -76,8 +77,18 @@ std::string moving_status(const plan::Plan& plan, std::span<const std::size_t> g
     said.push_back("Moves with " + app::jobs::listed_words(with) + ": " +
                    (with.size() == 1 ? "it's picked too." : "they're picked too."));
   if (drag)
-    if (auto snap = snap_words(drag->snap.kind, drag->snap.name, plan.wall.v))
-      said.push_back(std::move(*snap));  // no room hints yet to follow the snap's words
+    if (auto snap = snap_words(drag->snap.kind, drag->snap.name, plan.wall.v)) {
+      // The hints say how to get the other join (Ctrl held or let go) or how far the next room
+      // is: a user reading the status line needs them as much as the chip beside the pointer.
+      const std::vector<std::string> hints = rooms_hint(drag->snap.kind, drag->snap);
+      if (hints.empty()) {
+        said.push_back(std::move(*snap));
+      } else {
+        std::string line = std::move(*snap);
+        for (const std::string& h : hints) line += ". " + h;
+        said.push_back(line + '.');
+      }
+    }
   std::string out;
   for (const std::string& s : said) {
     if (!out.empty()) out += ' ';

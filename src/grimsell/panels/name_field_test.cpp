@@ -6,6 +6,7 @@
 // the name still being typed.
 #include "grimsell/canvas/camera.hpp"
 #include "grimsell/shared/refusal.hpp"
+#include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
@@ -143,6 +144,24 @@ TEST_F(NameField, ANameTypedGoesInAsOneRenameStepHoweverTheKeyboardLeaves) {
     frame();
     EXPECT_EQ(steps(), before + 1);
   }
+}
+
+// The name is the panel's only field: Tab puts the name in and leaves the field, and never comes
+// round to it with its text selected, which what is typed next would replace.
+TEST_F(NameField, TabPutsTheNameInAndNeverComesBackToTheField) {
+  type_name("Z");
+  press(ui::Key::Tab);
+  frame();
+  frame();
+  EXPECT_EQ(name_of(first), "Z");
+  const ui::Drawn* field = find(ui::Role::Field, "Room name");
+  ASSERT_NE(field, nullptr);
+  EXPECT_FALSE(field->state.focused && ui::typing()) << "the field holds no keyboard";
+  type("hr");
+  frame();
+  EXPECT_EQ(name_of(first), "Z");
+  EXPECT_EQ(field_text(first), "Z");
+  EXPECT_FALSE(v->rename_pending);
 }
 
 TEST_F(NameField, EscapeABlankNameOrTheSameNameRenamesNothing) {

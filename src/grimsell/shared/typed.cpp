@@ -17,7 +17,15 @@ TypedKeys take_typed_keys() {
   const auto all = events.all();
   for (std::size_t i = 0; i < all.size(); ++i) {
     const ui::Event& e = all[i];
-    if (e.consumed || e.mods.ctrl || e.mods.super) continue;
+    if (e.consumed) continue;
+    // Ctrl+A in an entry is the entry's, never Select all on the plan behind it.
+    if (e.kind == ui::Event::Kind::Press && ui::matches(ui::typed('a', ui::ctrl), e)) {
+      taken.text.clear();
+      taken.emptied = true;
+      out.push_back(i);
+      continue;
+    }
+    if (e.mods.ctrl || e.mods.super) continue;
     if (e.kind == ui::Event::Kind::Text) {
       taken.text += e.typed;
     } else {
@@ -27,6 +35,10 @@ TypedKeys take_typed_keys() {
   }
   for (const std::size_t i : out) events.consume(i);
   return taken;
+}
+
+void empty_typed(std::string& text, const TypedKeys& taken) {
+  if (taken.emptied) text.clear();
 }
 
 bool kept_typed(char32_t c) { return !(c < 32 || (c >= 127 && c <= 159)); }

@@ -25,10 +25,16 @@ namespace grimsell {
 struct TypedKeys {
   std::u32string text;
   std::vector<std::pair<ui::Key, bool>> keys;
+  // Ctrl+A came: the entry's text so far goes, and `text` is what was typed after it, as in a
+  // text box whose whole text, selected, is typed over.
+  bool emptied = false;
 };
 // Takes them: every press without Ctrl (or the desktop's key) and every character, in order, out
-// of the frame, so that nothing later in it sees them.
+// of the frame, so that nothing later in it sees them; and Ctrl+A, the entry's own.
 TypedKeys take_typed_keys();
+// The entry's text as the frame's keys leave it before their characters are added: emptied by
+// a Ctrl+A among them.
+void empty_typed(std::string& text, const TypedKeys& taken);
 
 // Whether an entry keeps a character typed into it: all but the control characters (below 32,
 // and 127 to 159). A letter or a minus sign dropped on the way would make "1a2" a 12 and "-3" a

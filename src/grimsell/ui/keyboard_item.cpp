@@ -157,7 +157,12 @@ std::optional<Layer::TabStop> tab_target(const std::vector<Layer::TabStop>& stop
   if (panel.empty()) return std::nullopt;
   const std::size_t n = panel.size();
   for (std::size_t i = 0; i < n; ++i)
-    if (panel[i]->id == move.from) return *panel[(i + (move.backward ? n - 1 : 1)) % n];
+    if (panel[i]->id == move.from) {
+      // A panel's only field: Tab leaves it rather than coming round to it with its text
+      // selected, which the next character would type over.
+      if (n == 1) return std::nullopt;
+      return *panel[(i + (move.backward ? n - 1 : 1)) % n];
+    }
   const Rect& from = move.from_rect;
   const auto middle = [](const Rect& r) { return r.min.y + r.size.y / 2.0f; };
   const auto after = [&](const Rect& r) {

@@ -49,6 +49,7 @@ std::optional<plan::Refused> typed_set_wall(plan::Editor& editor, const Editing&
 // The size box: its characters, then Backspace, Escape and Enter, the later of the last two in
 // the frame ending it.
 void typed_size_box(Viewer& v, const TypedKeys& taken) {
+  empty_typed(v.sizing->typed, taken);
   for (const char32_t c : taken.text)
     if (kept_typed(c)) ui::append_utf8(v.sizing->typed, c);
   std::optional<bool> enter;  // the frame's ending: Enter, else Escape
@@ -95,10 +96,13 @@ void typed_wall(Viewer& v, const TypedKeys& taken) {
     return;
   }
   bool corner_asked = false;
+  empty_typed(e.typed, taken);
   for (const char32_t c : taken.text) {
-    if (c == U'f' || c == U'F') {
+    // F and P are commands only before a length is begun: after it they are its text, so that
+    // "12 ft" reads as 12 feet and never flips the wall's end on the way.
+    if (e.typed.empty() && (c == U'f' || c == U'F')) {
       e.moves_end = !e.moves_end;
-    } else if (c == U'p' || c == U'P') {
+    } else if (e.typed.empty() && (c == U'p' || c == U'P')) {
       corner_asked = true;
     } else if (kept_typed(c)) {
       ui::append_utf8(e.typed, c);
@@ -163,6 +167,7 @@ void typed_wall(Viewer& v, const TypedKeys& taken) {
 }  // namespace
 
 void Viewer::door_keys(const TypedKeys& taken) {
+  empty_typed(*door_typed, taken);
   for (const char32_t c : taken.text)
     if (kept_typed(c)) ui::append_utf8(*door_typed, c);
   bool commit = false;
@@ -224,6 +229,7 @@ void Viewer::door_keys(const TypedKeys& taken) {
 
 void Viewer::flight_keys(const TypedKeys& taken) {
   FlightField& f = *flight_field;
+  empty_typed(f.typed, taken);
   for (const char32_t c : taken.text)
     if (kept_typed(c)) ui::append_utf8(f.typed, c);
   bool commit = false;

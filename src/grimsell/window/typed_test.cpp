@@ -799,5 +799,97 @@ TEST_F(Typed, CarpetOffForTheJobLeavesTheSeamsView) {
   EXPECT_EQ(steps(), before + 1);
 }
 
+// Ctrl+A empties the open entry, as a text box's whole text selected and typed over, and is the
+// entry's own: it never picks every room behind it, which would close the typed wall.
+TEST_F(Typed, CtrlAEmptiesEveryEntryAndWhatFollowsIsItsText) {
+  const struct {
+    const char* entry;
+    std::function<void(Typed&)> open;
+    std::function<std::string(Typed&)> text;
+  } cases[] = {
+      {"typed wall", [](Typed& t) { t.type_wall("Dining", 0); },
+       [](Typed& t) {
+         return t.v->editing && t.v->editing->wall ? t.v->editing->typed : "(closed)";
+       }},
+      {"size box", [](Typed& t) { t.v->sizing = Sizing{}; },
+       [](Typed& t) { return t.v->sizing ? t.v->sizing->typed : "(closed)"; }},
+      {"door",
+       [](Typed& t) {
+         t.v->door_pick = DoorPick{"Living", "Living", 0, 0, true, false};
+         t.v->door_typed = "";
+       },
+       [](Typed& t) { return t.v->door_typed.value_or("(closed)"); }},
+      {"stairs",
+       [](Typed& t) {
+         t.v->flight_field = FlightField{"S1", "", 3};
+       },
+       [](Typed& t) { return t.v->flight_field ? t.v->flight_field->typed : "(closed)"; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    c.open(*this);
+    const std::vector<std::string> picked = v->selection.ids();
+    for (const char ch : std::string_view("abc")) type(std::string(1, ch));
+    feed_key(Key::A, ui::ctrl);
+    frame();
+    EXPECT_EQ(c.text(*this), "");
+    for (const char ch : std::string_view("12'")) type(std::string(1, ch));
+    EXPECT_EQ(c.text(*this), "12'");
+    EXPECT_EQ(v->selection.ids(), picked) << "Ctrl+A picked nothing";
+    // In one frame: what came before Ctrl+A goes, what came after stays.
+    feed_text("9");
+    feed_key(Key::A, ui::ctrl);
+    feed_text("3");
+    frame();
+    EXPECT_EQ(c.text(*this), "3");
+    v->editing.reset();
+    v->sizing.reset();
+    v->door_typed.reset();
+    v->flight_field.reset();
+    v->door_pick.reset();
+    v->selection.clear();
+    frame();
+  }
+}
+
+// Once a length is begun, F and P are its text and the reader takes the unit words: "12 ft" is
+// twelve feet, never a flip of the wall's end and a "12 t" refused. On an empty entry they are
+// still the flip and the added corner.
+TEST_F(Typed, LettersAfterALengthIsBegunAreItsTextAndTheUnitWordsRead) {
+  const struct {
+    const char* typed;
+    std::int64_t length;
+  } cases[] = {
+      {"12 ft", 12 * 192},           {"12 feet", 12 * 192}, {"96 in", 8 * 192},
+      {"10 ft 6 in", 10 * 192 + 96}, {"9 FT", 9 * 192},     {"8 foot", 8 * 192},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    type_wall("Dining", 0);
+    const bool moves_end = v->editing->moves_end;
+    const std::size_t n = corners("Dining").size();
+    v->message.reset();
+    for (const char ch : std::string_view(c.typed)) type(std::string(1, ch));
+    EXPECT_EQ(v->editing->typed, c.typed);
+    feed_key(Key::Enter);
+    frame();
+    EXPECT_EQ(v->message, std::nullopt);
+    EXPECT_EQ(wall_length("Dining", 0), c.length);
+    EXPECT_EQ(v->editing->moves_end, moves_end) << "the wall's end never flipped";
+    EXPECT_EQ(corners("Dining").size(), n) << "no corner added";
+    while (steps() > 0) ed().undo();
+    v->selection.clear();
+    frame();
+  }
+  type_wall("Dining", 0);
+  const bool moves_end = v->editing->moves_end;
+  const std::size_t n = corners("Dining").size();
+  type("f");
+  EXPECT_NE(v->editing->moves_end, moves_end) << "F on an empty entry flips the end";
+  EXPECT_EQ(v->editing->typed, "");
+  type("p");
+  EXPECT_EQ(corners("Dining").size(), n + 1) << "P on an empty entry adds a corner";
+}
+
 }  // namespace
 }  // namespace grimsell

@@ -111,16 +111,19 @@ bool Viewer::walls_keys() {
   }
   // 5. Everything without Ctrl is the tool's.
   const TypedKeys taken = take_typed_keys();
-  // 6. The characters, in order.
+  empty_typed(walls_keys_box(*walls), taken);
+  // 6. The characters, in order. A, C and F are commands only while the box is empty: once a
+  // length is begun they are its text, so that "12 ft" is read as 12 feet.
   for (const char32_t c : taken.text) {
     if (!walls) break;
+    const bool begun = !walls_keys_box(*walls).empty();
     if (c == U'?') {
       keys_open = true;
-    } else if (c == U'A' || c == U'a') {
+    } else if (!begun && (c == U'A' || c == U'a')) {
       walls_angled();
-    } else if (c == U'C' || c == U'c') {
+    } else if (!begun && (c == U'C' || c == U'c')) {
       walls_close();
-    } else if (c == U'F' || c == U'f') {
+    } else if (!begun && (c == U'F' || c == U'f')) {
       walls_fix(false, 0);
     } else if (kept_typed(c)) {
       // The other letters go into the box too, so that a length typed wrong ("1o'6") is refused

@@ -273,6 +273,46 @@ TEST_F(WallsKeys, EnterPutsTheOfferThenTheOffsetStartThenTheFixThenTheWall) {
   EXPECT_FALSE(v->walls->pair);
 }
 
+// A, C and F are the tool's commands only while the box is empty: once a length is begun they
+// are its text, so the unit words read ("12 ft", "12 inches" and its c), and Ctrl+A empties the
+// box as it does a text box.
+TEST_F(WallsKeys, LettersAfterALengthIsBegunAreItsTextAndCtrlAEmptiesTheBox) {
+  const Point s = default_start(plan());
+  input("", {ui::Key::Enter});
+  ASSERT_EQ(corners(), (std::vector<Point>{s})) << said();
+  const struct {
+    const char* typed;
+    ui::Key way;
+    Point to;
+  } cases[] = {
+      {"12 ft", ui::Key::Right, {s.x + 12 * 192, s.y}},
+      {"6 feet", ui::Key::Down, {s.x + 12 * 192, s.y - 6 * 192}},
+      {"144 inches", ui::Key::Left, {s.x, s.y - 6 * 192}},
+      {"3 FOOT", ui::Key::Up, {s.x, s.y - 3 * 192}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    for (const char ch : std::string_view(c.typed)) input(std::string(1, ch));
+    EXPECT_EQ(v->walls->typed, c.typed);
+    EXPECT_FALSE(v->walls->fixing);
+    EXPECT_FALSE(v->walls->pair);
+    EXPECT_FALSE(v->walls->closing_one_more);
+    input("", {c.way, ui::Key::Enter});
+    EXPECT_EQ(corners().back(), c.to) << said();
+  }
+  input("9x");
+  input("", {ui::Key::A}, ui::ctrl);
+  EXPECT_EQ(v->walls->typed, "");
+  feed_text("7");
+  feed_key(ui::Key::A, ui::ctrl);
+  feed_text("2'");
+  frame();
+  EXPECT_EQ(v->walls->typed, "2'");
+  input("", {ui::Key::Escape});
+  input("a");
+  EXPECT_TRUE(v->walls->pair) << "A on an empty box still starts an angled wall";
+}
+
 TEST_F(WallsKeys, TypedWallsClosedByCOrLandingOnTheStartAreOneUndoStep) {
   const struct {
     const char* how;
