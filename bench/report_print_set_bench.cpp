@@ -88,6 +88,15 @@
 // at 60 rooms. Filed in cells sized to the lines, a test takes 2 at both sizes. The spots beside
 // a piece gather what may stand by them from the squares near the piece, not the whole plan.
 //
+// Then, checked build, pinned likewise, by turns with the load between 8 and 22 (medians of five
+// prints each; bench/README.md gives the cold figures and the pages):
+//                        60 rooms   240 rooms   pages (60/240)
+//   before, warm            440       2,118       13 / 103
+//   after, warm             506       2,057       13 / 43
+// Each page of a cut plan over several pages keeps room for its own sizes note, not the whole
+// roll's: the 240-room cut plan takes 20 pages, not 80. The 60-room seam plan draws 16 times
+// where it drew 14, its closet pieces naming their cuts by number.
+//
 // "warm" is the usual case: the background layout has already asked the same question, so the
 // layout search is answered by the cache of recent layouts; "cold" forgets the cache first, so
 // every print runs the whole search. The counters give the pages and the PDF's size, and, from

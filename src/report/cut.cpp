@@ -182,34 +182,33 @@ CutList cut_list(const layout::Layout& layout) {
   return list;
 }
 
-std::vector<std::pair<Length, Length>> windows(const CutList& list, Length window) {
+Length window_end(const CutList& list, Length from, Length window) {
   constexpr std::int64_t foot = 192;
-  const std::int64_t total = list.length.v;
-  const std::int64_t w = std::max(window.v, foot);
-  if (total <= 0) return {};
-  if (w >= total) return {{Length{}, list.length}};
-  std::vector<std::pair<Length, Length>> out;
-  std::int64_t start = 0;
-  std::int64_t limit = w;
-  for (;;) {
-    // End at a drop's start where one falls in reach, so a drop is drawn whole where it can be.
-    std::optional<std::int64_t> end;
-    for (const CutGroup& group : list.groups) {
-      const std::int64_t at = group.start.v;
-      if (at > start && at <= limit && (!end || at > *end)) end = at;
-    }
-    if (!end) {
-      const std::int64_t whole = limit / foot * foot;  // limit is positive here
-      end = whole > start ? whole : limit;
-    }
-    out.emplace_back(Length{start}, Length{*end});
-    start = *end;
-    limit = sat_add(start, w);
-    if (limit >= total) {
-      out.emplace_back(Length{start}, list.length);
-      return out;
-    }
+  const std::int64_t start = from.v;
+  const std::int64_t limit = sat_add(start, std::max(window.v, foot));
+  if (limit >= list.length.v) return list.length;
+  // End at a drop's start where one falls in reach, so a drop is drawn whole where it can be.
+  std::optional<std::int64_t> end;
+  for (const CutGroup& group : list.groups) {
+    const std::int64_t at = group.start.v;
+    if (at > start && at <= limit && (!end || at > *end)) end = at;
   }
+  if (!end) {
+    const std::int64_t whole = limit / foot * foot;  // limit is positive here
+    end = whole > start ? whole : limit;
+  }
+  return Length{*end};
+}
+
+std::vector<std::pair<Length, Length>> windows(const CutList& list, Length window) {
+  if (list.length.v <= 0) return {};
+  std::vector<std::pair<Length, Length>> out;
+  for (Length start{}; start < list.length;) {
+    const Length end = window_end(list, start, window);
+    out.emplace_back(start, end);
+    start = end;
+  }
+  return out;
 }
 
 std::vector<HatchLine> hatch(std::pair<Length, Length> xs, std::pair<Length, Length> ys,

@@ -113,6 +113,9 @@ CutList cut_list(const layout::Layout& layout);
 // reach, else at a whole foot: together they cover 0 to the roll length without gap or overlap.
 // None for a roll length of 0 or less. One per stretch, as long as the roll asks: no cap.
 std::vector<std::pair<Length, Length>> windows(const CutList& list, Length window);
+// Where the window that starts at `from` ends, as `windows` ends it: the roll's length when the
+// rest of the roll is in reach.
+Length window_end(const CutList& list, Length from, Length window);
 
 // One hatch line: its first end (x0, y0) and its second (x1, y1).
 struct HatchLine {

@@ -66,7 +66,15 @@ std::expected<Page, std::string> Ctx::cut_page(pdf::Document& document, const Cu
                                                const cut::CutList& list, const CutPrep& prep,
                                                const CutPage& part, std::size_t page_number,
                                                std::size_t page_count) {
-  const PageFrame& frame = prep.frame;
+  // A page that keeps room for its own note alone has its own frame, and its windows and their
+  // figures are drawn in its box.
+  std::optional<CutPrep> own;
+  if (part.frame) {
+    own = prep;
+    own->frame = *part.frame;
+  }
+  const CutPrep& paged = own ? *own : prep;
+  const PageFrame& frame = paged.frame;
   std::expected<pdf::Surface*, std::string> started =
       start(document, frame.page_width, frame.page_height);
   if (!started) return std::unexpected(started.error());
@@ -108,8 +116,8 @@ std::expected<Page, std::string> Ctx::cut_page(pdf::Document& document, const Cu
                    frame.content_y + 16.0f,
                    s,
                    roll};
-    roll_window(surface, list, prep, w.index, {w.a, w.b}, {w.x, w.top});
-    for (Stretch& f : drop_figures(surface, list, prep, w.index, {w.a, w.b}, {w.x, w.top})) {
+    roll_window(surface, list, paged, w.index, {w.a, w.b}, {w.x, w.top});
+    for (Stretch& f : drop_figures(surface, list, paged, w.index, {w.a, w.b}, {w.x, w.top})) {
       stretches.push_back(f);
     }
   }

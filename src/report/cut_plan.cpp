@@ -205,10 +205,20 @@ CutPrep Ctx::cut_prep(const cut::CutList& list, const std::optional<std::string>
     fitted = slack_search(notes);
   }
 
-  // A roll over several pages: each page names only the sizes of the cuts it draws. Its note is
-  // never longer than the whole one its frame keeps room for.
+  // A roll over several pages: each page names only the sizes of the cuts it draws, and keeps
+  // room for that note alone, so a long note of the whole roll doesn't shorten every page.
   if (notes.size() > o && fitted.pages.size() > 1) {
-    for (CutPage& page : fitted.pages) {
+    const float s = cut_scale(fitted.inches);
+    const std::size_t per_page = std::max<std::size_t>(fitted.pages.front().windows.size(), 1);
+    const auto lines_of = [&](const std::vector<std::string>& with) {
+      std::vector<std::string> lines;
+      for (const std::string& note : with)
+        for (std::string& l : wrap(note, look->paper_small, fitted.frame.content_width))
+          lines.push_back(std::move(l));
+      return lines;
+    };
+    // The pattern note, then the sizes of the cuts the windows draw.
+    const auto own_notes = [&](const CutPage& page) {
       std::vector<std::pair<const cut::CutGroup*, const cut::Slot*>> here;
       for (const auto& pair : in_order) {
         const cut::CutGroup& drop = *pair.first;
@@ -219,14 +229,70 @@ CutPrep Ctx::cut_prep(const cut::CutList& list, const std::optional<std::string>
           here.push_back(pair);
       }
       std::vector<std::string> own(notes.begin(), notes.begin() + static_cast<std::ptrdiff_t>(o));
-      const std::vector<std::string> texts = sizeless(here, cut_scale(fitted.inches));
+      const std::vector<std::string> texts = sizeless(here, s);
       if (!texts.empty()) own.push_back(fmt::format("Sizes: {}.", fmt::join(texts, " \u00B7 ")));
-      std::vector<std::string> lines;
-      for (const std::string& note : own)
-        for (std::string& l : wrap(note, look->paper_small, fitted.frame.content_width))
-          lines.push_back(std::move(l));
-      if (lines.size() <= fitted.frame.notes.size()) page.notes = std::move(lines);
+      return own;
+    };
+    const auto frame_for = [&](const std::vector<std::string>& with) {
+      PageFrame f = page_frame_with(false, with, trims, legend, probe_head, false);
+      f.content_y += 16.0f;
+      f.content_height = f.content_height - 16.0f + fitted.slack;
+      return f;
+    };
+    // Up to `per_page` windows from `from`, each as long as the frame's box takes.
+    const auto deal = [&](Length from, const PageFrame& f, std::size_t& index) {
+      CutPage page;
+      const Length limit{
+          f.content_height > 22.0f ? geom::exact::floor_i64((f.content_height - 22.0f) / s) : 0};
+      while (page.windows.size() < per_page && from < list.length) {
+        const Length end = cut::window_end(list, from, limit);
+        page.windows.push_back({index++, {from, end}});
+        from = end;
+      }
+      return page;
+    };
+
+    std::vector<CutPage> pages;
+    std::size_t index = 0;
+    for (Length from{}; from < list.length;) {
+      // Keep room for the note the page's windows ask. Shorter windows never ask more, so a
+      // second pass fits; the passes after try the room of the note printed, which may let the
+      // windows run further. The page that fits and reaches furthest is kept; should none fit,
+      // the page keeps room for the whole roll's note.
+      std::vector<std::string> kept(notes.begin(), notes.begin() + static_cast<std::ptrdiff_t>(o));
+      std::optional<CutPage> settled;
+      std::size_t settled_next = index;
+      for (int pass = 0; pass < 4; ++pass) {
+        PageFrame f = frame_for(kept);
+        std::size_t next = index;
+        CutPage page = deal(from, f, next);
+        std::vector<std::string> own = own_notes(page);
+        std::vector<std::string> lines = lines_of(own);
+        if (lines.size() <= f.notes.size() &&
+            (!settled || next > settled_next ||
+             page.windows.back().second.second > settled->windows.back().second.second)) {
+          const bool exact = lines.size() == f.notes.size();
+          page.notes = std::move(lines);
+          page.frame = std::move(f);
+          settled = std::move(page);
+          settled_next = next;
+          if (exact) break;
+        }
+        kept = std::move(own);
+      }
+      if (settled) index = settled_next;
+      if (!settled) {
+        std::size_t next = index;
+        CutPage page = deal(from, fitted.frame, next);
+        std::vector<std::string> lines = lines_of(own_notes(page));
+        if (lines.size() <= fitted.frame.notes.size()) page.notes = std::move(lines);
+        index = next;
+        settled = std::move(page);
+      }
+      from = settled->windows.back().second.second;
+      pages.push_back(std::move(*settled));
     }
+    fitted.pages = std::move(pages);
   }
 
   CutPrep prep;

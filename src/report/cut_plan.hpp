@@ -25,6 +25,9 @@ struct CutPage {
   // The note lines this page prints in place of its frame's, when the roll's sizes note names
   // cuts that other pages draw: its own cuts' sizes alone, in the room the whole note keeps.
   std::optional<std::vector<std::string>> notes{};
+  // The page's own frame when its notes keep less room than the roll's whole note: its content
+  // box runs down to the notes it prints, and its windows are as long as that box takes.
+  std::optional<PageFrame> frame{};
   friend bool operator==(const CutPage&, const CutPage&) = default;
 };
 

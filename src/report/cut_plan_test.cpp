@@ -7,6 +7,7 @@
 #include <ranges>
 #include <set>
 
+#include "geom/exact.hpp"
 #include "report/ctx.hpp"
 #include "report/ctx_test_util.hpp"
 #include "report/cut.hpp"
@@ -207,10 +208,53 @@ TEST_F(CutPlan, ARollOverSeveralPagesNamesOnEachOnlyTheSizesOfTheCutsItDraws) {
   };
   CutPage whole = prep.pages[1];
   whole.notes.reset();
+  whole.frame.reset();
   EXPECT_EQ(card_top(prep.pages[1], prep), card_top(whole, prep));
   TRACK.clear();
   ctx.fonts->texts.clear();
   ctx.fonts->boxes.clear();
+}
+
+// 240 drops of 12'6, each with a fill cut too small for its size, as the benchmarks' big grid
+// cuts its closets: the whole roll's sizes note would leave each page room for three drops.
+// Each page keeps room for its own note only, so its windows run down to that note.
+TEST_F(CutPlan, EachPageOfALongRollKeepsRoomForItsOwnSizesNoteOnly) {
+  cut::CutList list = plan_roll_of(std::vector<std::int64_t>(240, 150 * 16));
+  for (cut::CutGroup& g : list.groups) {
+    cut::Slot small = slot(fmt::format("{}.2", g.number), 100, g.start.v + 100, 64, 64);
+    small.nested = true;
+    g.slots.push_back(small);
+  }
+  const CutPrep prep = ctx.cut_prep(list, std::nullopt);
+  ASSERT_GT(prep.pages.size(), 1u);
+  const auto limit_of = [&](const PageFrame& f) {
+    return std::max<std::int64_t>(geom::exact::floor_i64((f.content_height - 22.0f) / prep.scale),
+                                  plan_ft);
+  };
+  const std::size_t per_page = prep.pages.front().windows.size();
+  const std::size_t whole_note_pages =
+      (cut::windows(list, Length{limit_of(prep.frame)}).size() + per_page - 1) / per_page;
+  EXPECT_LT(prep.pages.size() * 3, whole_note_pages) << "the whole note on every page";
+
+  std::size_t index = 0;
+  Length at{};
+  for (const CutPage& page : prep.pages) {
+    ASSERT_TRUE(page.frame);
+    ASSERT_TRUE(page.notes);
+    // The room kept is the note printed, give or take a line the windows' ends decide.
+    EXPECT_LE(page.notes->size(), page.frame->notes.size());
+    EXPECT_LE(page.frame->notes.size(), page.notes->size() + 1);
+    EXPECT_GT(page.frame->content_height, prep.frame.content_height);
+    EXPECT_EQ(page.frame->content_y, prep.frame.content_y);
+    for (const auto& [i, w] : page.windows) {
+      EXPECT_EQ(i, index++);
+      EXPECT_EQ(w.first, at);
+      EXPECT_LE(w.second.v - w.first.v, limit_of(*page.frame)) << "a window outruns its page";
+      at = w.second;
+    }
+  }
+  EXPECT_EQ(at, list.length);
+  EXPECT_EQ(prep.windows, index);
 }
 
 TEST_F(CutPlan, ContinuesWidensTheLabelColumnOnlyWhenADropOutrunsTheWindow) {

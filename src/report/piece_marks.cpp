@@ -640,6 +640,35 @@ struct Run {
   }
 };
 
+// A drop's roll: the stretch of the layout's drops it lies in. A merged layout runs its rolls'
+// drops on one after another, each roll's starting again from its head, so a roll ends where a
+// drop doesn't start where the one before it ends.
+std::pair<std::size_t, std::size_t> roll_of(const layout::Layout& layout, std::size_t at) {
+  const auto next = [&](std::size_t i) {
+    return layout.groups[i].start.v ==
+           geom::exact::sat_add(layout.groups[i - 1].start.v, layout.groups[i - 1].length.v);
+  };
+  std::size_t first = at, last = at + 1;
+  while (first > 0 && next(first)) --first;
+  while (last < layout.groups.size() && next(last)) ++last;
+  return {first, last};
+}
+
+// "from the {figure} cut", or, where another drop of its roll has the same figure and so the
+// figure names neither, "from cut {number}" with the drop's number on its roll, as the work
+// order and the screen count them.
+std::string from_words(const layout::Layout& layout, const layout::Group& group) {
+  const std::string figure = group.figure();
+  const auto at = static_cast<std::size_t>(&group - layout.groups.data());
+  if (at >= layout.groups.size()) return fmt::format("from the {} cut", figure);
+  const auto [first, last] = roll_of(layout, at);
+  for (std::size_t i = first; i < last; ++i) {
+    if (i != at && layout.groups[i].figure() == figure)
+      return fmt::format("from cut {}", at - first + 1);
+  }
+  return fmt::format("from the {} cut", figure);
+}
+
 }  // namespace
 
 Big Big::of(const layout::Layout& layout, layout::PieceKey key) {
@@ -651,7 +680,7 @@ Big Big::of(const layout::Layout& layout, layout::PieceKey key) {
                         layout.rooms[r].pieces[p].width < layout.settings.values.min_piece;
     return {narrow ? Kind::Sliver : Kind::Nothing, {}};
   }
-  if (drop->nested) return {Kind::From, fmt::format("from the {} cut", drop->group->figure())};
+  if (drop->nested) return {Kind::From, from_words(layout, *drop->group)};
   return {Kind::Figure, drop->group->figure()};
 }
 

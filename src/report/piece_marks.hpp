@@ -74,8 +74,10 @@ using TextTry = std::vector<TextLine>;
 // What a piece's label says of its cut.
 struct Big {
   enum class Kind : std::uint8_t {
-    Figure,   // the piece is one of its cut's own slots: `text` is the cut's big figure
-    From,     // nested in another slot's leftover: `text` is "from the {figure} cut"
+    Figure,  // the piece is one of its cut's own slots: `text` is the cut's big figure
+    // Nested in another slot's leftover: `text` is "from the {figure} cut", or "from cut
+    // {number}" where another drop of its roll has the same figure.
+    From,
     Nothing,  // no cut lists the piece
     // No cut lists the piece because it is narrower than the narrowest piece the layout cuts:
     // a sliver, filled in from scraps. Paper calls it so, and neither sizes nor counts it.

@@ -146,6 +146,51 @@ TEST(PieceMarks, PaperAddsTheCutsFigureOrFromLineAndTheScreenNeither) {
   }
 }
 
+// A piece nested in a drop says which: by the drop's figure while that names one drop of its
+// roll, else by the drop's number on its roll, counted again from 1 on each roll of a merged
+// layout.
+TEST(PieceMarks, ANestedPieceNamesItsCutByItsNumberWhereItsFigureNamesNone) {
+  using Roll = std::vector<std::int64_t>;  // the drops' lengths
+  struct Case {
+    const char* what;
+    std::vector<Roll> rolls;
+    layout::PieceKey nested;  // (the drop's room, 1): every drop cuts pieces 0 and 1 of a room
+    std::string text;
+  };
+  const Case cases[] = {
+      {"drops all one length, the first", {{2400, 2400, 2400}}, {0, 1}, "from cut 1"},
+      {"drops all one length, the third", {{2400, 2400, 2400}}, {2, 1}, "from cut 3"},
+      {"its figure names it", {{2400, 2208, 2400}}, {1, 1}, "from the 11'6 cut"},
+      {"another drop has its figure", {{2400, 2208, 2400}}, {2, 1}, "from cut 3"},
+      {"the second roll's second drop", {{2400, 2400, 2400}, {2400, 2400}}, {4, 1}, "from cut 2"},
+      {"the third roll's first drop",
+       {{2400, 2400}, {2400, 2400}, {2400}},
+       {4, 1},
+       "from the 12'6 cut"},
+      {"a figure of another roll's drop names it", {{2400}, {2400}}, {1, 1}, "from the 12'6 cut"},
+  };
+  for (const Case& c : cases) {
+    layout::Layout layout;
+    std::size_t room = 0;
+    for (const Roll& roll : c.rolls) {
+      std::int64_t start = 0;
+      for (const std::int64_t length : roll) {
+        layout::Group g = cut_of(length, false);
+        g.ids = {{room, 0}, {room, 1}};
+        g.nested = {false, true};
+        g.start = units::Length{start};
+        layout.groups.push_back(g);
+        start += length;
+        ++room;
+      }
+    }
+    const Big big = Big::of(layout, c.nested);
+    EXPECT_EQ(big.kind, Big::Kind::From) << c.what;
+    EXPECT_EQ(big.text, c.text) << c.what;
+    EXPECT_EQ(Big::of(layout, {c.nested.first, 0}).kind, Big::Kind::Figure) << c.what;
+  }
+}
+
 TEST(PieceMarks, TheBiggestPieceGetsTheLayArrowTheLaterOneOnATie) {
   const auto plan = one_room(rect(0, 0, 2000, 2000));
   struct Case {
