@@ -65,6 +65,16 @@ void unfloored(std::vector<Issue>& out, const plan::Editor& e) {
   for (const solve::SolvedFlight& f : e.solved.flights) one(f.id, f.id);
 }
 
+// A hard floor laid somewhere whose carton size isn't set: its cartons read NOT SET, and nothing
+// can be ordered for it.
+void uncounted(std::vector<Issue>& out, const plan::Editor& e) {
+  if (!e.job.layout) return;
+  for (const report::hard::HardSurface& h :
+       report::hard::hard_surface(e.job, e.plan, e.values().hard_waste_tenths)) {
+    if (auto words = h.uncounted()) out.push_back(said(std::move(*words)));
+  }
+}
+
 void on_layout(std::vector<Issue>& out, const plan::Editor& e, const layout::Layout* layout) {
   const bool carpet_on = !(e.job.layout && e.job.layout->carpet == false);
   if (layout == nullptr || !carpet_on) return;
@@ -187,6 +197,7 @@ std::vector<Issue> issues(const plan::Editor& editor, const layout::Layout* layo
   std::vector<Issue> out;
   asbestos(out, editor);
   unfloored(out, editor);
+  uncounted(out, editor);
   on_layout(out, editor, layout);
   estimates(out, editor);
   unknown_notes(out, editor);
@@ -205,6 +216,7 @@ std::vector<Issue> relaid(const std::vector<Issue>& kept, const plan::Editor& ed
   std::vector<Issue> out;
   asbestos(out, editor);
   unfloored(out, editor);
+  uncounted(out, editor);
   std::size_t rest = std::min(out.size(), kept.size());
   while (rest < kept.size() && kept[rest].on_layout) ++rest;
   on_layout(out, editor, layout);

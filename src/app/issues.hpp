@@ -1,9 +1,10 @@
 // The things about a job that need a look before it is quoted or laid out, in a fixed order: an
-// asbestos note, rooms without a floor product, carpet layout checks, seams under furniture,
-// estimated numbers, notes marked "UNKNOWN", saved positions skipped, merges drawn as parts, rooms
-// left off the plan, rooms lying on each other, doors on open floor, two doorways on one wall,
-// doors that may need trimming, unmeasured stair treads and open room-detail questions. The job
-// window's "Needs a look" card and the home row's counts read them.
+// asbestos note, rooms without a floor product, hard floors whose cartons can't be counted, carpet
+// layout checks, seams under furniture, estimated numbers, notes marked "UNKNOWN", saved positions
+// skipped, merges drawn as parts, rooms left off the plan, rooms lying on each other, doors on
+// open floor, two doorways on one wall, doors that may need trimming, unmeasured stair treads and
+// open room-detail questions. The job window's "Needs a look" card and the home row's counts read
+// them.
 //
 // An issue counts as looked at when its whole sentence is on the job's looked list, so an issue
 // whose sentence changes (a room renamed, a count changed) shows again. Pure functions.

@@ -237,6 +237,25 @@ TEST(Issues, ANewLayoutsListIsTheListMadeAfresh) {
   }
 }
 
+// A hard floor in use whose carton size is emptied can't be ordered: Needs a look names it, and
+// a new layout's list keeps it.
+TEST(Issues, AHardFloorWithNoCartonSizeNeedsALook) {
+  plan::Editor e = open(sample("2026-11-09_two-floors"));
+  const std::string said = "Coastal Oak LVP: no carton size, so its cartons can't be counted.";
+  const auto has = [&](const std::vector<Issue>& list) {
+    return std::ranges::any_of(list, [&](const Issue& i) { return i.text == said; });
+  };
+  ASSERT_FALSE(has(issues(e, nullptr))) << "its carton size is set";
+  job::Product& oak = e.job.layout->products.at(2);
+  ASSERT_EQ(oak.name, "Coastal Oak LVP");
+  oak.box_sf = std::nullopt;
+  const std::vector<Issue> list = issues(e, nullptr);
+  EXPECT_TRUE(has(list));
+  EXPECT_TRUE(has(progress::open(list)));
+  const layout::Layout none;
+  EXPECT_EQ(relaid(list, e, &none), issues(e, &none));
+}
+
 TEST(Issues, AnEmptyJobHasNone) {
   EXPECT_TRUE(issues(plan::Editor{}, nullptr).empty());
   EXPECT_TRUE(progress::open({}).empty());

@@ -414,7 +414,8 @@ void counted_rows(std::vector<Row>& out, const Summary& s) {
   const std::string& base = s.less_doors.second;
   Row lf =
       make(Band::Counted, "lf", s.carpet ? "Tack strip and base" : "Base", base, bare(base), true);
-  lf.note = fmt::format("{} of wall, {} after the doors.", s.perimeter.second, base);
+  lf.note = fmt::format("{} of wall, {} after the doors{}.", s.perimeter.second, base,
+                        s.less_open ? " and open floor" : "");
   out.push_back(std::move(lf));
 
   Row sf = make(Band::Counted, "sf", "Floor", s.total_sf, bare(s.total_sf), true);

@@ -58,6 +58,20 @@ TEST(Quote, CustomerRowsAndTheOneNameBox) {
   EXPECT_EQ(q.rows[1].fix, std::nullopt);
 }
 
+// The base figure says when it leaves out open floor as well as the doors.
+TEST(Quote, TheBaseNoteSaysWhatItLeavesOut) {
+  Summary s = plain();
+  s.perimeter = {"240'0", "240 LF"};
+  s.less_doors = {"213'0", "213 LF"};
+  EXPECT_EQ(find(rows_with(job::Job{}, s, std::nullopt), "lf")->note,
+            "240 LF of wall, 213 LF after the doors.");
+  s.less_doors = {"191'0", "191 LF"};
+  s.less_open = true;
+  const Quote q = rows_with(job::Job{}, s, std::nullopt);
+  EXPECT_EQ(find(q, "lf")->shown, "191 LF");
+  EXPECT_EQ(find(q, "lf")->note, "240 LF of wall, 191 LF after the doors and open floor.");
+}
+
 TEST(Quote, CarpetOncePerJobOrPerRoll) {
   job::Job j;
   j.layout.emplace();

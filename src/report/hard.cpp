@@ -494,4 +494,9 @@ std::vector<std::string> HardSurface::missing() const {
   return out;
 }
 
+std::optional<std::string> HardSurface::uncounted() const {
+  if (cartons.per_box || (rooms.empty() && flights.empty())) return std::nullopt;
+  return fmt::format("{}: no carton size, so its cartons can't be counted.", name);
+}
+
 }  // namespace report::hard

@@ -85,6 +85,9 @@ struct HardSurface {
   std::optional<std::string> pieces_text() const;
   // "Waste not set", "Carton size not set", in that order; empty when nothing is missing.
   std::vector<std::string> missing() const;
+  // "{name}: no carton size, so its cartons can't be counted." for a product laid in some room
+  // or flight whose carton size isn't set: nothing can be ordered for it. None otherwise.
+  std::optional<std::string> uncounted() const;
   // The one waste every floor with area shares (the first floor's when none has area).
   std::optional<std::uint32_t> waste() const;
   // The floor area to the hundredth: "120.00 SF".

@@ -701,7 +701,9 @@ PieceBlock PieceBlock::of(layout::PieceKey key, const layout::Piece& piece,
 std::vector<Segment> seam_lines(const layout::Layout& layout) {
   std::vector<Segment> out;
   for (const layout::RoomLay& room : layout.rooms) {
-    if (!room.at) continue;
+    // A flight's pieces each cover whole steps and are never seamed to the next: its split lines
+    // are no seams, as the layout's seam count has it.
+    if (!room.at || room.flight) continue;
     for (const layout::Seam& seam : room.seams) out.emplace_back(seam.a, seam.b);
     for (const layout::Butt& butt : room.butts) out.emplace_back(butt.a, butt.b);
   }

@@ -145,7 +145,8 @@ PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layo
 void seam_dims(const plan::Plan& plan, const layout::Layout& layout, const Look& look,
                std::vector<plan::draw::Bx>& taken, PieceMarks& marks);
 
-// Per room of the layout the plan shows, in order: its seam lines, then its butt seams.
+// Per room of the layout the plan shows, stair flights left out (their pieces meet between steps,
+// unseamed), in order: its seam lines, then its butt seams.
 std::vector<Segment> seam_lines(const layout::Layout& layout);
 
 // Every edge of every ring of every room shape: groups and rooms in order, each room's outline

@@ -197,7 +197,8 @@ void seam_dims(const plan::Plan& plan, const layout::Layout& layout, const Look&
                                        false, plan::draw::TextStyle::Mark};
   const std::int64_t g = plan::Scale{look.num, look.den}.world(3);
   for (const layout::RoomLay& lay : layout.rooms) {
-    if (!lay.at) continue;
+    // A flight has no seams to measure: its pieces meet between steps.
+    if (!lay.at || lay.flight) continue;
     const auto [gi, ri] = *lay.at;
     if (gi >= plan.groups.size() || ri >= plan.groups[gi].rooms.size()) continue;
     const std::vector<View>& outline = plan.groups[gi].rooms[ri].outline;

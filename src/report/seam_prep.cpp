@@ -57,8 +57,9 @@ std::string seam_prep_joined(const std::vector<std::string>& entries) {
 }
 
 bool any_seam(const layout::Layout& layout) {
-  return std::any_of(layout.rooms.begin(), layout.rooms.end(),
-                     [](const layout::RoomLay& r) { return !r.seams.empty() || !r.butts.empty(); });
+  return std::any_of(layout.rooms.begin(), layout.rooms.end(), [](const layout::RoomLay& r) {
+    return !r.flight && (!r.seams.empty() || !r.butts.empty());
+  });
 }
 
 bool any_furniture(const plan::Plan& plan) {

@@ -99,8 +99,13 @@ TEST(SeamNotes, EveryKindOfLineInItsOrder) {
                       "No carpet (grey): Den.",
                   }));
 
-  // A seam (here a flight's split line, which counts too), furniture and sizes add their lines.
-  l.rooms[2].seams = {{{0, 0}, {1, 0}}};
+  // A flight's split line is no seam: its pieces meet between steps, and no seam dimension is
+  // drawn for it.
+  l.rooms[3].seams = {{{0, 0}, {1, 0}}};
+  EXPECT_EQ(seam_notes(job, plan, l, {}), bare);
+
+  // A seam, furniture and sizes add their lines.
+  l.rooms[0].seams = {{{0, 0}, {1, 0}}};
   plan.groups[0].rooms[0].furniture = {
       plan::furniture::FurnitureShape{{"L", 0, true}, sofa, {96, 96}, {1056, 576}}};
   const std::vector<std::string> full =

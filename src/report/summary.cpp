@@ -14,6 +14,7 @@
 #include "layout/rolls.hpp"
 #include "plan/details.hpp"
 #include "plan/heights.hpp"
+#include "plan/open_floor.hpp"
 #include "plan/over.hpp"
 #include "plan/plan.hpp"
 #include "plan/titles.hpp"
@@ -149,14 +150,23 @@ std::array<std::string, 3> room_row(const job::Job& job, const plan::Plan& plan,
   return {std::move(name), sf_of(plan, e.key), std::move(third)};
 }
 
+// The walls less the doors and less open floor: no tack strip or base goes where a room runs on
+// into another with no wall between. The outline's perimeter stays whole.
 void perimeters(const plan::Plan& plan, Summary& s) {
   std::int64_t around = 0;
   std::int64_t less = 0;
-  for (const plan::Group& g : plan.groups) {
-    for (const plan::RoomShape& r : g.rooms) {
+  const std::vector<std::vector<Length>> open = plan::open_floor(plan.groups);
+  for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+    for (std::size_t i = 0; i < plan.groups[g].rooms.size(); ++i) {
+      const plan::RoomShape& r = plan.groups[g].rooms[i];
       if (s.carpet && !plan.carpeted(r.id)) continue;
       around = sat_add(around, r.perimeter.v);
-      less = sat_add(less, r.less_doors.v);
+      std::int64_t left = r.less_doors.v;
+      if (const std::int64_t off = open[g][i].v; off > 0) {
+        left = std::max<std::int64_t>(geom::exact::sat_sub(left, off), 0);
+        s.less_open = true;
+      }
+      less = sat_add(less, left);
     }
   }
   s.perimeter = {Length{around}.fmt_inch(), lf_text(around)};
@@ -184,6 +194,10 @@ void looks(const plan::Plan& plan, const job::Job& job, const layout::Layout& la
   if (s.carpet)
     for (layout::furnish::FurnitureSeam& f : layout::furnish::furniture_seams(plan, layout))
       s.needs_look.push_back(std::move(f.text));
+  // A floor whose cartons can't be counted leaves the order short: the installer's sheet says so
+  // as the screen does.
+  for (const hard::HardSurface& h : s.hard_lines)
+    if (auto words = h.uncounted()) s.needs_look.push_back(std::move(*words));
 }
 
 // "12'" for a whole number of feet, else the width in whole inches.

@@ -113,8 +113,9 @@ struct Summary {
   std::vector<std::array<std::string, 3>> room_rows{};  // name, square feet, pieces or floor
   std::vector<std::pair<std::string, std::uint32_t>> stair_steps{};
   std::string total_sf{};
-  std::pair<std::string, std::string> perimeter{};                // whole inches, "{} LF"
-  std::pair<std::string, std::string> less_doors{};               // the same, less door openings
+  std::pair<std::string, std::string> perimeter{};   // whole inches, "{} LF"
+  std::pair<std::string, std::string> less_doors{};  // the same, less door openings
+  bool less_open = false;  // `less_doors` also leaves out walls open to another room
   std::optional<std::pair<std::string, std::string>> sf_split{};  // carpeted, without carpet
 
   // Other floors and the rows of rows.hpp.

@@ -261,6 +261,31 @@ TEST(SummaryOn, PerimeterFeetRoundUpAndNeverGoBelowZero) {
   }
 }
 
+// Dining left open to the Living room: no tack strip or base goes along the 11' between them, in
+// either room, while the perimeter keeps the outlines. Rooms a wall apart lose nothing.
+TEST(SummaryOn, BaseLeavesOutOpenFloorButThePerimeterKeepsIt) {
+  auto rect = [](std::string id, std::int64_t x0, std::int64_t x1, std::int64_t less) {
+    const std::int64_t deep = 11 * summary_ft;
+    plan::RoomShape r = shape(id, id, "1.00 SF", 2 * (x1 - x0 + deep), less);
+    r.outline = {{x0, 0}, {x1, 0}, {x1, deep}, {x0, deep}};
+    return r;
+  };
+  const std::int64_t ft = summary_ft;
+  // 46' and 50' of wall, 6' of doors between them.
+  const plan::Plan open =
+      plan_of({rect("Dining", 0, 12 * ft, 40 * ft), rect("Living", 12 * ft, 26 * ft, 50 * ft)});
+  const Summary s = summary_on(job::Job{}, open, layout::Layout{}, "", nullptr);
+  EXPECT_EQ(s.perimeter.second, "96 LF");
+  EXPECT_EQ(s.less_doors.second, "68 LF") << "90 LF after doors, less 11' in each room";
+  EXPECT_TRUE(s.less_open);
+
+  const plan::Plan walled = plan_of(
+      {rect("Dining", 0, 12 * ft, 40 * ft), rect("Living", 12 * ft + 64, 26 * ft, 50 * ft)});
+  const Summary w = summary_on(job::Job{}, walled, layout::Layout{}, "", nullptr);
+  EXPECT_EQ(w.less_doors.second, "90 LF");
+  EXPECT_FALSE(w.less_open);
+}
+
 plan::RoomShape flight(std::string id, std::string name, std::string sf, std::uint32_t steps,
                        bool drawn) {
   plan::RoomShape r = shape(std::move(id), std::move(name), std::move(sf), 0, 0);
@@ -528,6 +553,26 @@ TEST(SummaryOn, HardFloorRoomsShowTheirProductUnlessTheyHaveNone) {
                                  {"Office (no product yet)", "30.00 SF", "No product yet"}};
   EXPECT_EQ(s.room_rows, want);
   EXPECT_EQ(s.no_product, std::vector<std::string>{"Office"});
+}
+
+// A hard floor laid somewhere with no carton size can't be ordered: the look list says so, once
+// per product, and a product laid nowhere or with its carton size says nothing.
+TEST(SummaryOn, AHardFloorWithNoCartonSizeIsInTheLookList) {
+  job::Product oak = boxed();
+  oak.name = "Oak";
+  oak.box_sf = std::nullopt;
+  job::Product tile = boxed();
+  tile.name = "Tile";
+  job::Product spare = boxed();
+  spare.name = "Spare";
+  spare.box_sf = std::nullopt;
+  job::Job j = with_products({oak, tile, spare});
+  plan::Plan p =
+      plan_of({shape("k", "Kitchen", "100.00 SF", 0, 0), shape("b", "Bath", "40.00 SF", 0, 0)});
+  p.hard = {hard_room("k", "Kitchen", 0), hard_room("b", "Bath", 1)};
+  const Summary s = summary_on(j, p, layout::Layout{}, "", nullptr);
+  EXPECT_EQ(s.needs_look,
+            std::vector<std::string>{"Oak: no carton size, so its cartons can't be counted."});
 }
 
 TEST(SummaryOn, CarpetWordWithoutCarpet) {

@@ -120,11 +120,11 @@ std::vector<Wo> order_block(const Ctx& ctx, const summary::Summary& s, float rig
   const bool split = s.carpet && s.sf_split.has_value();
   // Both lengths in linear feet, as the quote gives them: the wall and what is left of it after
   // the doors are one quantity, read side by side.
-  out.push_back(
-      small_line(ctx, s.carpet ? "Tack strip and base:" : "Perimeter:",
-                 fmt::format("{}{} of wall, {} after doors.", split ? "carpet rooms only, " : "",
-                             s.perimeter.second, s.less_doors.second),
-                 right_w, false, false));
+  out.push_back(small_line(
+      ctx, s.carpet ? "Tack strip and base:" : "Perimeter:",
+      fmt::format("{}{} of wall, {} after doors{}.", split ? "carpet rooms only, " : "",
+                  s.perimeter.second, s.less_doors.second, s.less_open ? " and open floor" : ""),
+      right_w, false, false));
   return out;
 }
 

@@ -190,6 +190,13 @@ TEST_F(WoPrepTest, AJobWithoutCarpetOrHardSurfaceShowsRoomsFloorAndPerimeterOnly
   EXPECT_EQ(line.lead, "Perimeter:");
   EXPECT_EQ(line.lines, std::vector<std::string>{"80 LF of wall, 77 LF after doors."});
   EXPECT_EQ(prep.left_w, std::floor((prep.frame.content_width - 36.0f) / 2.0f));
+
+  s.less_doors = {"66'0", "66 LF"};
+  s.less_open = true;
+  const WoPrep less_open = wo_prep(ctx, s);
+  const auto& open = std::get<wo::Line>(less_open.pages.at(0).right.at(0));
+  EXPECT_EQ(open.lines,
+            std::vector<std::string>{"80 LF of wall, 66 LF after doors and open floor."});
 }
 
 TEST_F(WoPrepTest, RollsMakeBoxesHeadingsAndCutIndexesAcrossRolls) {

@@ -246,6 +246,7 @@ void paint_seams_layers(const Pen& pen, const SeamsAsk& ask, Caches& caches) {
   if (!labels.empty()) {
     std::vector<std::pair<plan::View, plan::View>> segments;
     for (const layout::RoomLay& room : ask.cuts->rooms) {
+      if (room.flight) continue;  // no seams on a flight, as the seams drawn
       for (const layout::Seam& s : room.seams) segments.emplace_back(s.a, s.b);
       for (const layout::Butt& b : room.butts) segments.emplace_back(b.a, b.b);
     }

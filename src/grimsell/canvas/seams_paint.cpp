@@ -41,8 +41,10 @@ void paint_seams(const Pen& pen, const layout::Layout& cuts,
   const ImU32 ink = ui::colour_u32(pen.palette.ink);
 
   // Only the rooms laid from the plan: the same seams the printed seam plan draws.
+  // A flight's pieces meet between steps, unseamed: the seam count leaves them out, and so does
+  // the drawing.
   for (const layout::RoomLay& room : cuts.rooms) {
-    if (!room.at) continue;
+    if (!room.at || room.flight) continue;
     for (const layout::Seam& s : room.seams) seams_paint_seam(pen, s.a, s.b, accent);
     for (const layout::Butt& b : room.butts) seams_paint_seam(pen, b.a, b.b, accent);
   }

@@ -342,8 +342,13 @@ void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& set
   const Subject name_subject = Subject::RoomName{g, r, false};
   const Subject area_subject = Subject::RoomArea{g, r};
 
+  // A measured flight's name says its steps ("Stairs · 13 steps") and its sheet name doesn't; a
+  // drawn flight's never does. Wherever the area shows, the steps show with the name or with it.
+  const auto says_steps = [&](const std::string& name) {
+    return room.sheet_name && name == room.name;
+  };
   for (const std::string* name : names) {
-    const std::string& area_text = stair_text && *name != room.name ? *stair_text : room.area_text;
+    const std::string& area_text = stair_text && !says_steps(*name) ? *stair_text : room.area_text;
     for (const auto& [name_size, area_size] : ladder) {
       Label name_label = text_label(*name, name_size, false, name_subject);
       Label area_label = text_label(area_text, area_size, true, area_subject);
@@ -360,7 +365,9 @@ void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& set
 
   bool area_fitted = false;
   for (const std::int64_t size : area_sizes) {
-    Label area_label = text_label(room.area_text, size, true, area_subject);
+    Label area_label =
+        text_label(stair_text && !says_steps(room.name) ? *stair_text : room.area_text, size, true,
+                   area_subject);
     measure_into(area_label, measure, num, den);
     area_label.centre = spot;
     if (!fits_clear(area_label)) continue;
@@ -369,8 +376,10 @@ void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& set
     break;
   }
 
-  std::string text =
-      room.flight && !area_fitted ? fmt::format("{} · {}", room.name, room.area_text) : room.name;
+  std::string text = room.name;
+  if (room.flight && !area_fitted)
+    text = fmt::format("{} · {}", room.name,
+                       stair_text && !says_steps(room.name) ? *stair_text : room.area_text);
   Label name_label = text_label(std::move(text), std::max(setup.name_rule.at(num, den), name_floor),
                                 false, Subject::RoomName{g, r, true});
   measure_into(name_label, measure, num, den);

@@ -129,6 +129,22 @@ TEST(RoomLabel, StairsCountStepsAndKeepClearOfTheArrow) {
   EXPECT_EQ(got.later, std::vector<std::string>{"Stairs to the basement level · 12.00 SF 2000"});
 }
 
+// A drawn flight's name is the user's and never says its steps: its area line says them, and so
+// does the name put above with the area beside it.
+TEST(RoomLabel, ADrawnFlightGivesItsStepsWithItsArea) {
+  plan::RoomShape r = draw_names_room(200, 400, "Stairs");
+  r.flight.emplace();
+  r.flight->solved.steps = 13;
+  r.flight->head = {{{1000, 1000}, {1010, 1010}}, {{1000, 1000}, {990, 1010}}};
+  EXPECT_EQ(label(r).inside, (std::vector<std::string>{"Stairs 2000 (100, 190)",
+                                                       "13 steps · 12.00 SF 1600 (100, 212)"}));
+  r.flight->head.first = {{100, 0}, {100, 400}};
+  r.flight->solved.steps = 1;
+  const Labelled got = label(r);
+  EXPECT_TRUE(got.inside.empty());
+  EXPECT_EQ(got.later, std::vector<std::string>{"Stairs · 1 step · 12.00 SF 2000"});
+}
+
 TEST(Ring, WorkedExampleAndNoRings) {
   EXPECT_TRUE(plan::draw::ring({0, 0}, 10, 0, 1, 2, 0, 8).empty());
   // At num 1, den 2 eight page units are 16.
