@@ -15,6 +15,7 @@
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/modal.hpp"
+#include "grimsell/ui/scroll.hpp"
 #include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "plan/edit/editor.hpp"
@@ -377,6 +378,8 @@ void LibraryScreen::lib_form() {
   const ui::Zoom z = installed.zoom;
   const auto set_act = [this](LibraryAct act) { library_act = act; };
 
+  // Another product's form, or the one just added, starts at its heading.
+  ui::top_when_new("library card", fmt::format("{}", open));
   const library_page::Card card(kit, "card", true);
 
   controls::words(kit, look.type_ramp.title, pal.ink, app::library::label(product));

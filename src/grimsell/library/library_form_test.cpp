@@ -65,6 +65,28 @@ TEST_F(LibraryFormFrames, EachClassShowsItsFieldsInOrder) {
   EXPECT_EQ(tip_of("Delete"), "Delete it from the shop's list\u00A0(asks first)");
 }
 
+// The form scrolled to its foot, then another product's form opened: it shows from its top, its
+// Name field in sight under the heading, as the first product's is again when it comes back.
+TEST_F(LibraryFormFrames, AnotherProductsFormStartsAtItsTop) {
+  display_height = 520;
+  settle();
+  // How far the Name field sits above the top of the form's scrolled area.
+  const auto name_hidden = [this] {
+    for (const ui::Drawn& d : drawn)
+      if (d.role == ui::Role::Field && d.label == "Name") return d.clip.min.y - d.rect.min.y;
+    return -1000.0f;
+  };
+  for (const std::size_t next : {std::size_t{1}, std::size_t{0}}) {
+    SCOPED_TRACE(::testing::Message() << "to product " << next);
+    ASSERT_TRUE(scroll_area_to("card", 100000.0f));
+    settle();
+    ASSERT_GT(name_hidden(), 20.0f) << "the form scrolls";
+    page().open = next;
+    settle();
+    EXPECT_LE(name_hidden(), 0.0f);
+  }
+}
+
 TEST_F(LibraryFormFrames, AnUnpickedMatchSaysHowItIsTakenUntilOneIsPicked) {
   settle();
   EXPECT_TRUE(find("Not picked: plain carpet has no match."));

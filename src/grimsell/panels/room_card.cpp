@@ -14,6 +14,7 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/typed_rows.hpp"
+#include "grimsell/ui/wrap.hpp"
 #include "plan/across.hpp"
 #include "plan/details.hpp"
 #include "plan/edit/al_edit.hpp"
@@ -52,13 +53,6 @@ std::size_t room_card_lines(float high, float size) {
   return static_cast<std::size_t>(std::max(std::lround(high / size), 1L));
 }
 
-// The bytes of the UTF-8 character that starts at `at`, at least one and never past `end`.
-std::size_t room_card_char(const char* at, const char* end) {
-  std::size_t n = 1;
-  while (at + n < end && (static_cast<unsigned char>(at[n]) & 0xC0) == 0x80) ++n;
-  return n;
-}
-
 bool room_card_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 }  // namespace
@@ -75,20 +69,19 @@ ui::Response pick_row(const controls::Kit& kit, std::string_view label, std::str
       cut_to_fit(value, z.px(std::max(w - 28.0f, 20.0f)),
                  [&](std::string_view s) { return fact_value_w(kit, type.body, s); });
   const float value_px = fact_value_w(kit, type.body, shown);
-  const char* begin = label.data();
-  const char* end = begin + label.size();
+  // The label broken into lines as every wrapped text is (never inside a figure), painted
+  // unwrapped.
+  std::string broken;
   const auto laid = [&](float wrap) {
+    broken = ui::joined_lines(ui::wrap_lines(*body.font, body.size, label, wrap));
     return label.empty() ? ImVec2(0.0f, body.size)
-                         : body.font->CalcTextSizeA(body.size, FLT_MAX, wrap, begin, end);
+                         : body.font->CalcTextSizeA(body.size, FLT_MAX, 0.0f, broken.data(),
+                                                    broken.data() + broken.size());
   };
-  float wrap = z.px(inspect::pick_row_wrap(w, z.pt(value_px)));
-  ImVec2 label_px = laid(wrap);
+  ImVec2 label_px = laid(z.px(inspect::pick_row_wrap(w, z.pt(value_px))));
   const std::size_t lines = room_card_lines(label_px.y, body.size);
   const bool stacked = lines >= 3;
-  if (stacked) {
-    wrap = z.px(std::max(w - 24.0f, 1.0f));
-    label_px = laid(wrap);
-  }
+  if (stacked) label_px = laid(z.px(std::max(w - 24.0f, 1.0f)));
   const float high = inspect::pick_row_high(lines, z.pt(label_px.y), z.pt(body.size));
 
   const controls::RowSpace row = controls::row_space(kit, controls::Sense::Click, label, w, high);
@@ -103,7 +96,7 @@ ui::Response pick_row(const controls::Kit& kit, std::string_view label, std::str
   const float label_top = stacked ? row.min.y + z.px(4.0f) : mid - label_px.y / 2.0f;
   if (!label.empty())
     list.AddText(body.font, body.size, {row.min.x + z.px(4.0f), label_top}, ui::colour_u32(p.ink),
-                 begin, end, wrap);
+                 broken.data(), broken.data() + broken.size());
   controls::chevron(list, ui::colour_u32(p.muted), {row.max.x - z.px(8.0f), mid}, z.px(9.0f), 0.0f,
                     z);
   const float value_top = stacked ? label_top + label_px.y + z.px(4.0f) : mid - body.size / 2.0f;
@@ -120,16 +113,15 @@ ui::Response two_lines(const controls::Kit& kit, const app::theme::Font& style,
   const float wrap = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
   const char* begin = words.data();
   const char* end = begin + words.size();
-  if (words.empty() ||
-      f.font->CalcTextSizeA(f.size, FLT_MAX, wrap, begin, end).y <= 2.0f * f.size + 0.5f)
+  if (words.empty() || ui::wrap_lines(*f.font, f.size, words, wrap).size() <= 2)
     return card_words(kit, style, colour, words, true);
 
   // The first line as the toolkit would wrap it, up to a line break; then the rest on one line,
   // cut where it runs out.
   const char* line_end = std::find(begin, end, '\n');
-  const char* first_end =
-      f.font->CalcWordWrapPositionA(f.size / f.font->FontSize, begin, line_end, wrap);
-  if (first_end == begin && begin != line_end) first_end = begin + room_card_char(begin, line_end);
+  const std::string_view first_line =
+      ui::wrap_lines(*f.font, f.size, std::string_view(begin, line_end - begin), wrap).front();
+  const char* first_end = first_line.data() + first_line.size();
   std::string first(begin, first_end);
   while (!first.empty() && room_card_blank(first.back())) first.pop_back();
   const char* rest = first_end;

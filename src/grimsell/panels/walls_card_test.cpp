@@ -32,7 +32,7 @@ struct WallsCard : ::testing::Test, test_samples::WindowFrames {
     draw = [this] {
       if (!v) return;
       begin_corner_panel("walls card", card_width, 790);
-      const controls::Kit kit{look, look.light, ui::Zoom{}, &installed};
+      const controls::Kit kit{look, look.light, zoom, &installed};
       v->walls_panel(kit);
       ImGui::End();
     };
@@ -45,6 +45,7 @@ struct WallsCard : ::testing::Test, test_samples::WindowFrames {
   const plan::Plan& plan() const { return v->editor->plan; }
   std::size_t steps() const { return v->editor->undo_steps.size(); }
   float card_width = 420;
+  ui::Zoom zoom{};  // the text size the card is drawn at, with `installed` baked for it
   // Right of and below the whole plan, on whole inches: nothing there to snap to.
   Point away() const {
     std::int64_t right = 0, low = 0;
@@ -498,6 +499,39 @@ TEST_F(WallsCard, ANarrowCardKeepsEveryControlInside) {
   frame();
   ASSERT_TRUE(v->walls->pair);
   EXPECT_EQ(cut(), "") << "the Across and Down rows";
+}
+
+// The smallest window gives Properties its narrowest width, less the column's margins and a scroll
+// bar; Large and Larger text widen every word. The Between rooms choice can't keep its words on
+// one line there: they wrap inside its two segments, and every control stays in the card, before
+// the start and with the Length row.
+TEST_F(WallsCard, EveryControlStaysInsideTheNarrowestCardAtEveryTextSize) {
+  const auto cut = [this] {
+    std::string out;
+    for (const ui::Drawn& d : drawn)
+      if (ui::cut_off(d)) out += " " + d.label;
+    return out;
+  };
+  for (const float factor : {1.0f, 1.15f, 1.3f})
+    for (const float points : {200.0f}) {
+      SCOPED_TRACE(testing::Message() << "text at " << factor << ", card " << points << " pt");
+      zoom = ui::Zoom{factor};
+      installed = ui::install(look, zoom);
+      card_width = points * factor;
+      v->walls.reset();
+      v->start_walls();
+      frame();
+      ASSERT_TRUE(find(Role::Button, "Open floor, no wall"));
+      ASSERT_TRUE(find(Role::Button, "Wall between"));
+      EXPECT_EQ(cut(), "") << "before the start";
+      click("Open floor, no wall");
+      EXPECT_TRUE(v->walls->open_floor) << "the choice is in reach";
+      draw_walls({{1920, 0}});
+      frame();
+      EXPECT_EQ(cut(), "") << "the Length row";
+    }
+  zoom = ui::Zoom{};
+  installed = ui::install(look, zoom);
 }
 
 TEST(WallsCardWords, AWallsWayAndHowFarTheOutlineIsFromClosing) {

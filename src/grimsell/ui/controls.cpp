@@ -4,6 +4,7 @@
 #include "grimsell/ui/fact_sizes.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/text.hpp"
+#include "grimsell/ui/wrap.hpp"
 
 #include <imgui_internal.h>
 
@@ -61,14 +62,10 @@ void words_room(const Kit& kit, const app::theme::Font& style, std::string_view 
   const KitFont font = font_of(kit, style);
   if (font.font != nullptr) ImGui::PushFont(font.font);
   if (wrap) ImGui::PushTextWrapPos(0.0f);
-  // Measured as the toolkit lays out unformatted text: wrapped at the wrap place in force.
-  ImGuiWindow* window = ImGui::GetCurrentWindow();
-  const float wrap_at = window->DC.TextWrapPos;
-  const float wrap_w =
-      wrap_at >= 0.0f ? ImGui::CalcWrapWidthForPos(window->DC.CursorPos, wrap_at) : 0.0f;
-  const ImVec2 size =
-      text.empty() ? ImVec2(0.0f, ImGui::GetTextLineHeight())
-                   : ImGui::CalcTextSize(text.data(), text.data() + text.size(), false, wrap_w);
+  // Measured as `ui::text` lays the words out: broken at the wrap place in force.
+  const std::string lines = ui::wrapped_here(text);
+  const ImVec2 size = text.empty() ? ImVec2(0.0f, ImGui::GetTextLineHeight())
+                                   : ImGui::CalcTextSize(lines.data(), lines.data() + lines.size());
   if (wrap) ImGui::PopTextWrapPos();
   ImGui::Dummy(size);
   if (font.font != nullptr) ImGui::PopFont();
@@ -253,26 +250,15 @@ ui::Response tick_box_named(const Kit& kit, bool& ticked, const char* label, flo
 
 namespace {
 
-// The lines the text wraps to at `wrap` pixels, as the toolkit wraps its texts: at blanks where
-// it can, inside a word too long for a line, and at every line break; the blanks a wrap falls on
-// start no line.
+// The lines the text wraps to at `wrap` pixels, as every wrapped text breaks (ui/wrap.hpp): at
+// every line break, between words, a figure kept whole, inside a word only when it is too long
+// for a line.
 std::vector<std::pair<std::size_t, std::size_t>> controls_lines(const KitFont& f,
                                                                 std::string_view text, float wrap) {
   std::vector<std::pair<std::size_t, std::size_t>> out;
-  const char* const begin = text.data();
-  const char* const end = begin + text.size();
-  const float scale = f.size / f.font->FontSize;
-  const char* s = begin;
-  while (s < end) {
-    const char* eol = f.font->CalcWordWrapPositionA(scale, s, end, wrap);
-    if (eol == s) ++eol;  // not even one character fits: take it anyway
-    const char* line_end = eol;
-    const char* nl = std::find(s, eol, '\n');
-    if (nl != eol) line_end = nl;
-    out.emplace_back(s - begin, line_end - begin);
-    s = line_end;
-    while (s < end && (*s == ' ' || *s == '\t')) ++s;
-    if (s < end && *s == '\n') ++s;
+  for (const std::string_view line : ui::wrap_lines(*f.font, f.size, text, wrap)) {
+    const auto from = static_cast<std::size_t>(line.data() - text.data());
+    out.emplace_back(from, from + line.size());
   }
   if (out.empty()) out.emplace_back(0, 0);
   return out;
@@ -403,7 +389,10 @@ void row_label_begin(const RowPlace& place, const char* label, std::string_view 
     ImGui::SetCursorScreenPos(
         {place.at.x, place.at.y + place.zoom.px(std::round(down * 32.0f) / 32.0f)});
   }
-  ImGui::TextUnformatted(words.data(), words.data() + words.size());
+  const std::string lines = ui::wrapped_here(words);
+  ImGui::PushTextWrapPos(-1.0f);
+  ImGui::TextUnformatted(lines.data(), lines.data() + lines.size());
+  ImGui::PopTextWrapPos();
   ui::note(ui::Role::Text, words);
   if (!tip.empty()) hover::tip(tip);
 }
@@ -451,7 +440,28 @@ std::optional<std::size_t> segmented_in(const Kit& kit, std::span<const Seg> seg
     names += s.name;
     names += '\n';
   }
-  const std::vector<float> widths = segment_widths(words, total, style.edge_width);
+  std::vector<float> widths = segment_widths(words, total, style.edge_width);
+  // A row too narrow for every segment's words on one line, even with the least margins, shares
+  // its width by the words' widths and wraps each segment's words inside it, the row growing
+  // taller: every choice stays in reach inside the row.
+  std::vector<std::vector<std::string_view>> wrapped(segments.size());
+  float tall = height;
+  if (total) {
+    float need = 0, natural = 0;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+      need += widths[i];
+      natural += words[i] + 8.0f;
+    }
+    if (need > *total + 0.5f) {
+      const float margin = 4.0f + std::clamp(style.edge_width - 1.0f, 0.0f, 8.0f);
+      for (std::size_t i = 0; i < segments.size(); ++i) {
+        widths[i] = *total * (words[i] + 8.0f) / std::max(natural, 1.0f);
+        wrapped[i] = ui::wrap_lines(*f.font, f.size, segments[i].label,
+                                    z.px(std::max(widths[i] - 2.0f * margin, 1.0f)));
+        tall = std::max(tall, z.pt(f.size) * static_cast<float>(wrapped[i].size()) + 8.0f);
+      }
+    }
+  }
   const ui::IdScope scope(ui::Id::of("segmented", names));
 
   ImDrawList& list = *ImGui::GetWindowDrawList();
@@ -460,7 +470,7 @@ std::optional<std::size_t> segmented_in(const Kit& kit, std::span<const Seg> seg
   layers.Split(&list, 2);
   layers.SetCurrentChannel(&list, 1);
   const float seg_radius = z.px(std::clamp(std::trunc(kit.look.radius_md), 0.0f, 255.0f));
-  const float high = z.px(height);
+  const float high = z.px(tall);
   std::optional<std::size_t> picked;
   std::vector<ImRect> placed;
   for (std::size_t i = 0; i < segments.size(); ++i) {
@@ -486,12 +496,23 @@ std::optional<std::size_t> segmented_in(const Kit& kit, std::span<const Seg> seg
                                                                : ImDrawFlags_RoundCornersNone;
         list.AddRectFilled(box.Min, box.Max, ui::colour_u32(p.accent), seg_radius, corners);
       }
-      const float text_w = z.px(words[i]);
-      list.AddText(
-          f.font, f.size,
-          {(box.Min.x + box.Max.x - text_w) / 2.0f, (box.Min.y + box.Max.y - f.size) / 2.0f},
-          ui::colour_u32(is_current ? p.on_accent : p.ink), s.label.data(),
-          s.label.data() + s.label.size());
+      const ImU32 ink = ui::colour_u32(is_current ? p.on_accent : p.ink);
+      if (wrapped[i].empty()) {
+        const float text_w = z.px(words[i]);
+        list.AddText(
+            f.font, f.size,
+            {(box.Min.x + box.Max.x - text_w) / 2.0f, (box.Min.y + box.Max.y - f.size) / 2.0f}, ink,
+            s.label.data(), s.label.data() + s.label.size());
+      } else {
+        // The lines centred as one block, each across the segment.
+        float y = (box.Min.y + box.Max.y - f.size * static_cast<float>(wrapped[i].size())) / 2.0f;
+        for (const std::string_view line : wrapped[i]) {
+          const float line_w = text_w(f, line);
+          list.AddText(f.font, f.size, {(box.Min.x + box.Max.x - line_w) / 2.0f, y}, ink,
+                       line.data(), line.data() + line.size());
+          y += f.size;
+        }
+      }
       if (keyed(id))
         ring(list, box.Min, box.Max, z.px(p.focus_gap), seg_radius, z.px(p.focus_ring),
              ui::colour_u32(p.accent));

@@ -229,7 +229,8 @@ std::vector<float> segment_widths(std::span<const float> words, std::optional<fl
                                   float edge_width);
 
 // A row of mutually exclusive choices in one rounded frame, the current one filled with
-// `accent`; `height` points high. The segment clicked this frame, or none (also with no
+// `accent`; `height` points high, or taller when a `total` too narrow for the words on one line
+// wraps each segment's words inside it. The segment clicked this frame, or none (also with no
 // segments, when nothing is drawn).
 std::optional<std::size_t> segmented_in(const Kit& kit, std::span<const Seg> segments,
                                         std::optional<std::size_t> current,

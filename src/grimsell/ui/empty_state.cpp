@@ -2,6 +2,7 @@
 
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/painter.hpp"
+#include "grimsell/ui/wrap.hpp"
 
 #include <algorithm>
 #include <cfloat>
@@ -35,30 +36,18 @@ float empty_state_words(const Kit& kit, const app::theme::Font& style, app::them
                         std::string_view words, float left, float right, float top) {
   const KitFont f = font_of(kit, style);
   const float wrap = std::max(right - left, 1.0f);
-  const float scale = f.size / f.font->FontSize;
   ImDrawList& list = *ImGui::GetWindowDrawList();
   const ImU32 ink = ui::colour_u32(colour);
-  const char* at = words.data();
-  const char* const end = at + words.size();
   float y = top, widest = 0;
-  while (at < end) {
-    const char* stop = f.font->CalcWordWrapPositionA(scale, at, end, wrap);
-    if (stop == at) ++stop;  // a line always takes something
-    const char* line_end = stop;
-    for (const char* c = at; c < stop; ++c)
-      if (*c == '\n') {
-        line_end = c;
-        stop = c + 1;
-        break;
-      }
-    const float width = f.font->CalcTextSizeA(f.size, FLT_MAX, 0.0f, at, line_end).x;
-    widest = std::max(widest, width);
-    list.AddText(f.font, f.size, {(left + right - width) / 2.0f, y}, ink, at, line_end);
-    y += f.size;
-    at = stop;
-    // A wrapped line's next starts after the blanks it broke at.
-    while (at < end && (*at == ' ' || *at == '\t')) ++at;
-  }
+  if (!words.empty())
+    for (const std::string_view line : ui::wrap_lines(*f.font, f.size, words, wrap)) {
+      const char* at = line.data();
+      const char* line_end = at + line.size();
+      const float width = f.font->CalcTextSizeA(f.size, FLT_MAX, 0.0f, at, line_end).x;
+      widest = std::max(widest, width);
+      list.AddText(f.font, f.size, {(left + right - width) / 2.0f, y}, ink, at, line_end);
+      y += f.size;
+    }
   const float high = y - top;
   ImGui::SetCursorScreenPos({(left + right - widest) / 2.0f, top});
   ImGui::Dummy({widest, high});

@@ -10,6 +10,7 @@
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/text.hpp"
 #include "grimsell/ui/typed_rows.hpp"
+#include "grimsell/ui/wrap.hpp"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -59,29 +60,7 @@ void fact_kit_value_paint(const controls::Kit& kit, ImDrawList& list, const app:
 // longer than the line cut where it must.
 std::vector<std::string_view> fact_kit_wrap(const controls::KitFont& f, std::string_view text,
                                             float wrap) {
-  std::vector<std::string_view> lines;
-  const float scale = f.font->FontSize > 0.0f ? f.size / f.font->FontSize : 1.0f;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t nl = std::min(text.find('\n', start), text.size());
-    const char* s = text.data() + start;
-    const char* end = text.data() + nl;
-    if (s == end) lines.emplace_back();
-    while (s < end) {
-      const char* cut = f.font->CalcWordWrapPositionA(scale, s, end, std::max(wrap, 1.0f));
-      if (cut <= s) {  // not even one character fits: take one whole character anyway
-        cut = s + 1;
-        while (cut < end && (static_cast<unsigned char>(*cut) & 0xC0) == 0x80) ++cut;
-      }
-      const char* last = cut;
-      while (last > s && (last[-1] == ' ' || last[-1] == '\t')) --last;
-      lines.emplace_back(s, static_cast<std::size_t>(last - s));
-      s = cut;
-      while (s < end && (*s == ' ' || *s == '\t')) ++s;
-    }
-    start = nl + 1;
-  }
-  return lines;
+  return ui::wrap_lines(*f.font, f.size, text, std::max(wrap, 1.0f));
 }
 
 // Moves the cursor down by `points`, rounded to 1/32 point.
@@ -98,15 +77,18 @@ ui::Response fact_kit_words(const controls::Kit& kit, const app::theme::Font& st
                             app::theme::Rgba colour, std::string_view words, float wrap,
                             ui::Role role) {
   const controls::KitFont f = controls::font_of(kit, style);
-  const char* begin = words.data();
-  const char* end = begin + words.size();
+  // Broken by our rule and painted unwrapped: the toolkit would break inside a figure.
+  const std::string lines = wrap > 0.0f
+                                ? ui::joined_lines(ui::wrap_lines(*f.font, f.size, words, wrap))
+                                : std::string(words);
+  const char* begin = lines.data();
+  const char* end = begin + lines.size();
   const ImVec2 size = words.empty() ? ImVec2(0.0f, f.size)
-                                    : f.font->CalcTextSizeA(f.size, FLT_MAX, wrap, begin, end);
+                                    : f.font->CalcTextSizeA(f.size, FLT_MAX, 0.0f, begin, end);
   const ImVec2 at = ImGui::GetCursorScreenPos();
   ImGui::ItemSize(size);
   if (ImGui::ItemAdd(ImRect(at, {at.x + size.x, at.y + size.y}), 0) && !words.empty())
-    ImGui::GetWindowDrawList()->AddText(f.font, f.size, at, ui::colour_u32(colour), begin, end,
-                                        wrap);
+    ImGui::GetWindowDrawList()->AddText(f.font, f.size, at, ui::colour_u32(colour), begin, end);
   ui::note(role, words);
   return ui::last_item();
 }

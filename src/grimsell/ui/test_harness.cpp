@@ -246,6 +246,18 @@ void Harness::scroll(Vec at, double x, double y, Mods mods) {
   frame();
 }
 
+bool Harness::scroll_area_to(std::string_view id, float y) {
+  // A scroll area's window is named after its parent's, a slash, its id and its hash.
+  const std::string part = "/" + std::string(id) + "_";
+  bool found = false;
+  for (ImGuiWindow* window : GImGui->Windows)
+    if (std::string_view(window->Name).find(part) != std::string_view::npos) {
+      ImGui::SetScrollY(window, y);
+      found = true;
+    }
+  return found;
+}
+
 void Harness::begin_corner_panel(const char* name, float width, float height, bool padding) {
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize({width, height});

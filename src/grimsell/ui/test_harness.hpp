@@ -139,6 +139,9 @@ public:
   // Scrolls at a point by the window system's offsets (whole: wheel steps; fractional: a
   // trackpad's pixels) with the modifiers held; one frame.
   void scroll(Vec at, double x, double y, Mods mods = {});
+  // Scrolls the scroll areas of this id (ours, as the recorder knows it) `y` pixels down from their
+  // top, as their bar dragged would, for the next frame. Whether there was one.
+  static bool scroll_area_to(std::string_view id, float y);
 
 private:
   void hold_fed(Key key, Mods mods);

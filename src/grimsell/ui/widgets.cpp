@@ -3,6 +3,7 @@
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/layer.hpp"
+#include "grimsell/ui/wrap.hpp"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -184,7 +185,11 @@ bool took_input() {
 void text(std::string_view words, bool wrap) {
   // Never a format string: the words are the user's or the program's, drawn as they are.
   if (wrap) ImGui::PushTextWrapPos(0.0f);
-  ImGui::TextUnformatted(words.data(), words.data() + words.size());
+  // Broken into lines by our rule and drawn unwrapped: the toolkit would break inside a figure.
+  const std::string lines = wrapped_here(words);
+  ImGui::PushTextWrapPos(-1.0f);
+  ImGui::TextUnformatted(lines.data(), lines.data() + lines.size());
+  ImGui::PopTextWrapPos();
   if (wrap) ImGui::PopTextWrapPos();
   note(Role::Text, words);
 }
@@ -246,8 +251,9 @@ void attach(std::uint32_t id, const ui::Rect& rect, bool hovered, std::string_vi
   ImGui::BeginTooltip();
   ImGui::PopStyleVar();
   ImGui::PushTextWrapPos(tip_width());
-  ImGui::TextUnformatted(shown.data(), shown.data() + shown.size());
+  const std::string lines = ui::wrapped_here(shown);
   ImGui::PopTextWrapPos();
+  ImGui::TextUnformatted(lines.data(), lines.data() + lines.size());
   if (ui::recorder != nullptr) {
     const ImVec2 at = ImGui::GetWindowPos();
     const ImVec2 size = ImGui::GetWindowSize();

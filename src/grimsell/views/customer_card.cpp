@@ -46,6 +46,11 @@ constexpr std::array<customer_card_Row, field_count> customer_card_rows{{
      "Type the lockbox or garage door code for the installer"},
 }};
 
+// A field's width beside its label, at most and at least (points): narrower than the least, the
+// fields go under their labels.
+constexpr float customer_card_widest = 190.0f;
+constexpr float customer_card_least = 120.0f;
+
 }  // namespace
 
 Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid) {
@@ -61,12 +66,19 @@ Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid) {
   const ui::IdScope scope(ui::Id::of("customer grid", grid));
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, z.px(6.0f)});
   const float start = ImGui::GetCursorPosX();
+  // The fields end at the panel's edge: beside their labels while that leaves them room enough,
+  // else each under its label.
+  const float across = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+  const float beside = across - label_w - z.px(8.0f);
+  const bool under = beside < z.px(customer_card_least);
+  const float field_x = under ? start : start + label_w + z.px(8.0f);
+  const float field_w = std::min(z.px(customer_card_widest), under ? across : beside);
   for (std::size_t i = 0; i < field_count; ++i) {
     const customer_card_Row& row = customer_card_rows[i];
     ImGui::AlignTextToFramePadding();
     controls::words(kit, kit.look.type_ramp.body, p.ink, row.label, false);
-    ImGui::SameLine(start + label_w + z.px(8.0f));
-    ImGui::SetNextItemWidth(z.px(190.0f));
+    if (!under) ImGui::SameLine(field_x);
+    ImGui::SetNextItemWidth(field_w);
     const bool first = i == 0 && focus_first;
     // Taken as it is drawn: a key typed straight after the form opens is its text.
     if (first) ui::take_typing(ImGui::GetID(row.id));
@@ -93,7 +105,7 @@ Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid) {
     controls::field_seen(kit, seen, min, max, active, lost, changed);
     if (i == 0 && changed) form.why.reset();
     if (i == 0 && form.why) {
-      ImGui::SetCursorPosX(start + label_w + z.px(8.0f));
+      ImGui::SetCursorPosX(field_x);
       field::why_line(kit, kit.look.type_ramp.small, *form.why);
     }
   }

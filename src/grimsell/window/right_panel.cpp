@@ -14,6 +14,7 @@
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/recorder.hpp"
+#include "grimsell/ui/scroll.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/views/layout_words.hpp"
 #include "grimsell/views/strip_model.hpp"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,22 @@ void right_panel_area(const char* id, ImVec2 size, ImGuiWindowFlags flags = 0) {
     ui::recorder->push_back({id, {{at.x, at.y}, {shown.x, shown.y}}, ui::Role::Panel});
   ImGui::BeginChild(id, shown, false,
                     ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NavFlattened | flags);
+}
+
+// What the picked details show, as a key: the picks and the picked rooms.
+std::string right_panel_shows(const Viewer& v) {
+  std::string key;
+  const auto add = [&key](std::string_view what, std::string_view room, std::uint64_t index) {
+    key += fmt::format("{} {} {}\n", what, room, index);
+  };
+  if (v.door_pick) add("door", v.door_pick->room, static_cast<std::uint64_t>(v.door_pick->index));
+  if (v.window_pick) add("window", v.window_pick->room, v.window_pick->index);
+  if (v.furniture_pick) add("furniture", v.furniture_pick->room, v.furniture_pick->index);
+  if (v.leftover_pick) add("leftover", v.leftover_pick->room, v.leftover_pick->number);
+  if (v.flight_pick) add("flight", *v.flight_pick, 0);
+  if (v.cut_pick) add("cut", "", v.cut_pick->index);
+  for (const std::string& id : v.selection.ids()) add("room", id, 0);
+  return key;
 }
 
 // The notes block's asks, carried out at once on the window.
@@ -140,6 +158,9 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   // The toolkit skips the items of a scroll area wholly out of sight, which would leave the foot
   // unmeasured: a foot with no height still keeps its rule and a pixel of its area in sight.
   const float held = std::max(foot, shared::rule_height(kit) + z.pt(1.0f));
+  // A card opened for another thing, from a list on the last one or from the plan, starts at its
+  // top: at the last card's scroll its title and first rows would be out of sight.
+  ui::top_when_new("picked details", right_panel_shows(*this));
   right_panel_area("picked details",
                    {ImGui::GetContentRegionAvail().x,
                     z.px(std::max(room - held - 2.0f * right_panel_spacing, 1.0f))});

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +76,100 @@ TEST_F(RightPanel, ItShowsTheByWallCardThePickedDetailsOrTheJobView) {
     EXPECT_EQ(find(ui::Role::Button, "Job") != nullptr,
               std::string_view(c.what) == "a room picked");
   }
+}
+
+// A room's card scrolled to its foot, then a door of it picked (as from the card's Doors list),
+// then the room again and another room: each card opened anew shows its top, where the last one
+// was scrolled far down.
+TEST_F(RightPanel, ACardOpenedForAnotherThingStartsAtItsTop) {
+  display_height = 520;
+  const plan::Plan& plan = v->editor->plan;
+  std::optional<std::pair<std::size_t, std::size_t>> with_door;
+  std::string other;
+  for (std::size_t g = 0; g < plan.groups.size(); ++g)
+    for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r) {
+      if (!with_door && !plan.groups[g].rooms[r].openings.empty())
+        with_door.emplace(g, r);
+      else if (other.empty())
+        other = plan.groups[g].rooms[r].id;
+    }
+  ASSERT_TRUE(with_door);
+  ASSERT_FALSE(other.empty());
+  const std::string room = plan.groups[with_door->first].rooms[with_door->second].id;
+
+  // How far above the details' top the first thing drawn in them sits (0: at its top).
+  const auto hidden_above = [this] {
+    const ui::Drawn* area = find(ui::Role::Panel, "picked details");
+    if (area == nullptr) return -1.0f;
+    float top = 1e9f;
+    bool inside = false;
+    for (const ui::Drawn& d : drawn)
+      if (&d > area && d.role != ui::Role::Panel && d.role != ui::Role::Tip &&
+          d.rect.min.x >= area->rect.min.x && d.rect.min.x < area->rect.min.x + area->rect.size.x &&
+          d.clip.min.y >= area->rect.min.y - 1.0f) {
+        top = std::min(top, d.rect.min.y);
+        inside = true;
+      }
+    return inside ? std::max(area->rect.min.y - top, 0.0f) : -1.0f;
+  };
+  const auto scroll_down = [this, &hidden_above] {
+    ASSERT_TRUE(scroll_area_to("picked details", 100000.0f));
+    frame();
+    frame();
+    ASSERT_GT(hidden_above(), 40.0f) << "the card scrolls";
+  };
+
+  const struct {
+    const char* what;
+    std::function<void()> pick;
+  } picks[] = {
+      {"a door of the room",
+       [&] {
+         v->selection.clear();
+         v->door_pick = DoorPick::of(plan.groups, with_door->first, with_door->second, 0);
+         ASSERT_TRUE(v->door_pick);
+       }},
+      {"the room again",
+       [&] {
+         v->unpick();
+         v->selection.set(std::vector<std::string>{room});
+       }},
+      {"another room",
+       [&] {
+         v->unpick();
+         v->selection.set(std::vector<std::string>{other});
+       }},
+  };
+  v->selection.set(std::vector<std::string>{room});
+  frame();
+  frame();
+  for (const auto& p : picks) {
+    SCOPED_TRACE(p.what);
+    scroll_down();
+    p.pick();
+    frame();
+    EXPECT_LE(hidden_above(), 1.0f);
+  }
+}
+
+// In the smallest window, at every text size, the customer's fields end inside the panel: beside
+// their labels while there is room, else under them.
+TEST_F(RightPanel, TheCustomerFieldsEndInsideTheNarrowestPanel) {
+  display_width = 760;
+  display_height = 520;
+  for (const float factor : {1.0f, 1.15f, 1.3f}) {
+    SCOPED_TRACE(testing::Message() << "text at " << factor);
+    installed = ui::install(look, ui::Zoom{factor});
+    v->customer_open = true;
+    for (int i = 0; i < 3; ++i) frame();
+    for (const std::string_view field :
+         {"Last name", "First name", "Address", "City", "Entry code"}) {
+      const ui::Drawn* d = find(ui::Role::Field, field);
+      ASSERT_NE(d, nullptr) << field;
+      EXPECT_FALSE(ui::cut_off(*d)) << field;
+    }
+  }
+  installed = ui::install(look, ui::Zoom{});
 }
 
 TEST_F(RightPanel, TheFootTakesTheHeightItMeasuredAndSettles) {
