@@ -29,6 +29,7 @@ Layer& layer() {
   begin.Callback = [](ImGuiContext*, ImGuiContextHook* hook) {
     of(hook)->events.begin_frame();
     of(hook)->scrolls.begin_frame();
+    kept_text_begins(*of(hook));
     navigation_begins(*of(hook));
   };
   ImGui::AddContextHook(context, &begin);
@@ -37,6 +38,11 @@ Layer& layer() {
   begun.UserData = made;
   begun.Callback = [](ImGuiContext*, ImGuiContextHook* hook) { navigation_ends(*of(hook)); };
   ImGui::AddContextHook(context, &begun);
+  ImGuiContextHook ending;
+  ending.Type = ImGuiContextHookType_EndFramePre;
+  ending.UserData = made;
+  ending.Callback = [](ImGuiContext*, ImGuiContextHook* hook) { kept_text_ends(*of(hook)); };
+  ImGui::AddContextHook(context, &ending);
   ImGuiContextHook end;
   end.Type = ImGuiContextHookType_Shutdown;
   end.UserData = made;

@@ -12,6 +12,7 @@
 #include "grimsell/ui/window.hpp"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct ImGuiIO;
@@ -68,6 +69,14 @@ struct Layer {
   // Characters typed in the frame a field takes the keyboard, which the toolkit's field would
   // drop there: they reach it in the next frame instead.
   std::vector<unsigned int> typed_later;
+  // A character no field can hold, typed or pasted in this frame (kept_text.cpp); the text field
+  // it was left out of, which says so while it keeps the keyboard and takes nothing else.
+  int unkept_frame = -1;
+  std::uint32_t unkept_field = 0;
+  // The window system's clipboard reader, which the layer's own stands in front of, and the text
+  // that one last gave a field.
+  const char* (*clipboard_read)(void*) = nullptr;
+  std::string pasted;
 };
 
 // The current context's layer. Making it turns the toolkit's keyboard navigation on.
@@ -80,5 +89,10 @@ void keyboard_on(ImGuiIO& io);
 void navigation_begins(Layer& layer);
 void navigation_ends(Layer& layer);
 void navigation_taken(int key);
+
+// The characters the fields can't hold (kept_text.cpp): taken out of the toolkit's text as each
+// frame begins, before anything else reads it, and the field's word on them as the frame ends.
+void kept_text_begins(Layer& layer);
+void kept_text_ends(Layer& layer);
 
 }  // namespace grimsell::ui

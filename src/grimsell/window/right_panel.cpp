@@ -44,14 +44,25 @@ constexpr float right_panel_kept = 2.0f * (right_panel_spacing + right_panel_bac
 
 // A scroll area at the cursor with no fill of its own, its controls reached by the panel's arrows
 // as the panel's own; end it with EndChild. The recorder knows it as a panel by its id, which is
-// one of ours.
-void right_panel_area(const char* id, ImVec2 size, ImGuiWindowFlags flags = 0) {
+// one of ours. A control holding the keyboard is ringed outside its edge: with `ring_room` the
+// area reaches that far past its room on each side and keeps it as its margin, so that its edge
+// doesn't cut the ring of a field as wide as the panel (the picked details' typed rows).
+void right_panel_area(const controls::Kit& kit, const char* id, ImVec2 size,
+                      ImGuiWindowFlags flags = 0, bool ring_room = false) {
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const ImVec2 shown{std::max(size.x, 1.0f), std::max(size.y, 1.0f)};
   if (ui::recorder != nullptr)
     ui::recorder->push_back({id, {{at.x, at.y}, {shown.x, shown.y}}, ui::Role::Panel});
-  ImGui::BeginChild(id, shown, false,
-                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NavFlattened | flags);
+  const float reach =
+      ring_room
+          ? kit.zoom.px(static_cast<float>(kit.palette.focus_gap + kit.palette.focus_ring) + 2.0f)
+          : 0.0f;
+  ImGui::SetCursorScreenPos({at.x - reach, at.y});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {reach, 0.0f});
+  ImGui::BeginChild(id, {shown.x + 2.0f * reach, shown.y}, false,
+                    ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NavFlattened |
+                        ImGuiWindowFlags_AlwaysUseWindowPadding | flags);
+  ImGui::PopStyleVar();
 }
 
 // What the picked details show, as a key: the picks and the picked rooms.
@@ -100,7 +111,7 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   if (!job_view && notes_ui.typed) commit_notes();
 
   if (walls && editor) {
-    right_panel_area("draw walls", ImGui::GetContentRegionAvail());
+    right_panel_area(kit, "draw walls", ImGui::GetContentRegionAvail());
     walls_panel(kit);
     ImGui::EndChild();
     done();
@@ -135,7 +146,7 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
       for (const ImGuiCol part : {ImGuiCol_ScrollbarBg, ImGuiCol_ScrollbarGrab,
                                   ImGuiCol_ScrollbarGrabHovered, ImGuiCol_ScrollbarGrabActive})
         ImGui::PushStyleColor(part, ImVec4{0.0f, 0.0f, 0.0f, 0.0f});
-    right_panel_area("job view", ImGui::GetContentRegionAvail(),
+    right_panel_area(kit, "job view", ImGui::GetContentRegionAvail(),
                      ImGuiWindowFlags_AlwaysVerticalScrollbar);
     if (fits) ImGui::PopStyleColor(4);
     job_panel(palette);
@@ -161,9 +172,10 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   // A card opened for another thing, from a list on the last one or from the plan, starts at its
   // top: at the last card's scroll its title and first rows would be out of sight.
   ui::top_when_new("picked details", right_panel_shows(*this));
-  right_panel_area("picked details",
+  right_panel_area(kit, "picked details",
                    {ImGui::GetContentRegionAvail().x,
-                    z.px(std::max(room - held - 2.0f * right_panel_spacing, 1.0f))});
+                    z.px(std::max(room - held - 2.0f * right_panel_spacing, 1.0f))},
+                   0, true);
   if (seams_view())
     seams_inspector(palette);
   else
@@ -177,7 +189,8 @@ void Viewer::right_panel(const app::theme::Palette& palette) {
   // What is left under the rule, and nothing while the foot has no height (at least a pixel: the
   // toolkit reads a zero height as "fill the window").
   const float area = foot > 0.0f ? std::min(rest, std::max(32.0f, most - rule_h)) : 0.0f;
-  right_panel_area("customer foot", {ImGui::GetContentRegionAvail().x, std::max(z.px(area), 1.0f)});
+  right_panel_area(kit, "customer foot",
+                   {ImGui::GetContentRegionAvail().x, std::max(z.px(area), 1.0f)});
   customer_foot(palette);
   const float ran = z.pt(std::max(ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y, 0.0f));
   ImGui::EndChild();

@@ -8,6 +8,7 @@
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 #include "plan/edit/editor.hpp"
+#include "plan/furniture.hpp"
 #include "plan/plan.hpp"
 
 #include <gtest/gtest.h>
@@ -354,6 +355,32 @@ TEST(RightPanelNoPlan, AJobThatCantBeEditedShowsItsProblemsAndNothingElse) {
   EXPECT_TRUE(painted(*count, palette.warn_ink, type.strong, kit, U'2'));
   EXPECT_FALSE(painted(*count, palette.warn_ink, type.body, kit, U'2')) << "not in the body face";
   EXPECT_TRUE(painted(*problem, palette.warn_text, type.body, kit, U'T'));
+}
+
+// The ring round a field holding the keyboard stands outside the field, and the furniture card's
+// fields run to the panel's edge: the panel's scrolling area leaves the ring room at its sides,
+// at either text size.
+TEST_F(RightPanel, AFocusedFieldsRingIsInsideThePickedDetails) {
+  open_sample("2026-11-09_two-floors");
+  for (const float size : {1.0f, 1.25f}) {
+    installed = ui::install(look, ui::Zoom{size});
+    for (const char* row : {"Name", "Width"}) {
+      SCOPED_TRACE(::testing::Message() << size << " " << row);
+      v->furniture_pick = plan::furniture::FurnitureRef{"LR", 0, true};
+      frame();
+      frame();
+      ASSERT_TRUE(type_over(row, "5"));
+      frame();
+      const ui::Drawn* field = find(ui::Role::Field, row);
+      ASSERT_TRUE(field);
+      const float reach = static_cast<float>(look.light.focus_gap + look.light.focus_ring);
+      EXPECT_LE(field->rect.min.x + field->rect.size.x + reach,
+                field->clip.min.x + field->clip.size.x);
+      EXPECT_GE(field->rect.min.x - reach, field->clip.min.x);
+      press(ui::Key::Escape);
+      frame();
+    }
+  }
 }
 
 }  // namespace

@@ -292,8 +292,14 @@ void Viewer::settings_body(const controls::Kit& kit, bool close) {
       const app::theme::Palette& p = kit.palette;
       ImGui::PushStyleColor(ImGuiCol_Button, ui::colour(on ? p.accent : p.panel));
       ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(on ? p.on_accent : p.ink));
+      // Its words are on the accent while it is on: so are its fills under the pointer and
+      // pressed, or the toolkit's pale ones would leave the words unreadable.
+      if (on) {
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ui::colour(p.accent_hover));
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive, ui::colour(p.accent_pressed));
+      }
       const bool flipped = ImGui::Button("Changed##settings-changed", {changed_w, box_h});
-      ImGui::PopStyleColor(2);
+      ImGui::PopStyleColor(on ? 4 : 2);
       ui::note(ui::Role::Button, "Changed", on);
       ui::last_item().tip(shop ? "Show only the shop settings you changed"
                                : "Show only the settings this job changed");

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -474,6 +476,76 @@ TEST_F(SettingsPane, AFocusedFieldsRingIsInsideTheScrollingBody) {
   EXPECT_GE(field->rect.min.x - reach, field->clip.min.x);
   press(ui::Key::Escape);
   frame();
+}
+
+// How far apart two opaque colours' lightness is, as the contrast ratio of readable text counts it.
+double settings_contrast(ImU32 a, ImU32 b) {
+  const auto lum = [](ImU32 c) {
+    const auto channel = [](unsigned v) {
+      const double s = v / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) +
+           0.0722 * channel((c >> 16) & 0xFF);
+  };
+  const double x = lum(a), y = lum(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// The "Changed" button's words stay readable on its fill, on or off, at rest, under the pointer
+// and held down, in both themes.
+TEST_F(SettingsPane, TheChangedButtonsWordsAreReadableInEveryState) {
+  ImGuiIO& io = ImGui::GetIO();
+  for (const bool light : {true, false}) {
+    const app::theme::Palette& p = light ? look.light : look.dark;
+    const controls::Kit themed{look, p};
+    ImGui::GetStyle() = ui::visuals(look, light);
+    draw = [&] {
+      ui::begin_screen("pane");
+      v->settings_panel(themed);
+      ImGui::End();
+    };
+    for (const bool on : {false, true}) {
+      const char* states[] = {"at rest", "under the pointer", "held down"};
+      for (int state = 0; state < 3; ++state) {
+        SCOPED_TRACE(::testing::Message()
+                     << (light ? "light " : "dark ") << (on ? "on " : "off ") << states[state]);
+        v->settings.changed_only = on;
+        io.MousePos = {-1, -1};
+        io.MouseDown[ImGuiMouseButton_Left] = false;
+        frame();
+        const ui::Drawn* button = find(ui::Role::Button, "Changed");
+        ASSERT_TRUE(button);
+        const ui::Rect r = button->rect;
+        if (state > 0) io.MousePos = {r.min.x + r.size.x / 2, r.min.y + r.size.y / 2};
+        frame();
+        io.MouseDown[ImGuiMouseButton_Left] = state == 2;
+        frame();
+        frame();
+        const ImU32 words = ui::colour_u32(on ? p.on_accent : p.ink);
+        const std::vector<ImU32> colours = ui::testing::colours_in(
+            {{r.min.x - 0.5f, r.min.y - 0.5f}, {r.size.x + 1, r.size.y + 1}});
+        EXPECT_NE(std::ranges::find(colours, words), colours.end());
+        // The fills are the untextured shapes drawn there; the words are textured.
+        int fills = 0;
+        const ImVec2 white = io.Fonts->TexUvWhitePixel;
+        const ImDrawData* data = ImGui::GetDrawData();
+        for (int l = 0; l < data->CmdListsCount; ++l)
+          for (const ImDrawVert& vx : data->CmdLists[l]->VtxBuffer) {
+            if (vx.pos.x < r.min.x - 0.5f || vx.pos.x > r.min.x + r.size.x + 0.5f ||
+                vx.pos.y < r.min.y - 0.5f || vx.pos.y > r.min.y + r.size.y + 0.5f ||
+                vx.uv.x != white.x || vx.uv.y != white.y || (vx.col >> IM_COL32_A_SHIFT) != 0xFF)
+              continue;
+            ++fills;
+            EXPECT_GE(settings_contrast(vx.col, words), 4.5) << std::hex << vx.col << " " << words;
+          }
+        EXPECT_GT(fills, 0);
+        io.MouseDown[ImGuiMouseButton_Left] = false;
+        io.MousePos = {-1, -1};
+        frame();
+      }
+    }
+  }
 }
 
 }  // namespace
