@@ -112,6 +112,7 @@ struct RoomFloor {
   std::vector<std::span<const View>> floor;
   Bx bounds;
   FloorOf of;
+  std::vector<CrossRings> cross;  // its floor shapes (the outline with its holes, then the rest)
 
   // Whether the closed box shares a point with the room's floor.
   bool meets(const Bx& box) const {
@@ -256,12 +257,15 @@ struct Run {
     for (std::size_t g = 0; g < plan.groups.size(); ++g) {
       const auto& rooms = plan.groups[g].rooms;
       for (std::size_t r = 0; r < rooms.size(); ++r) {
-        RoomFloor room{{g, r}, plan::pick::polygons_of(rooms[r]), {}, floor_of(plan, rooms[r].id)};
+        RoomFloor room{
+            {g, r}, plan::pick::polygons_of(rooms[r]), {}, floor_of(plan, rooms[r].id), {}};
         std::vector<View> points;
         for (const std::span<const View> ring : room.floor)
           points.insert(points.end(), ring.begin(), ring.end());
         if (points.empty()) continue;
         room.bounds = Bx::of(points);
+        for (const geom::Shape& shape : plan::merge::room_geom(rooms[r]))
+          room.cross.push_back(CrossRings::of(shape));
         floors_at.add(room.bounds, floors.size());
         floors.push_back(std::move(room));
       }
@@ -499,6 +503,19 @@ struct Run {
     return false;
   }
 
+  // Whether the leader from the piece's label point to `end` runs through the floor of a room
+  // not the piece's own: touching an edge doesn't count.
+  bool leader_over_floor(const Leftover& left, View end) const {
+    const Segment leader{left.at, end};
+    const Bx span = Bx::of(std::array{left.at, end});
+    return floors_at.any(span, [&](std::size_t i) {
+      const RoomFloor& room = floors[i];
+      if (room.at == left.room) return false;
+      return std::ranges::any_of(room.cross,
+                                 [&](const CrossRings& c) { return crosses(c, leader); });
+    });
+  }
+
   // The pieces that a leader from `at` to one of the ends can reach: `leader_crosses` passes
   // over a piece whose bounds its span doesn't overlap, and every span lies within theirs.
   std::vector<std::size_t> near_leaders(View at, std::span<const View> ends) const {
@@ -602,6 +619,9 @@ struct Run {
       // A spot over a piece, a label or a wall is never taken, whatever its leader does: on a
       // big job's plan that is nearly every spot, so this goes before the leader's tests.
       if (!clear(near_by, box, left.at, g, reach)) continue;
+      // A leader over another room's floor reads as naming that room: paper sizes the piece in
+      // its note rather than say so.
+      if (figure && leader_over_floor(left, ends[i])) continue;
       // Then the cheaper tests: a spot that can't beat the one in hand is passed over.
       const bool crossing = leader_crosses(left, ends[i], near_shapes);
       if (best && rank_of(Where::Free, crossing, false) >= best_rank) continue;

@@ -611,30 +611,31 @@ TEST(PieceMarks, ABlockBesideItsPieceStandsByItsOwnRoomOrOnOpenPaperBeforeByAnot
     const char* what;
     bool hard_kitchen;  // the kitchen has a floor of another product
     std::vector<Bx> words;
-    View centre;
+    std::optional<View> centre;
   };
   const Case cases[] = {
       // Ring 15 up-right stands 5 under the kitchen's floor; ring 19 down, 9 under the flight's.
       {"on another room's edge gives way to a later spot on its own room's edge",
        false,
        {left, {1003, 900, 1020, 919}, {1006, 919, 1300, 1150}},
-       {994, 1114}},
+       View{994, 1114}},
       // Ring 12 up-right stands 23 under the kitchen: on open paper, nearer the kitchen than the
       // flight, it reads as neither room's and keeps its place before ring 19 down.
       {"open paper near another room stands before a later spot by its own room",
        false,
        {left, {1003, 900, 1300, 915}, {1003, 915, 1030, 940}, {1006, 940, 1300, 1150}},
-       {1066, 928}},
+       View{1066, 928}},
       // Ring 19 up is inside the kitchen, 9 over the flight's floor.
       {"in another room gives way to a later spot on its own room's edge",
        false,
        {left, {1006, 900, 1300, 1150}},
-       {994, 1114}},
-      // Ring 19 up and up-right are over the kitchen's other floor, ring 28 right in the bath.
-      {"over another product's floor gives way to a later spot in another room",
+       View{994, 1114}},
+      // Ring 19 up and up-right are over the kitchen's other floor, ring 28 right in the bath:
+      // each leader runs over another room's floor, so on paper the piece is sized instead.
+      {"over another product's floor or in another room: none",
        true,
        {left, under, between},
-       {1162, 1000}},
+       std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -651,11 +652,52 @@ TEST(PieceMarks, ABlockBesideItsPieceStandsByItsOwnRoomOrOnOpenPaperBeforeByAnot
     if (c.hard_kitchen) plan.other_products = {{"K", 1}};
     const auto layout = layout_of({drawn("Stairs", {piece("1.1", rect(988, 900, 1000, 1100))})});
     const auto marks = piece_marks_around(plan, layout, paper_look(), paper_figure, {}, c.words);
+    if (!c.centre) {
+      EXPECT_TRUE(marks.blocks.empty());
+      EXPECT_EQ(marks.unplaced.size(), 1u);
+      continue;
+    }
     ASSERT_EQ(marks.blocks.size(), 1u);
     EXPECT_TRUE(marks.blocks[0].outside);
     EXPECT_EQ((View{(marks.blocks[0].box.min_x + marks.blocks[0].box.max_x) / 2,
                     (marks.blocks[0].box.min_y + marks.blocks[0].box.max_y) / 2}),
-              c.centre);
+              *c.centre);
+  }
+}
+
+TEST(PieceMarks, OnPaperALeaderNeverRunsOverAnotherRoomsFloor) {
+  // The flight and its piece 1.1 as above, the paper left and under it and right of it closed by
+  // words: its block can only stand above the flight, in the kitchen. That leader would read as
+  // naming the kitchen: the piece is sized in the note instead. Without the kitchen the block
+  // stands there on open paper.
+  using plan::draw::Bx;
+  const Bx left{700, 700, 980, 1300};
+  const Bx under{700, 1103, 1300, 1300};
+  const Bx right{1006, 900, 1300, 1150};
+  const std::vector<Bx> words{left, under, right};
+  for (const bool kitchen : {true, false}) {
+    SCOPED_TRACE(kitchen);
+    auto plan = one_room(rect(988, 900, 1000, 1100));
+    plan.groups[0].rooms[0].id = "S";
+    if (kitchen) {
+      plan::RoomShape& room = plan.groups[0].rooms.emplace_back();
+      room.id = room.name = "K";
+      room.outline = rect(960, 700, 1200, 900);
+    }
+    const auto layout = layout_of({drawn("Stairs", {piece("1.1", rect(988, 900, 1000, 1100))})});
+    const auto marks = piece_marks_around(plan, layout, paper_look(), paper_figure, {}, words);
+    if (!kitchen) {
+      ASSERT_EQ(marks.blocks.size(), 1u);
+      EXPECT_LT(marks.blocks[0].box.max_y, 900);
+      continue;
+    }
+    EXPECT_TRUE(marks.blocks.empty());
+    EXPECT_TRUE(marks.leaders.empty());
+    ASSERT_EQ(marks.unplaced.size(), 1u);
+    EXPECT_TRUE(marks.unplaced[0].starts_with("1.1 ")) << marks.unplaced[0];
+    // The screen has no note to size it in: there the leader still goes.
+    const auto screen = piece_marks_around(plan, layout, paper_look(), std::nullopt, {}, words);
+    EXPECT_EQ(screen.leaders.size(), 1u);
   }
 }
 

@@ -178,6 +178,45 @@ TEST_F(SeamPage, TheTitleBlockSaysHowManyRoomNamesWereLeftOff) {
   }
 }
 
+TEST_F(SeamPage, TheHeadSaysHowManySliversTheDrawingNumbersBesideThePiecesCut) {
+  // Two pieces cut; the drawing also numbers slivers, which no cut holds: the head's count
+  // stays the pieces cut and its note accounts for the numbers over it.
+  layout::Group g;
+  g.ids = {{0, 0}, {0, 1}};
+  merged.groups.push_back(g);
+  const auto block = [](std::string piece, std::vector<std::string> texts) {
+    seams::PieceBlock b;
+    b.piece = std::move(piece);
+    b.texts = std::move(texts);
+    return b;
+  };
+  struct Case {
+    std::vector<seams::PieceBlock> blocks;
+    std::uint64_t names_left_off;
+    std::vector<std::string_view> notes;
+  };
+  const Case cases[] = {
+      {{block("1.1", {"1.1", "2'0 x 3'0"})}, 0, {}},
+      {{block("1.2", {"1.2 sliver"})}, 0, {"And 1 sliver drawn, not cut."}},
+      {{block("1.2", {"1.2 sliver"}), block("2.3", {"2.3 sliver"})},
+       1,
+       {"And 2 slivers drawn, not cut.", "1 room name not shown."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notes.size());
+    SeamPrep p = prep();
+    p.drawing.blocks = c.blocks;
+    p.drawing.base.names_crowded = c.names_left_off;
+    auto page = seam_page(ctx, doc, job, "Smith", "2026-12-16", merged, p, 3, 7);
+    ASSERT_TRUE(page) << page.error();
+    EXPECT_TRUE(has_text(*page, "2 pieces"));
+    std::size_t said = 0;
+    for (const std::string& t : page->texts) said += t.find("sliver") != t.npos;
+    EXPECT_EQ(said, c.notes.empty() ? 0u : 1u);
+    for (const std::string_view note : c.notes) EXPECT_TRUE(has_text(*page, note)) << note;
+  }
+}
+
 TEST(PiecesWords, CountThePiecesOfEveryDrop) {
   const std::pair<std::vector<std::size_t>, std::string_view> cases[] = {
       {{}, "0 pieces"}, {{1}, "1 piece"}, {{0, 1}, "1 piece"}, {{2, 1}, "3 pieces"}};

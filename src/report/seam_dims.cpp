@@ -4,6 +4,7 @@
 // it. A seam that finds no clear line and text spot gets no dimension; diagonal seams never do.
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "geom/exact.hpp"
 #include "plan/geometry.hpp"
@@ -62,13 +63,16 @@ struct Room {
   std::vector<SeamDimsEntry> entries;
   std::int64_t g;
   plan::draw::TextLook text_look;
+  // The piece labels' leaders: a distance they run through would read as measuring their piece.
+  std::span<const Segment> leaders;
 
   std::int64_t world(std::int64_t d) const { return plan::Scale{look.num, look.den}.world(d); }
 
   bool spot_clear(const Bx& box) const {
     if (!plan::draw::box_in_polygon(outline, box, g)) return false;
     if (std::ranges::any_of(boxes, [&](const Bx& b) { return near(box, b, g); })) return false;
-    return std::ranges::none_of(lines, [&](const Segment& l) { return box_meets(box, l); });
+    const auto meets = [&](const Segment& l) { return box_meets(box, l); };
+    return std::ranges::none_of(lines, meets) && std::ranges::none_of(leaders, meets);
   }
 
   // The dimension from wall point a to seam point b, when its line and a text spot are clear.
@@ -202,11 +206,11 @@ void seam_dims(const plan::Plan& plan, const layout::Layout& layout, const Look&
     const auto [gi, ri] = *lay.at;
     if (gi >= plan.groups.size() || ri >= plan.groups[gi].rooms.size()) continue;
     const std::vector<View>& outline = plan.groups[gi].rooms[ri].outline;
-    Room room{look,     plan::draw::Subject::SeamDim{gi, ri},
-              outline,  plan::sides(outline),
-              {},       taken,
-              {},       g,
-              text_look};
+    Room room{look,      plan::draw::Subject::SeamDim{gi, ri},
+              outline,   plan::sides(outline),
+              {},        taken,
+              {},        g,
+              text_look, marks.leaders};
     for (const layout::Seam& s : lay.seams) room.lines.emplace_back(s.a, s.b);
     for (const layout::Butt& b : lay.butts) room.lines.emplace_back(b.a, b.b);
     for (const layout::Seam& s : lay.seams) room.seam(s.a, s.b);

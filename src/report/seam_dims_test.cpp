@@ -188,6 +188,19 @@ TEST(SeamDims, TextGoesBesideOnlyALineLongEnoughToHoldIt) {
   }
 }
 
+TEST(SeamDims, ALeaderThroughTheTextsSpotSendsItToTheNext) {
+  // A piece label's leader running down through the spot above the line: a distance set there
+  // would read as its piece's. The text goes below the line instead.
+  const auto layout = layout_of({room_with({{{576, 0}, {576, 1536}}})});
+  PieceMarks marks;
+  marks.leaders = {{{288, 300}, {288, 378}}};
+  std::vector<Bx> taken;
+  seam_dims(one_room(den), layout, dims_paper_look(), taken, marks);
+  ASSERT_EQ(marks.labels.size(), 1u);
+  EXPECT_EQ(marks.dims[0], (Segment{{0, 384}, {576, 384}}));
+  EXPECT_EQ(marks.labels[0].centre, (View{288, 393}));
+}
+
 TEST(SeamDims, EachDimensionTextIsTakenForTheRoomsAfterIt) {
   // Two rooms of one plan drawn over each other: the second room's text can't sit where the
   // first one's does, so it goes below the same line.

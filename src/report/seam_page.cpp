@@ -4,6 +4,7 @@
 // drawing left them no room.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -54,6 +55,25 @@ std::expected<pdf::Surface*, std::string> seam_top(
   return started;
 }
 
+// What the head says of the slivers the drawing numbers: they are no pieces cut, so the count
+// leaves them out, and without a word the numbers on the plan would outnumber it.
+std::string slivers_note(const seams::SeamDrawing& drawing) {
+  std::size_t n = 0;
+  for (const seams::PieceBlock& block : drawing.blocks)
+    n += std::ranges::find(block.texts, seams::sliver_words(block.piece)) != block.texts.end();
+  if (n == 0) return {};
+  return n == 1 ? std::string("And 1 sliver drawn, not cut.")
+                : fmt::format("And {} slivers drawn, not cut.", n);
+}
+
+// The lines under the count: the slivers numbered, then the room names left off.
+std::string head_note(const seams::SeamDrawing& drawing) {
+  std::string out = slivers_note(drawing);
+  const std::string names = names_note(drawing.base.names_crowded);
+  if (!out.empty() && !names.empty()) out += '\n';
+  return out + names;
+}
+
 }  // namespace
 
 std::string pieces_words(const layout::Layout& merged) {
@@ -71,8 +91,7 @@ std::expected<Page, std::string> seam_page(Ctx& ctx, pdf::Document& document, co
   const std::string label = fmt::format("Page {} of {}", page_number, total);
   std::expected<pdf::Surface*, std::string> started =
       seam_top(ctx, document, job, paper_title, date, merged, frame,
-               fmt::format("{}, page {}", "Seam plan", page_number),
-               names_note(prep.drawing.base.names_crowded));
+               fmt::format("{}, page {}", "Seam plan", page_number), head_note(prep.drawing));
   if (!started) return std::unexpected(started.error());
   pdf::Surface& surface = **started;
 
