@@ -1,5 +1,7 @@
 #include "grimsell/ui/modal.hpp"
 
+#include "grimsell/ui/events.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/layer.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/widgets.hpp"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace grimsell::ui {
 
@@ -88,6 +91,28 @@ bool light_shown(const Installed& installed) {
 
 const app::theme::Palette& shown_palette(const app::theme::Look& look, const Installed& installed) {
   return light_shown(installed) ? look.light : look.dark;
+}
+
+bool box_row_keys(std::span<const char* const> labels) {
+  std::vector<ImGuiID> ids;
+  for (const char* label : labels) ids.push_back(ImGui::GetID(label));
+  // A box opens with no button ringed, whatever was ringed when it was last open: Enter then
+  // means the primary button, never the one left ringed before.
+  if (ImGui::IsWindowAppearing()) GImGui->NavDisableHighlight = true;
+  const bool shown = keyboard_shown();
+  const auto at = shown ? std::ranges::find(ids, static_cast<ImGuiID>(keyboard_item())) : ids.end();
+  const bool backward = ImGui::GetIO().KeyShift;
+  if (!ids.empty() && take_key(ImGuiKey_Tab)) {
+    const std::size_t n = ids.size();
+    std::size_t to = backward ? n - 1 : 0;
+    if (at != ids.end()) {
+      const std::size_t i = static_cast<std::size_t>(at - ids.begin());
+      to = backward ? (i + n - 1) % n : (i + 1) % n;
+    }
+    give_keyboard(ids[to]);
+    return false;
+  }
+  return at == ids.end() && take_fresh_enter();
 }
 
 void next_in_row(const char* label) {

@@ -17,6 +17,7 @@
 #include "grimsell/ui/ui.hpp"
 
 #include <optional>
+#include <span>
 
 namespace app::theme {
 struct Look;
@@ -62,6 +63,13 @@ bool modal_open();
 bool light_shown(const Installed& installed);
 // The look's palette of the theme shown.
 const app::theme::Palette& shown_palette(const app::theme::Look& look, const Installed& installed);
+
+// The keys of a box's row of buttons, given their labels in order, before the row is drawn
+// (the labels are the buttons' ids in the box). Tab rings the next button, Shift+Tab the one
+// before, round the row: the toolkit's own tabbing only ever goes to a box's first control, and
+// without its ring. The result: Enter was pressed while no button of the row shows the ring, so
+// it is the primary button's press (with the ring on one, Enter presses that one).
+bool box_row_keys(std::span<const char* const> labels);
 
 // Puts the next button of a box's row beside the last item, or lets it start the next line when
 // the box is too narrow for it.

@@ -67,6 +67,14 @@ int value_field_callback(ImGuiInputTextCallbackData* data) {
 
 bool value_field_pressed(ImGuiKey key) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key)); }
 
+// Characters typed this frame that are text, not Space alone (Space presses the field the way
+// the toolkit presses any control holding the keyboard: it starts the typing with nothing typed).
+bool value_field_typed_at(const ImGuiIO& io) {
+  for (const ImWchar c : io.InputQueueCharacters)
+    if (c != ' ') return true;
+  return false;
+}
+
 // The ring outside a field holding the keyboard: its inner side `gap` outside the edit.
 void value_field_ring(const controls::Kit& kit, ImVec2 min, ImVec2 max) {
   const app::theme::Palette& p = kit.palette;
@@ -168,7 +176,14 @@ Frame run(const controls::Kit& kit, const FieldId& id, std::string_view shown, S
   // The keyboard given to this field lands as it is drawn: the edit takes it as it would from
   // the keyboard's own navigation, with its text selected.
   ImGuiContext& g = *ImGui::GetCurrentContext();
+  // The field showing the ring without being typed in takes the keys a user types at it: Tab
+  // goes on to the next field as from typing, and a character starts the typing with it (the
+  // text selected, so that it replaces what was there, as typing over a picked field does).
+  const bool ringed = !had_focus && g.NavId == edit_id && ui::keyboard_shown();
+  const bool ring_tab = ringed && value_field_pressed(ImGuiKey_Tab);
+  if (ring_tab) ui::take_key(ImGuiKey_Tab);
   const ImGuiID navigation_input = g.NavActivateInputId;
+  if (ringed && !ring_tab && value_field_typed_at(g.IO)) ui::take_typing(edit_id);
   ui::typing_asked(id.key, edit_id);
   ImGui::SetNextItemWidth(width);
   const bool edited = ImGui::InputText(
@@ -216,6 +231,10 @@ Frame run(const controls::Kit& kit, const FieldId& id, std::string_view shown, S
     memory.forget(value_field_keys_key);
   else
     memory.set(value_field_keys_key, std::move(latches));
+  if (ring_tab && !active) {
+    out.tab = g.IO.KeyShift ? Tab::Backward : Tab::Forward;
+    ui::tab_from(edit_id, g.IO.KeyShift);
+  }
   // The keys the field answered are no one else's in this frame: Escape doesn't also close
   // the panel, nor Enter act on the plan.
   if (had_focus || active || lost) {
@@ -238,6 +257,9 @@ Frame run(const controls::Kit& kit, const FieldId& id, std::string_view shown, S
         focus(id);
       }
     }
+    // Left by Escape or Enter, the field keeps the keyboard and shows it: the keys go on from
+    // here, and the next Escape gives them back to the screen.
+    if ((keys.escape || keys.enter) && !kept_focus) ui::give_keyboard(edit_id);
     if (keys.tab && !kept_focus) {
       out.tab = keys.shift ? Tab::Backward : Tab::Forward;
       // The panel's next field takes the keyboard, unless the caller moves it itself.

@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,6 +53,29 @@ constexpr std::array<customer_card_Row, field_count> customer_card_rows{{
 constexpr float customer_card_widest = 190.0f;
 constexpr float customer_card_least = 120.0f;
 
+// The Last name field, to the keyboard's asks.
+constexpr std::string_view customer_card_last_key = "customer last name";
+
+std::array<ImGuiID, field_count> customer_card_ids() {
+  std::array<ImGuiID, field_count> ids{};
+  for (std::size_t i = 0; i < field_count; ++i) ids[i] = ImGui::GetID(customer_card_rows[i].id);
+  return ids;
+}
+
+// Tab on a field of the form that shows the ring without being typed in (Escape left it so)
+// goes on to the form's next field, Shift+Tab to the one before, and nowhere past either end.
+// The toolkit's own tabbing would start over at the panel's first field, far from the form.
+std::optional<std::size_t> customer_card_tab(const std::array<ImGuiID, field_count>& ids) {
+  if (!ui::keyboard_shown() || ui::active_item() != 0) return std::nullopt;
+  const auto at = std::ranges::find(ids, static_cast<ImGuiID>(ui::keyboard_item()));
+  if (at == ids.end()) return std::nullopt;
+  const bool backward = ImGui::GetIO().KeyShift;
+  if (!ui::take_key(ImGuiKey_Tab)) return std::nullopt;
+  const std::size_t i = static_cast<std::size_t>(at - ids.begin());
+  if (backward) return i > 0 ? std::optional<std::size_t>(i - 1) : std::nullopt;
+  return i + 1 < field_count ? std::optional<std::size_t>(i + 1) : std::nullopt;
+}
+
 }  // namespace
 
 Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid) {
@@ -73,15 +98,18 @@ Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid) {
   const bool under = beside < z.px(customer_card_least);
   const float field_x = under ? start : start + label_w + z.px(8.0f);
   const float field_w = std::min(z.px(customer_card_widest), under ? across : beside);
+  const std::optional<std::size_t> tab_to = customer_card_tab(customer_card_ids());
   for (std::size_t i = 0; i < field_count; ++i) {
     const customer_card_Row& row = customer_card_rows[i];
     ImGui::AlignTextToFramePadding();
     controls::words(kit, kit.look.type_ramp.body, p.ink, row.label, false);
     if (!under) ImGui::SameLine(field_x);
     ImGui::SetNextItemWidth(field_w);
-    const bool first = i == 0 && focus_first;
+    const ImGuiID id = ImGui::GetID(row.id);
+    const bool asked = i == 0 && ui::typing_asked(customer_card_last_key, id);
+    const bool first = i == 0 && (focus_first || asked);
     // Taken as it is drawn: a key typed straight after the form opens is its text.
-    if (first) ui::take_typing(ImGui::GetID(row.id));
+    if (first || tab_to == i) ui::take_typing(id);
     std::string& text = form.texts[i];
     // The refused field wears the refusal's edge until it is typed into.
     const bool marked = i == 0 && form.why.has_value();
@@ -93,6 +121,12 @@ Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid) {
                                              : ImGui::InputText(row.id, &text);
     const bool active = ImGui::IsItemActive();
     const bool lost = ImGui::IsItemDeactivated();
+    // Left by Escape or Enter, the field keeps the keyboard with its ring: Tab goes on within
+    // the form from here, and the next Escape gives the keys back to the plan.
+    if (lost && (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape)) ||
+                 ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter)) ||
+                 ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter))))
+      ui::give_keyboard(id);
     ui::note(ui::Role::Field, row.label);
     const ui::Response response = ui::last_item();
     const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
@@ -185,7 +219,17 @@ void customer_card(const controls::Kit& kit, const job::Customer& now, bool& ope
   if (flip) {
     if (open) asks.commit();
     // Typing the job can't take keeps the form open with its sentence.
-    if (!open || !form.why) open = !open;
+    if (!open || !form.why) {
+      open = !open;
+      // The form opens ready for typing, as a new job's does: the keys typed next are its
+      // Last name.
+      // Asked at the click, so that a key typed before the form is first drawn waits for it
+      // rather than acting on the plan.
+      if (open) {
+        form.focus_first = true;
+        ui::ask_typing(customer_card_last_key);
+      }
+    }
   }
 }
 

@@ -102,41 +102,173 @@ TEST_F(JobKeyboard, TheSettingsPaneTakesTabArrowsAndSpaceOnceItHoldsTheKeyboard)
   EXPECT_EQ(v->editor->undo_steps.size(), steps + 2);  // the width and its reset: no nudge
 }
 
-// A Properties card by keys alone: the arrows walk its controls from the one clicked and Space
-// presses the one holding the ring; the picked room stays put until Escape or a click on the plan
-// gives the plan its arrows back.
-TEST_F(JobKeyboard, APropertiesCardTakesTheArrowsUntilEscapeOrAClickOnThePlan) {
+// The Properties panel takes the arrows only while one of its controls shows the ring: the
+// customer's Edit puts the keyboard in Last name, Escape leaves the ring on it and the arrows walk
+// the form's controls; the next Escape gives the plan its arrows back.
+TEST_F(JobKeyboard, APropertiesCardTakesTheArrowsOnlyWhileItShowsTheRing) {
   open_sample("2026-11-09_two-floors");
   v->selection.set(std::vector<std::string>{"LR"});
   frame();
-  const auto vents = [this] {
-    const job::DrawnRoom& room = v->editor->job.drawn->at(*v->editor->job.drawn_index("LR"));
-    return room.details ? room.details->vents.size() : 0u;
-  };
-  const std::size_t had = vents();
-  click("Heat vents");
   const std::size_t steps = v->editor->undo_steps.size();
+  click("Edit customer");
+  frame();
+  frame();
+  ASSERT_TRUE(typing_in("Last name"));
+  press(ui::Key::Escape);
+  const ui::Drawn* last = find(ui::Role::Field, "Last name");
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(last->state.focused && ui::keyboard_shown() && !ui::typing());
+  v->selection.set(std::vector<std::string>{"LR"});
   press(ui::Key::Down);
-  const ui::Drawn* add = find(ui::Role::Button, "Add vent");
-  ASSERT_NE(add, nullptr);
-  EXPECT_TRUE(add->state.focused && ui::keyboard_shown());
-  press(ui::Key::Space);
-  EXPECT_EQ(vents(), had + 1);
-  EXPECT_EQ(v->editor->undo_steps.size(), steps + 1);  // the vent: no nudge
+  frame();
+  last = find(ui::Role::Field, "Last name");
+  ASSERT_NE(last, nullptr);
+  EXPECT_FALSE(last->state.focused);
+  EXPECT_TRUE(ui::keyboard_shown()) << "the ring went on down the form";
+  EXPECT_EQ(v->editor->undo_steps.size(), steps) << "no nudge";
   // Escape lets go of the ring and of the panel: the plan's arrows are its own again.
   press(ui::Key::Escape);
   EXPECT_FALSE(ui::keyboard_shown());
   v->selection.set(std::vector<std::string>{"LR"});
   press(ui::Key::Right);
-  EXPECT_EQ(v->editor->undo_steps.size(), steps + 2);
-  // So they are after a click on the plan, once a click in the panel took them.
-  click("Heat vents");
-  press(ui::Key::Right);
-  EXPECT_EQ(v->editor->undo_steps.size(), steps + 2);
-  press_at({700, 500});
-  v->selection.set(std::vector<std::string>{"LR"});
-  press(ui::Key::Right);
-  EXPECT_EQ(v->editor->undo_steps.size(), steps + 3);
+  EXPECT_EQ(v->editor->undo_steps.size(), steps + 1);
+}
+
+// A click on a panel control that takes no typing (a fold head, a tick box) does what it does and
+// leaves the plan its keys: no ring shows, and Ctrl+A, Delete, R and the arrows act on the plan.
+TEST_F(JobKeyboard, AClickOnAPanelControlThatTakesNoTypingLeavesThePlanItsKeys) {
+  open_sample("2026-11-09_two-floors");
+  frame();
+  const auto rooms = [this] {
+    std::size_t n = 0;
+    for (const auto& g : v->editor->plan.groups) n += g.rooms.size();
+    return n;
+  };
+  const std::size_t had = rooms();
+  ASSERT_GT(had, 1u);
+  click("Job summary");
+  EXPECT_FALSE(ui::keyboard_shown());
+  press(ui::Key::A, ui::ctrl);
+  EXPECT_EQ(v->selection.rooms(v->editor->plan).size(), had);
+  press(ui::Key::Delete);
+  EXPECT_LT(rooms(), had);
+  EXPECT_FALSE(ui::keyboard_shown());
+
+  const char* const clicked[] = {"Job summary", "Heat vents"};
+  for (const char* name : clicked) {
+    SCOPED_TRACE(name);
+    open_sample("2026-11-09_two-floors");
+    v->selection.set(std::vector<std::string>{"LR"});
+    frame();
+    frame();
+    click(name);
+    EXPECT_FALSE(ui::keyboard_shown());
+    const std::size_t steps = v->editor->undo_steps.size();
+    press(ui::Key::Right);
+    EXPECT_EQ(v->editor->undo_steps.size(), steps + 1) << "the arrow nudges the room";
+    press(ui::Key::R);
+    EXPECT_EQ(v->editor->undo_steps.size(), steps + 2) << "R turns it";
+    EXPECT_FALSE(ui::keyboard_shown());
+  }
+}
+
+// A value field showing the ring, not typed in (Escape left a field, the arrows went on), takes
+// what the user types at it: Tab goes on to the pane's next field, and a digit starts the typing
+// with that digit, never dropped.
+TEST_F(JobKeyboard, ARingedValueFieldTakesTabAndTheCharactersTypedAtIt) {
+  const auto ringed_field = [this]() -> std::string {
+    if (!ui::keyboard_shown() || ui::typing()) return {};
+    for (const ui::Drawn& d : drawn)
+      if (d.role == ui::Role::Field && d.state.focused) return d.label;
+    return {};
+  };
+  const auto ring_one = [this] {
+    open_sample("2026-11-09_two-floors");
+    v->settings.open = true;
+    frame();
+    frame();
+    into("Wall thickness");
+    frame();
+    EXPECT_TRUE(typing_in("Wall thickness"));
+    press(ui::Key::Escape);
+    press(ui::Key::Down);
+    press(ui::Key::Down);
+    frame();
+  };
+  ring_one();
+  const std::string ringed = ringed_field();
+  ASSERT_FALSE(ringed.empty());
+  std::vector<std::string> fields;
+  for (const ui::Drawn& d : drawn)
+    if (d.role == ui::Role::Field && d.label != "Search settings") fields.push_back(d.label);
+  const auto at = std::ranges::find(fields, ringed);
+  ASSERT_NE(at, fields.end());
+  ASSERT_NE(at + 1, fields.end());
+  press(ui::Key::Tab);
+  frame();
+  EXPECT_TRUE(typing_in(*(at + 1))) << "from " << ringed;
+
+  ring_one();
+  ASSERT_EQ(ringed_field(), ringed);
+  const std::size_t steps = v->editor->undo_steps.size();
+  type("7");
+  frame();
+  EXPECT_TRUE(typing_in(ringed));
+  press(ui::Key::Enter);
+  EXPECT_EQ(v->editor->undo_steps.size(), steps + 1) << ringed << ": " << v->message.value_or("");
+  EXPECT_TRUE(v->message && v->message->ends_with(" 7'0 for this job")) << v->message.value_or("");
+}
+
+// The customer's Edit opens the form with the keyboard in Last name, as a new job's form does:
+// what is typed straight after the click is the last name.
+TEST_F(JobKeyboard, TheCustomersEditOpensTheFormTypingInLastName) {
+  open_sample("2026-11-09_two-floors");
+  frame();
+  click("Edit customer");
+  type("Dana");
+  frame();
+  frame();
+  EXPECT_TRUE(typing_in("Last name"));
+  EXPECT_EQ(v->customer_form.texts[0], "Dana");
+}
+
+// Escape in a customer field leaves the ring on it; Tab then goes on within the form (Shift+Tab
+// back), and nowhere past its ends: never to a field far down the panel with its text picked.
+TEST_F(JobKeyboard, TabAfterEscapeInACustomerFieldStaysInTheForm) {
+  const struct {
+    const char* from;
+    ui::Mods mods;
+    const char* lands;  // null: nowhere
+  } cases[] = {
+      {"City", {}, "Entry code"},        {"City", ui::shift, "Address"},
+      {"Last name", {}, "First name"},   {"Entry code", {}, nullptr},
+      {"Last name", ui::shift, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + (c.mods.shift ? " Shift+Tab" : " Tab"));
+    open_sample("2026-11-09_two-floors");
+    frame();
+    click("Edit customer");
+    frame();
+    frame();
+    into(c.from);
+    frame();
+    ASSERT_TRUE(typing_in(c.from));
+    press(ui::Key::Escape);
+    press(ui::Key::Tab, c.mods);
+    frame();
+    if (c.lands != nullptr) {
+      EXPECT_TRUE(typing_in(c.lands));
+    } else {
+      EXPECT_FALSE(ui::typing());
+    }
+    for (const ui::Drawn& d : drawn)
+      if (d.role == ui::Role::Field && d.state.focused) {
+        const bool in_form = d.label == "Last name" || d.label == "First name" ||
+                             d.label == "Address" || d.label == "City" || d.label == "Entry code";
+        EXPECT_TRUE(in_form) << d.label;
+      }
+  }
 }
 
 // The menu bar from the keyboard, as Linux programs have it: F10 opens File, Alt with a menu's

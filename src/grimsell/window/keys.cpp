@@ -37,8 +37,8 @@ Tool tool_of(ShortcutAct act) {
 constexpr std::uint16_t keys_rooms_layer = 1u << 0;
 
 // The frame's conditions, worked out once before any key is tried. A value field being typed in
-// is a text field holding the keyboard; a side panel clicked last holds it too, until the plan
-// is clicked.
+// is a text field holding the keyboard; a side panel holds it while one of its controls shows
+// the ring.
 shortcuts::Conditions conditions_of(const Viewer& v) {
   return {
       .modal = v.modal_open(),
@@ -58,10 +58,14 @@ bool home(const std::optional<services::Go>& go) {
 
 }  // namespace
 
-bool Viewer::keyboard_in_panel() {
+bool Viewer::panel_clicked() {
   const std::string_view panel = ui::keyboard_panel();
   return panel == "contents" || panel == "inspector" || panel == "settings";
 }
+
+// The toolkit keeps the clicked panel as the one its navigation starts from, with no ring: that
+// alone takes no key from the plan, or the plan would lose them with nothing on screen to say so.
+bool Viewer::keyboard_in_panel() { return panel_clicked() && ui::keyboard_shown(); }
 
 bool Viewer::covered_but_sheet() const { return covered_but_picker() || picker_tab; }
 
@@ -196,7 +200,7 @@ void Viewer::escape() {
     return;
   }
   // A side panel holding the keyboard gives the plan its keys back.
-  if (keyboard_in_panel()) ui::keyboard_to_screen();
+  if (panel_clicked()) ui::keyboard_to_screen();
   const bool dropped = press || drag;
   press.reset();
   drag.reset();

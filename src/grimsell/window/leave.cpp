@@ -14,6 +14,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/core.h>
 
@@ -101,6 +102,8 @@ void Viewer::window(ui::Window& w) {
            true);
   ImGui::Dummy({0, zoom.px(ui::gap(std::max(look.space_4, 1.0f)))});
   std::optional<CloseAnswer> out;
+  static constexpr std::array<const char*, 3> buttons{"Save", "Don't save", "Cancel"};
+  if (ui::box_row_keys(buttons)) out = CloseAnswer::Save;
   if (controls::primary("Save", true, p)) out = CloseAnswer::Save;
   hover::tip("Save the job, then go on");
   ui::next_in_row("Don't save");

@@ -351,5 +351,88 @@ TEST_F(ClosePrompt, DontSaveCarriesTheRequestOut) {
   EXPECT_EQ(v.go_out, services::Go::home());
 }
 
+// The close prompt from the keyboard: Enter presses Save while no button shows the ring, Tab and
+// the arrows ring the buttons (round the row, Shift+Tab back) and Enter presses the ringed one,
+// Escape is Cancel.
+TEST_F(ClosePrompt, TheKeysRingItsButtonsAndEnterPressesSaveOrTheRingedOne) {
+  enum class Said { Save, DontSave, Cancel };
+  using ui::Key;
+  const struct {
+    const char* name;
+    std::vector<std::pair<Key, ui::Mods>> keys;
+    const char* ringed;  // before the last key; null: none
+    Said said;
+  } cases[] = {
+      {"Enter", {{Key::Enter, {}}}, nullptr, Said::Save},
+      {"Tab, Enter", {{Key::Tab, {}}, {Key::Enter, {}}}, "Save", Said::Save},
+      {"Tab, Tab, Enter",
+       {{Key::Tab, {}}, {Key::Tab, {}}, {Key::Enter, {}}},
+       "Don't save",
+       Said::DontSave},
+      {"Tab x3, Enter",
+       {{Key::Tab, {}}, {Key::Tab, {}}, {Key::Tab, {}}, {Key::Enter, {}}},
+       "Cancel",
+       Said::Cancel},
+      {"Tab x4, Enter",
+       {{Key::Tab, {}}, {Key::Tab, {}}, {Key::Tab, {}}, {Key::Tab, {}}, {Key::Enter, {}}},
+       "Save",
+       Said::Save},
+      {"Shift+Tab, Enter", {{Key::Tab, ui::shift}, {Key::Enter, {}}}, "Cancel", Said::Cancel},
+      {"Tab, Right, Enter",
+       {{Key::Tab, {}}, {Key::Right, {}}, {Key::Enter, {}}},
+       "Don't save",
+       Said::DontSave},
+      {"Tab, Escape", {{Key::Tab, {}}, {Key::Escape, {}}}, "Save", Said::Cancel},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app::test::TempDir dir;
+    const fs::path path = dir / "job.json";
+    const job::Job job = app::jobs::blank_job("2026-11-13_smith", "Smith");
+    auto written = app::jobs::save_job(path, job, app::jobs::Unchecked{});
+    ASSERT_TRUE(written.has_value());
+    v.opened_bytes = written->text;
+    v.top.path = path;
+    v.editor = std::make_unique<plan::Editor>(plan::Editor::with_shop(job, solve::Solved{}, {}));
+    v.message.reset();
+    v.go_out.reset();
+    v.discarded = false;
+    frame();
+    v.extra_change = true;
+    ASSERT_TRUE(v.dirty());
+    v.leave(w, services::Go::home());
+    for (int i = 0; i < 6 && !find(ui::Role::Text, "Save your changes?"); ++i) frame();
+    ASSERT_TRUE(find(ui::Role::Text, "Save your changes?"));
+    frame();
+    for (std::size_t i = 0; i + 1 < c.keys.size(); ++i) press(c.keys[i].first, c.keys[i].second);
+    if (c.ringed != nullptr) {
+      const ui::Drawn* b = find(ui::Role::Button, c.ringed);
+      ASSERT_NE(b, nullptr);
+      EXPECT_TRUE(b->state.focused && ui::keyboard_shown());
+    } else {
+      EXPECT_FALSE(ui::keyboard_shown());
+    }
+    press(c.keys.back().first, c.keys.back().second);
+    frame();
+    EXPECT_FALSE(v.pending_go);
+    switch (c.said) {
+    case Said::Save:
+      EXPECT_EQ(v.message, "Saved.");
+      EXPECT_EQ(v.go_out, services::Go::home());
+      break;
+    case Said::DontSave:
+      EXPECT_NE(v.message, "Saved.");
+      EXPECT_EQ(v.go_out, services::Go::home());
+      break;
+    case Said::Cancel:
+      EXPECT_NE(v.message, "Saved.");
+      EXPECT_EQ(v.go_out, std::nullopt);
+      EXPECT_TRUE(v.dirty());
+      break;
+    }
+    EXPECT_FALSE(find(ui::Role::Text, "Save your changes?"));
+  }
+}
+
 }  // namespace
 }  // namespace grimsell

@@ -344,7 +344,7 @@ bool Viewer::fields() {
   }
   // Tab goes on to a field of the side panel holding the keyboard; on the plan it starts typing
   // the picked room's first wall, Shift+Tab its last.
-  if (keyboard_in_panel() && !ui::focused()) {
+  if (panel_clicked() && !ui::focused()) {
     ui::Events& events = ui::events();
     if (events.take(ui::key(ui::Key::Tab, ui::shift))) {
       ui::tab_on(true);

@@ -853,11 +853,14 @@ public:
   // The same without the sheet and the library picker, Escape's one exception: it shuts the
   // picker and takes the plan back to Select as well.
   bool covered_but_picker() const;
-  // A side panel (Contents, Properties, Settings) holds the keyboard: it was clicked in last, or
-  // a control of it was reached from the keyboard. Its keys are then its own: Tab goes from
-  // field to field, the arrows move the keyboard among its controls, and no key without Ctrl
-  // acts on the plan. A click on the plan, or Escape, gives the plan its keys back.
+  // A side panel (Contents, Properties, Settings) holds the keyboard: one of its controls shows
+  // the ring, reached by Tab or the arrows. Its keys are then its own: Tab goes from field to
+  // field, the arrows move the ring among its controls, and no key without Ctrl acts on the plan.
+  // A click on a control that takes no typing shows no ring and so leaves the plan its keys.
   static bool keyboard_in_panel();
+  // A side panel was clicked in last or holds the keyboard: Tab goes on to its fields. A click on
+  // the plan, or Escape, lets go of it.
+  static bool panel_clicked();
   // The shortcut step of the frame, after the prompts and the typed fields.
   void keys(ui::Window& window);
   // The Escape step of the frame, after the shortcuts: records `escape_ok`.
