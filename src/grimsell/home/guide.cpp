@@ -8,6 +8,7 @@
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/ui/wrap.hpp"
 
 #include <imgui.h>
 
@@ -67,7 +68,7 @@ void guide_words_at(const controls::Kit& kit, const app::theme::Font& style, flo
 float guide_words_h(const controls::Kit& kit, const app::theme::Font& style, float size,
                     std::string_view words, float wrap) {
   const GuideSized sized(kit, style, size);
-  return ImGui::CalcTextSize(words.data(), words.data() + words.size(), false, wrap).y;
+  return ui::wrapped_size(words, wrap).y;
 }
 
 // The tallest that any step's title and body take at the cursor's width, each rounded up to a

@@ -11,6 +11,7 @@
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/text.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/ui/wrap.hpp"
 #include "plan/date.hpp"
 
 #include <imgui.h>
@@ -37,7 +38,7 @@ ImVec2 jobs_list_size(const controls::Kit& kit, const app::theme::Font& style,
                       std::string_view words, float wrap = 0.0f) {
   const controls::KitFont f = controls::font_of(kit, style);
   if (words.empty()) return {0.0f, f.size};
-  return f.font->CalcTextSizeA(f.size, FLT_MAX, wrap, words.data(), words.data() + words.size());
+  return ui::wrapped_size(*f.font, f.size, words, wrap);
 }
 
 // Words painted with their box's top-left corner at `at`, wrapped at `wrap` pixels (0: one line).
@@ -47,8 +48,8 @@ ImVec2 jobs_list_paint(const controls::Kit& kit, const app::theme::Font& style,
   const controls::KitFont f = controls::font_of(kit, style);
   const ImVec2 size = jobs_list_size(kit, style, words, wrap);
   if (!words.empty())
-    ImGui::GetWindowDrawList()->AddText(f.font, f.size, at, ui::colour_u32(colour), words.data(),
-                                        words.data() + words.size(), wrap);
+    ui::add_wrapped(*ImGui::GetWindowDrawList(), *f.font, f.size, at, ui::colour_u32(colour), words,
+                    wrap);
   jobs_list_noted(words, at, size);
   return size;
 }

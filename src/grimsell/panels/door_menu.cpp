@@ -7,6 +7,7 @@
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/typed_rows.hpp"
+#include "grimsell/ui/wrap.hpp"
 #include "plan/edit/between.hpp"
 
 #include <imgui.h>
@@ -38,13 +39,13 @@ void door_menu_gap(const controls::Kit& kit, float space) {
 
 ImVec2 door_menu_text_size(const controls::KitFont& f, std::string_view text, float wrap) {
   if (text.empty()) return {0.0f, f.size};
-  return f.font->CalcTextSizeA(f.size, FLT_MAX, wrap, text.data(), text.data() + text.size());
+  return ui::wrapped_size(*f.font, f.size, text, wrap);
 }
 
 void door_menu_text(ImDrawList& list, const controls::KitFont& f, ImVec2 at, ImU32 colour,
                     std::string_view text, float wrap) {
   if (text.empty()) return;
-  list.AddText(f.font, f.size, at, colour, text.data(), text.data() + text.size(), wrap);
+  ui::add_wrapped(list, *f.font, f.size, at, colour, text, wrap);
 }
 
 bool door_menu_arrow(ui::Key k) {

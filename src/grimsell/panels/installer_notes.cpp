@@ -9,6 +9,7 @@
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/ui/wrap.hpp"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
@@ -64,8 +65,8 @@ void installer_notes_field(const controls::Kit& kit, NotesUi& state, NotesAsks& 
     const std::string_view hint =
         "Gate code, pets, furniture to move, what's under the carpet\u2026";
     const ImVec2 at{min.x + style.FramePadding.x, min.y + style.FramePadding.y};
-    list.AddText(nullptr, 0.0f, at, ui::colour_u32(pal.muted), hint.data(),
-                 hint.data() + hint.size(), max.x - at.x);
+    ui::add_wrapped(list, *ImGui::GetFont(), ImGui::GetFontSize(), at, ui::colour_u32(pal.muted),
+                    hint, max.x - at.x);
   }
   if (own_font) ImGui::PopFont();
   response.tip("Type notes for the installer: one a line");

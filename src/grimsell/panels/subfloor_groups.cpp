@@ -9,6 +9,7 @@
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/typed_rows.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/ui/wrap.hpp"
 
 #include <imgui.h>
 
@@ -41,11 +42,10 @@ void subfloor_groups_words(const controls::Kit& kit, const app::theme::Font& sty
                            app::theme::Rgba colour, std::string_view text) {
   const controls::KitFont f = controls::font_of(kit, style);
   const float width = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
-  const ImVec2 size =
-      f.font->CalcTextSizeA(f.size, FLT_MAX, width, text.data(), text.data() + text.size());
+  const ImVec2 size = ui::wrapped_size(*f.font, f.size, text, width);
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  ImGui::GetWindowDrawList()->AddText(f.font, f.size, at, ui::colour_u32(colour), text.data(),
-                                      text.data() + text.size(), width);
+  ui::add_wrapped(*ImGui::GetWindowDrawList(), *f.font, f.size, at, ui::colour_u32(colour), text,
+                  width);
   ImGui::Dummy({std::max(size.x, 1.0f), std::max(size.y, f.size)});
   ui::note(ui::Role::Text, text);
 }
@@ -94,11 +94,10 @@ bool title_row(const controls::Kit& kit, std::string_view title, std::string_vie
   ui::note(ui::Role::Text, title);
   const ImVec2 min = ImGui::GetItemRectMin();
   const controls::KitFont strong = controls::font_of(kit, kit.look.type_ramp.strong);
-  const ImVec2 size = strong.font->CalcTextSizeA(strong.size, FLT_MAX, wide, title.data(),
-                                                 title.data() + title.size());
-  ImGui::GetWindowDrawList()->AddText(
-      strong.font, strong.size, {min.x, min.y + (high - size.y) / 2.0f},
-      ui::colour_u32(kit.palette.ink), title.data(), title.data() + title.size(), wide);
+  const ImVec2 size = ui::wrapped_size(*strong.font, strong.size, title, wide);
+  ui::add_wrapped(*ImGui::GetWindowDrawList(), *strong.font, strong.size,
+                  {min.x, min.y + (high - size.y) / 2.0f}, ui::colour_u32(kit.palette.ink), title,
+                  wide);
   ImGui::SameLine();
   const bool clicked =
       noted::remove_slot(kit, noted::RemoveLink{std::string(remove_name), remove_tip});

@@ -8,6 +8,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/look.hpp"
+#include "grimsell/ui/wrap.hpp"
 #include "plan/other_walls.hpp"
 
 #include <imgui.h>
@@ -75,23 +76,30 @@ void walls_card_label(const controls::Kit& kit, std::string_view label, float w,
   ui::note(ui::Role::Text, label);
 }
 
+// Whether `points` more fit beside the item drawn last in a row begun at `row_left` (the cursor on
+// the line under it).
+bool walls_card_fits(const controls::Kit& kit, float row_left, float points) {
+  return ImGui::GetItemRectMax().x + kit.zoom.px(points) <=
+         row_left + ImGui::GetContentRegionAvail().x;
+}
+
 // The way buttons of a row begun at `row_left`; the way clicked this frame, if any. `owner` is the
 // row's label, empty for the Length row. Beside the box while they fit in the card's width, else
-// on a line of their own under it: a card that scrolls is a scroll bar narrower, and a button
-// under the bar can't be seen or clicked.
+// on a line of their own under it, and a button that doesn't fit beside the one before it on the
+// next: a card that scrolls is a scroll bar narrower, and a button under the bar can't be seen or
+// clicked.
 template <std::size_t N>
 std::optional<shared::Way> walls_card_ways(const controls::Kit& kit,
                                            const std::array<shared::Way, N>& ways,
                                            std::optional<shared::Way> selected,
                                            std::string_view owner, float row_left) {
   const float gap = kit.zoom.px(4.0f);
-  const float right =
-      ImGui::GetItemRectMax().x + static_cast<float>(N) * (gap + kit.zoom.px(32.0f));
-  const bool own_line = right > row_left + ImGui::GetContentRegionAvail().x;
+  const bool own_line = !walls_card_fits(kit, row_left, static_cast<float>(N) * (4.0f + 32.0f));
   std::optional<shared::Way> clicked;
   bool first = true;
   for (const shared::Way w : ways) {
-    if (!std::exchange(first, false) || !own_line) ImGui::SameLine(0.0f, gap);
+    if (std::exchange(first, false) ? !own_line : walls_card_fits(kit, row_left, 4.0f + 32.0f))
+      ImGui::SameLine(0.0f, gap);
     const std::string tip = owner.empty()
                                 ? fmt::format("The wall goes {}", walls_card_way_lower(w))
                                 : fmt::format("{} goes {}", owner, walls_card_way_lower(w));
@@ -171,7 +179,8 @@ std::optional<shared::Way> length_row(const controls::Kit& kit, std::string_view
   const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.small);
   const float left = ImGui::GetCursorScreenPos().x;
   walls_card_label(kit, "Length", kit.zoom.pt(controls::text_w(f, "Length")), 32.0f);
-  ImGui::SameLine(0.0f, kit.zoom.px(8.0f));
+  // The box under its label when the card hasn't the room for both.
+  if (walls_card_fits(kit, left, 8.0f + 96.0f)) ImGui::SameLine(0.0f, kit.zoom.px(8.0f));
   typed_box(kit, typed, true);
   return walls_card_ways(
       kit, std::array{shared::Way::Left, shared::Way::Up, shared::Way::Right, shared::Way::Down},
@@ -186,8 +195,10 @@ std::optional<shared::Way> pair_row(const controls::Kit& kit, std::string_view l
   // The label's space sits centred beside the 32-point box.
   ImGui::SetCursorScreenPos({at.x, at.y + kit.zoom.px(6.0f)});
   walls_card_label(kit, label, 48.0f, 20.0f);
-  ImGui::SameLine(0.0f, kit.zoom.px(8.0f));
-  ImGui::SetCursorScreenPos({ImGui::GetCursorScreenPos().x, at.y});
+  if (walls_card_fits(kit, at.x, 8.0f + 96.0f)) {
+    ImGui::SameLine(0.0f, kit.zoom.px(8.0f));
+    ImGui::SetCursorScreenPos({ImGui::GetCursorScreenPos().x, at.y});
+  }
   typed_box(kit, text, typed_into);
   if (across)
     return walls_card_ways(kit, std::array{shared::Way::Left, shared::Way::Right}, way, label,
@@ -289,7 +300,18 @@ controls::Seg walls_card_seg(std::string_view label, std::string_view tip) {
 // A button of the card's button rows, greyed out with its reason when off.
 bool walls_card_button(const char* label, bool on, std::string_view tip, std::string_view why) {
   ImGui::BeginDisabled(!on);
-  const bool clicked = ui::button(label);
+  // Words wider than the card go on two lines or more inside the button, which stays in reach.
+  const float room = ImGui::GetContentRegionAvail().x - 2.0f * ImGui::GetStyle().FramePadding.x;
+  const std::string lines = ui::joined_lines(
+      ui::wrap_lines(*ImGui::GetFont(), ImGui::GetFontSize(), label, std::max(room, 1.0f)));
+  bool clicked = false;
+  if (lines == label) {
+    clicked = ui::button(label);
+  } else {
+    // Known by its words whatever lines they take.
+    clicked = ImGui::Button(fmt::format("{}###{}", lines, label).c_str());
+    ui::note(ui::Role::Button, label);
+  }
   ImGui::EndDisabled();
   hover::tip_or(tip, why);
   return clicked && on;

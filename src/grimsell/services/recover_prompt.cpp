@@ -4,6 +4,7 @@
 #include "grimsell/services/autosave.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
+#include "grimsell/ui/wrap.hpp"
 
 #include <imgui.h>
 
@@ -34,7 +35,10 @@ void note(std::vector<Drawn>* drawn, std::string text, ui::Role role = ui::Role:
 }
 
 void recover_prompt_line(std::vector<Drawn>* drawn, const std::string& text, float gap) {
-  ImGui::TextWrapped("%s", text.c_str());
+  ImGui::PushTextWrapPos(0.0f);
+  const std::string lines = ui::wrapped_here(text);
+  ImGui::PopTextWrapPos();
+  ImGui::TextUnformatted(lines.data(), lines.data() + lines.size());
   note(drawn, text);
   ImGui::Dummy(ImVec2(0, gap));
 }

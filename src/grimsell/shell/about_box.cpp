@@ -8,6 +8,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/ui/wrap.hpp"
 #include "report/about.hpp"
 
 #include <imgui.h>
@@ -94,15 +95,15 @@ void Shell::about_box() {
     ImGui::Dummy(ImVec2(0, zoom.px(ui::gap(look.space_2))));
     const std::string notices = report::about::notices();
     ImGui::PushFont(installed.small);
-    const float tall =
-        ImGui::CalcTextSize(notices.data(), notices.data() + notices.size(), false,
-                            ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ScrollbarSize)
-            .y;
+    const float tall = ui::wrapped_size(notices, ImGui::GetContentRegionAvail().x -
+                                                     ImGui::GetStyle().ScrollbarSize)
+                           .y;
     ImGui::BeginChild("notices", ImVec2(0, std::min(tall, zoom.px(380))));
     ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(p.ink));
     ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(notices.data(), notices.data() + notices.size());
+    const std::string lines = ui::wrapped_here(notices);
     ImGui::PopTextWrapPos();
+    ImGui::TextUnformatted(lines.data(), lines.data() + lines.size());
     ImGui::PopStyleColor();
     ImGui::EndChild();
     ImGui::PopFont();

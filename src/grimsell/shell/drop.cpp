@@ -8,6 +8,7 @@
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
+#include "grimsell/ui/wrap.hpp"
 #include "grimsell/window/viewer.hpp"
 
 #include <imgui.h>
@@ -108,12 +109,12 @@ void Shell::drop_cover() {
   }
   const float size = ui::toolkit_size(style.family, zoom.px(style.size));
   const float wrap = std::max(hi.x - lo.x - zoom.px(96.0f), zoom.px(120.0f));
-  const ImVec2 extent = baked.font->CalcTextSizeA(size, FLT_MAX, wrap, text.c_str());
+  const ImVec2 extent = ui::wrapped_size(*baked.font, size, text, wrap);
   const ImVec2 at{(lo.x + hi.x - extent.x) / 2.0f, (lo.y + hi.y - extent.y) / 2.0f};
   list.AddRectFilled({at.x - zoom.px(20.0f), at.y - zoom.px(12.0f)},
                      {at.x + extent.x + zoom.px(20.0f), at.y + extent.y + zoom.px(12.0f)},
                      ui::colour_u32(palette.page), zoom.px(8.0f));
-  list.AddText(baked.font, size, at, ui::colour_u32(palette.ink), text.c_str(), nullptr, wrap);
+  ui::add_wrapped(list, *baked.font, size, at, ui::colour_u32(palette.ink), text, wrap);
   list.PopClipRect();
 }
 

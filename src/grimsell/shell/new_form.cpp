@@ -17,6 +17,7 @@
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/value_field.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/ui/wrap.hpp"
 #include "plan/date.hpp"
 #include "plan/titles.hpp"
 
@@ -166,8 +167,9 @@ void note_row(const std::string& text, float indent, float width, ImVec4 colour,
   ImGui::PushFont(in.small);
   ImGui::PushStyleColor(ImGuiCol_Text, colour);
   ImGui::PushTextWrapPos(ImGui::GetCursorPos().x + z.px(width));
-  ImGui::TextUnformatted(text.c_str());
+  const std::string lines = ui::wrapped_here(text);
   ImGui::PopTextWrapPos();
+  ImGui::TextUnformatted(lines.data(), lines.data() + lines.size());
   ui::note(ui::Role::Text, text);
   ImGui::PopStyleColor();
   ImGui::PopFont();

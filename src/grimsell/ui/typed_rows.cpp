@@ -3,6 +3,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/row_grid.hpp"
+#include "grimsell/ui/wrap.hpp"
 
 #include <imgui_internal.h>
 
@@ -34,8 +35,8 @@ void typed_rows_down(const controls::Kit& kit, float points) {
 // Words painted where nothing is hit-tested, noted so that a test can read them.
 void typed_rows_paint(const controls::KitFont& f, ImVec2 at, ImVec2 size, app::theme::Rgba colour,
                       std::string_view words, float wrap) {
-  ImGui::GetWindowDrawList()->AddText(f.font, f.size, at, ui::colour_u32(colour), words.data(),
-                                      words.data() + words.size(), wrap);
+  ui::add_wrapped(*ImGui::GetWindowDrawList(), *f.font, f.size, at, ui::colour_u32(colour), words,
+                  wrap);
   ImGui::ItemAdd(ImRect(at, {at.x + size.x, at.y + size.y}), 0);
   ui::note(ui::Role::Text, words);
 }
@@ -87,11 +88,10 @@ RowPlace row_open(const controls::Kit& kit, RowKind kind, const field::FieldId& 
   if (!label.empty()) {
     const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.small);
     const float wrap = box.GetWidth();
-    const ImVec2 size =
-        f.font->CalcTextSizeA(f.size, FLT_MAX, wrap, label.data(), label.data() + label.size());
-    ImGui::GetWindowDrawList()->AddText(
-        f.font, f.size, {box.Min.x, (box.Min.y + box.Max.y - size.y) / 2.0f},
-        ui::colour_u32(kit.palette.muted), label.data(), label.data() + label.size(), wrap);
+    const ImVec2 size = ui::wrapped_size(*f.font, f.size, label, wrap);
+    ui::add_wrapped(*ImGui::GetWindowDrawList(), *f.font, f.size,
+                    {box.Min.x, (box.Min.y + box.Max.y - size.y) / 2.0f},
+                    ui::colour_u32(kit.palette.muted), label, wrap);
   }
   ImGui::SetCursorScreenPos(
       {at.x + z.px(widths.label + gap), at.y + (place.high - z.px(field_h)) / 2.0f});

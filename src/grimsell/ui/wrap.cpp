@@ -187,4 +187,29 @@ std::string wrapped_here(std::string_view text) {
   return joined_lines(wrap_lines(*g.Font, g.FontSize, text, width));
 }
 
+namespace {
+
+std::string wrap_block(const ImFont& font, float size, std::string_view text, float width) {
+  if (width <= 0.0f) return std::string(text);
+  return joined_lines(wrap_lines(font, size, text, width));
+}
+
+}  // namespace
+
+ImVec2 wrapped_size(const ImFont& font, float size, std::string_view text, float width) {
+  const std::string lines = wrap_block(font, size, text, width);
+  return font.CalcTextSizeA(size, FLT_MAX, 0.0f, lines.data(), lines.data() + lines.size());
+}
+
+void add_wrapped(ImDrawList& list, const ImFont& font, float size, ImVec2 at, unsigned colour,
+                 std::string_view text, float width, const ImVec4* clip) {
+  const std::string lines = wrap_block(font, size, text, width);
+  list.AddText(&font, size, at, colour, lines.data(), lines.data() + lines.size(), 0.0f, clip);
+}
+
+ImVec2 wrapped_size(std::string_view text, float width) {
+  const ImGuiContext& g = *GImGui;
+  return wrapped_size(*g.Font, g.FontSize, text, width);
+}
+
 }  // namespace grimsell::ui

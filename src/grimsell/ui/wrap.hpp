@@ -14,7 +14,10 @@
 #include <string_view>
 #include <vector>
 
+struct ImDrawList;
 struct ImFont;
+struct ImVec2;
+struct ImVec4;
 
 namespace grimsell::ui {
 
@@ -37,5 +40,16 @@ std::string joined_lines(const std::vector<std::string_view>& lines);
 // The text as it is drawn at the cursor in the current font: broken into lines at the wrap place
 // in force (`ImGui::PushTextWrapPos`), or itself when none is.
 std::string wrapped_here(std::string_view text);
+
+// Words drawn straight onto a draw list, broken by the same rule at `width` pixels (unbroken but
+// at their line breaks when `width` is 0 or less): in place of the toolkit's own wrap width, which
+// would split a figure. The size is the block the words take, as `ImFont::CalcTextSizeA` gives it.
+ImVec2 wrapped_size(const ImFont& font, float size, std::string_view text, float width);
+void add_wrapped(ImDrawList& list, const ImFont& font, float size, ImVec2 at, unsigned colour,
+                 std::string_view text, float width, const ImVec4* clip = nullptr);
+
+// The size of the words in the current font at `width`, as `ImGui::CalcTextSize` with a wrap
+// width measures them, broken by the same rule.
+ImVec2 wrapped_size(std::string_view text, float width);
 
 }  // namespace grimsell::ui

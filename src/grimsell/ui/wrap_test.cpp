@@ -3,7 +3,13 @@
 // runs out.
 #include "grimsell/ui/wrap.hpp"
 
+#include "grimsell/ui/test_harness.hpp"
+
 #include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cmath>
+#include <map>
 
 #include <string>
 #include <string_view>
@@ -68,6 +74,51 @@ TEST(WrapLines, BreaksAtLineBreaksAndCutsOnlyAWordWiderThanALine) {
       {"caf\u00e9s", 4, {"caf", "\u00e9s"}},  // a character is never split
   };
   for (const auto& c : cases) EXPECT_EQ(wrap_test_lines(c.text, c.width), c.want) << c.text;
+}
+
+// Words drawn straight onto a draw list break where the lines above break, at every width, and
+// take the size those lines take: the toolkit's own wrap width would draw "12." over "5'".
+TEST(WrapLines, DrawnWordsBreakWhereTheLinesBreakAtEveryWidth) {
+  testing::Toolkit toolkit;
+  toolkit.bake_fonts();
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = {1200.0f, 800.0f};
+  io.DeltaTime = 1.0f / 60.0f;
+  ImGui::NewFrame();
+  ImGui::SetNextWindowPos({0.0f, 0.0f});
+  ImGui::SetNextWindowSize(io.DisplaySize);
+  ImGui::Begin("words");
+  ImDrawList& list = *ImGui::GetWindowDrawList();
+  const ImFont& font = *ImGui::GetFont();
+  const float size = ImGui::GetFontSize();
+  const ImVec2 at{40.0f, 30.0f};
+  const std::string_view texts[] = {
+      "Width: that isn't a length. Type feet and inches: 12'6, 12-6, 12 6, 12.5' or 150\".",
+      "Carpet 223.80 SF, pad 223.80 SF, tack strip 61.5 LF.",
+  };
+  for (const std::string_view text : texts)
+    for (float width = 60.0f; width <= 700.0f; width += 1.0f) {
+      const std::vector<std::string_view> lines = wrap_lines(font, size, text, width);
+      const int from = list.VtxBuffer.Size;
+      add_wrapped(list, font, size, at, IM_COL32_WHITE, text, width);
+      // Four corners a glyph, its top left first; blanks draw none.
+      std::map<int, int> glyphs_in_line;
+      for (int v = from; v < list.VtxBuffer.Size; v += 4)
+        ++glyphs_in_line[static_cast<int>(std::floor((list.VtxBuffer[v].pos.y - at.y) / size))];
+      list.VtxBuffer.resize(from);
+      list.IdxBuffer.resize(0);
+      std::map<int, int> want;
+      for (std::size_t i = 0; i < lines.size(); ++i)
+        for (const char c : lines[i])
+          if (c != ' ') ++want[static_cast<int>(i)];
+      EXPECT_EQ(glyphs_in_line, want) << text << " at " << width;
+      const ImVec2 block = wrapped_size(font, size, text, width);
+      EXPECT_EQ(block.y, size * static_cast<float>(lines.size())) << text << " at " << width;
+      EXPECT_LE(block.x, width) << text << " at " << width;
+      EXPECT_EQ(wrapped_size(text, width).y, block.y) << "the current font, as drawn";
+    }
+  ImGui::End();
+  ImGui::EndFrame();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "grimsell/ui/right_edge.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/ui/wrap.hpp"
 #include "grimsell/views/carpet_section.hpp"
 #include "grimsell/views/carpet_words.hpp"
 #include "grimsell/views/figure_text.hpp"
@@ -43,11 +44,9 @@ void cuts_list_figure(const controls::Kit& kit, const app::theme::Font& style,
 // Words wrapped to `width` pixels, painted from `at`; their height.
 float cuts_list_wrapped(const controls::KitFont& f, ImDrawList* list, ImVec2 at, float width,
                         app::theme::Rgba colour, std::string_view text) {
-  const ImVec2 size =
-      f.font->CalcTextSizeA(f.size, FLT_MAX, width, text.data(), text.data() + text.size());
+  const ImVec2 size = ui::wrapped_size(*f.font, f.size, text, width);
   if (list != nullptr) {
-    list->AddText(f.font, f.size, at, ui::colour_u32(colour), text.data(),
-                  text.data() + text.size(), width);
+    ui::add_wrapped(*list, *f.font, f.size, at, ui::colour_u32(colour), text, width);
     ui::note_at(ui::Role::Text, text, {{at.x, at.y}, {size.x, size.y}});
   }
   return size.y;

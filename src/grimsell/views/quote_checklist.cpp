@@ -8,6 +8,7 @@
 #include "grimsell/ui/note_at.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/text.hpp"
+#include "grimsell/ui/wrap.hpp"
 #include "grimsell/views/quote_rules.hpp"
 
 #include <imgui.h>
@@ -44,15 +45,13 @@ struct QuoteLine {
   QuoteLine(controls::KitFont face, ImU32 ink, std::string text, float wrap_at)
       : font(face), colour(ink), words(std::move(text)), wrap(wrap_at) {
     size = words.empty() ? ImVec2{0.0f, font.size}
-                         : font.font->CalcTextSizeA(font.size, FLT_MAX, wrap, words.data(),
-                                                    words.data() + words.size());
+                         : ui::wrapped_size(*font.font, font.size, words, wrap);
   }
   void paint(ImDrawList& list, ImVec2 at, const ui::Installed* installed, ui::Zoom zoom) const {
     if (numbers && installed != nullptr) {
       ui::paint(list, installed->fonts, at, *numbers, zoom);
     } else {
-      list.AddText(font.font, font.size, at, colour, words.data(), words.data() + words.size(),
-                   wrap);
+      ui::add_wrapped(list, *font.font, font.size, at, colour, words, wrap);
     }
     ui::note_at(ui::Role::Text, words, {{at.x, at.y}, {size.x, size.y}});
   }

@@ -11,6 +11,7 @@
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/ui.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/ui/wrap.hpp"
 #include "grimsell/window/bar.hpp"
 #include "grimsell/window/empty_plan.hpp"
 #include "grimsell/window/sides.hpp"
@@ -67,7 +68,7 @@ PlanPaneFont plan_pane_font(const ui::Installed* installed, const app::theme::Fo
   return {font, font->FontSize};
 }
 ImVec2 plan_pane_measure(const PlanPaneFont& f, std::string_view words, float wrap) {
-  return f.font->CalcTextSizeA(f.size, FLT_MAX, wrap, words.data(), words.data() + words.size());
+  return ui::wrapped_size(*f.font, f.size, words, wrap);
 }
 
 // One text of the tool row at `at` (pixels), wrapped at `wrap` when it is positive.

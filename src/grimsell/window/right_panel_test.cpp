@@ -4,6 +4,7 @@
 #include "grimsell/panels/right_panel_parts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/ui.hpp"
 #include "grimsell/views/layout_words.hpp"
 #include "grimsell/views/strip_model.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
@@ -169,6 +170,59 @@ TEST_F(RightPanel, TheCustomerFieldsEndInsideTheNarrowestPanel) {
       ASSERT_NE(d, nullptr) << field;
       EXPECT_FALSE(ui::cut_off(*d)) << field;
     }
+  }
+  installed = ui::install(look, ui::Zoom{});
+}
+
+// The smallest window, with Contents open beside Properties and Properties dragged to its
+// narrowest, at every text size: each control of the By-wall card ends inside the card, before
+// the start, with a wall drawn (the Length row, the Across and Down rows of an angled wall) and
+// with the room one wall from closing, wrapping under its label or onto lines of its own as the
+// card needs.
+TEST_F(RightPanel, EveryByWallControlEndsInsideTheNarrowestCardAtEveryTextSize) {
+  display_width = 760;
+  display_height = 520;
+  const auto cut = [this] {
+    std::string out;
+    const ui::Drawn* area = find(ui::Role::Panel, "draw walls");
+    if (area == nullptr) return std::string("no card");
+    for (const ui::Drawn& d : drawn)
+      if (&d > area && d.role != ui::Role::Tip && d.role != ui::Role::Panel &&
+          d.rect.min.x >= area->rect.min.x - 1.0f && ui::cut_off(d))
+        out += " \"" + d.label + "\"";
+    return out;
+  };
+  // As far as the panel's edge drags: the kept size is held to the least the window allows.
+  const auto narrowest = [] { ui::memory().set(ui::Memory::key("panel size", "inspector"), 1.0f); };
+  ui::memory().set(remembered::contents, false);
+  for (const float factor : ui::zoom_levels) {
+    SCOPED_TRACE(testing::Message() << "text at " << factor);
+    installed = ui::install(look, ui::Zoom{factor});
+    v->walls.reset();
+    v->start_walls();
+    frame();
+    narrowest();
+    frame();
+    ASSERT_TRUE(find(ui::Role::Button, "Open floor, no wall"));
+    EXPECT_EQ(cut(), "") << "before the start";
+    ASSERT_TRUE(v->walls_begin({-20 * 192, -20 * 192})) << v->walls->said.value_or("");
+    v->walls_put(1920, 0);
+    frame();
+    frame();
+    ASSERT_TRUE(find(ui::Role::Button, "Take back the last wall"));
+    ASSERT_TRUE(find(ui::Role::Button, "Down"));
+    EXPECT_EQ(cut(), "") << "the Length row";
+    v->walls_angled();
+    frame();
+    frame();
+    ASSERT_TRUE(find(ui::Role::Text, "Across"));
+    EXPECT_EQ(cut(), "") << "the Across and Down rows";
+    v->walls->pair.reset();
+    v->walls_put(0, 1920);
+    v->walls_put(-1920, 0);
+    frame();
+    frame();
+    EXPECT_EQ(cut(), "") << "a wall from closing";
   }
   installed = ui::install(look, ui::Zoom{});
 }

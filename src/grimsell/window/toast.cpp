@@ -8,6 +8,7 @@
 #include "grimsell/services/printing.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/look.hpp"
+#include "grimsell/ui/wrap.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 
@@ -32,10 +33,7 @@ constexpr std::size_t toast_rows_shown = 6;  // rows shown before the words scro
 
 float toast_text_high(std::string_view text, float size, float wrap) {
   if (text.empty()) return 0.0f;
-  const ImFont* font = ImGui::GetFont();
-  return font
-      ->CalcTextSizeA(size, FLT_MAX, std::max(wrap, 1.0f), text.data(), text.data() + text.size())
-      .y;
+  return ui::wrapped_size(*ImGui::GetFont(), size, text, std::max(wrap, 1.0f)).y;
 }
 
 // The rectangle is the pane's when all its corners are finite and it isn't empty.
