@@ -423,6 +423,43 @@ TEST(BaseIn, ARoomsWordsKeepClearOfTheMarksAndLengthsOfAHoleBoxOverIt) {
   }
 }
 
+TEST(BaseIn, ARoomWithNoSpotClearOfAHoleBoxKeepsItsWordsWhereTheyWere) {
+  // A 3'6 closet with the 3'0 box over its middle: no spot in it is clear of the box, so its name
+  // and area stay where the closet alone has them, rather than be lost.
+  plan::RoomShape closet = plan::testing::walled_rect("C", 0, 0, 672, 672);
+  closet.name = "Den";
+  closet.area_text = "12.25 SF";
+  closet.label_at = {336, 336};
+  plan::RoomShape hole = plan::testing::walled_rect("H", 48, 48, 624, 624);
+  hole.name = "Hole";
+  hole.area_text = "9.00 SF";
+  hole.label_at = {336, 336};
+  hole.measured_by = "";
+  plan::Plan alone = plan::testing::one_group({closet});
+  alone.wall = units::Length{96};
+  plan::Plan holed = alone;
+  plan::Group own;
+  own.kind = plan::GroupKind{plan::GroupKind::Tag::Drawn, 0};
+  own.rooms = {hole};
+  holed.groups.push_back(own);
+  const auto words = [](const plan::draw::Drawing& d) {
+    std::vector<plan::draw::Label> out;
+    for (const Item& item : d.items)
+      if (const plan::draw::Label* l = item.label()) {
+        const auto* name = l->subject.as<Subject::RoomName>();
+        const auto* area = l->subject.as<Subject::RoomArea>();
+        if ((name && name->group == 0) || (area && area->group == 0)) out.push_back(*l);
+      }
+    return out;
+  };
+  for (const plan::draw::Setup& setup :
+       {plan::draw::Setup::screen(), plan::draw::Setup::room_sheet()}) {
+    const auto kept = words(build(holed, Mode::Running, setup));
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept, words(build(alone, Mode::Running, setup)));
+  }
+}
+
 TEST(BaseIn, UncarpetedNamesAboveLandWhereAllNamesPutThem) {
   // Three small rooms whose names all go above, each clear of the ones set before it. A drawing
   // that drops carpeted rooms' names must still find every name it keeps at the same spot, and
