@@ -259,9 +259,9 @@ TEST(FrameDrawing, ANameSetOffItsRoomHasALeaderThatGoesWithTheRooms) {
   }
 }
 
-// A hole's box drawn over the dining room, not yet cut: its name goes above the room, clear of
-// the room's words, with a leader to the box; the Seams view, which keeps the names of rooms
-// without carpet, keeps that leader too.
+// A hole's box drawn over the dining room, not yet cut, too narrow for its own words: its name
+// goes above the room, clear of the room's words, with a leader to the box; the Seams view, which
+// keeps the names of rooms without carpet, keeps that leader too.
 TEST(FrameDrawing, AHolesNameSetAboveItsRoomKeepsItsLeaderInTheSeamsView) {
   plan::Plan plan = canvas_frame_sample("2026-10-02_main-floor");
   const plan::RoomShape* dining = nullptr;
@@ -273,12 +273,10 @@ TEST(FrameDrawing, AHolesNameSetAboveItsRoomKeepsItsLeaderInTheSeamsView) {
   plan::RoomShape hole;
   hole.id = "H";
   hole.name = "Hole";
-  hole.area_text = "9.00 SF";
+  hole.area_text = "2.25 SF";
   hole.measured_by = "";
-  hole.outline = {{c.x - 288, c.y - 288},
-                  {c.x + 288, c.y - 288},
-                  {c.x + 288, c.y + 288},
-                  {c.x - 288, c.y + 288}};
+  hole.outline = {
+      {c.x - 72, c.y - 288}, {c.x + 72, c.y - 288}, {c.x + 72, c.y + 288}, {c.x - 72, c.y + 288}};
   hole.label_at = c;
   plan::Group& own = plan.groups.emplace_back();
   own.kind = plan::GroupKind{plan::GroupKind::Tag::Drawn, 0};

@@ -307,14 +307,17 @@ bool LineGrid::touches(const Bx& box) const {
 
 void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& setup, Measure measure,
                 std::int64_t num, std::int64_t den, std::vector<Item>& items,
-                std::vector<Label>& later, std::span<const Bx> keep_clear) {
+                std::vector<Label>& later, std::span<const Bx> keep_clear,
+                std::span<const LabelSpot> also_at) {
   const RoomShape& room = plan.groups[g].rooms[r];
   const std::int64_t m = draw_names_page(3, num, den);
   const View spot = room.label_at;
-  const auto fits_clear = [&](const Label& label) {
+  std::vector<LabelSpot> spots{{spot, keep_clear}};
+  spots.insert(spots.end(), also_at.begin(), also_at.end());
+  const auto fits_clear = [&](const Label& label, std::span<const Bx> keep) {
     const Bx box = Bx::of_label(label);
     return fits(room, box, m) &&
-           std::ranges::none_of(keep_clear, [&](const Bx& other) { return box.overlaps(other); });
+           std::ranges::none_of(keep, [&](const Bx& other) { return box.overlaps(other); });
   };
 
   std::optional<std::string> stair_text;
@@ -347,33 +350,38 @@ void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& set
   const auto says_steps = [&](const std::string& name) {
     return room.sheet_name && name == room.name;
   };
-  for (const std::string* name : names) {
-    const std::string& area_text = stair_text && !says_steps(*name) ? *stair_text : room.area_text;
-    for (const auto& [name_size, area_size] : ladder) {
-      Label name_label = text_label(*name, name_size, false, name_subject);
-      Label area_label = text_label(area_text, area_size, true, area_subject);
-      measure_into(name_label, measure, num, den);
-      measure_into(area_label, measure, num, den);
-      name_label.centre = {spot.x, sat_sub(spot.y, area_label.half.second)};
-      area_label.centre = {spot.x, sat_add(spot.y, name_label.half.second)};
-      if (!fits_clear(name_label) || !fits_clear(area_label)) continue;
-      items.emplace_back(Item::Text{std::move(name_label)});
-      items.emplace_back(Item::Text{std::move(area_label)});
-      return;
+  for (const auto& [at, keep] : spots)
+    for (const std::string* name : names) {
+      const std::string& area_text =
+          stair_text && !says_steps(*name) ? *stair_text : room.area_text;
+      for (const auto& [name_size, area_size] : ladder) {
+        Label name_label = text_label(*name, name_size, false, name_subject);
+        Label area_label = text_label(area_text, area_size, true, area_subject);
+        measure_into(name_label, measure, num, den);
+        measure_into(area_label, measure, num, den);
+        name_label.centre = {at.x, sat_sub(at.y, area_label.half.second)};
+        area_label.centre = {at.x, sat_add(at.y, name_label.half.second)};
+        if (!fits_clear(name_label, keep) || !fits_clear(area_label, keep)) continue;
+        items.emplace_back(Item::Text{std::move(name_label)});
+        items.emplace_back(Item::Text{std::move(area_label)});
+        return;
+      }
     }
-  }
 
   bool area_fitted = false;
-  for (const std::int64_t size : area_sizes) {
-    Label area_label =
-        text_label(stair_text && !says_steps(room.name) ? *stair_text : room.area_text, size, true,
-                   area_subject);
-    measure_into(area_label, measure, num, den);
-    area_label.centre = spot;
-    if (!fits_clear(area_label)) continue;
-    items.emplace_back(Item::Text{std::move(area_label)});
-    area_fitted = true;
-    break;
+  for (const auto& [at, keep] : spots) {
+    for (const std::int64_t size : area_sizes) {
+      Label area_label =
+          text_label(stair_text && !says_steps(room.name) ? *stair_text : room.area_text, size,
+                     true, area_subject);
+      measure_into(area_label, measure, num, den);
+      area_label.centre = at;
+      if (!fits_clear(area_label, keep)) continue;
+      items.emplace_back(Item::Text{std::move(area_label)});
+      area_fitted = true;
+      break;
+    }
+    if (area_fitted) break;
   }
 
   std::string text = room.name;

@@ -123,10 +123,17 @@ private:
 // Labels room (group g, room r): appends the name and area block, or the area alone, and puts a
 // name that found no room inside on `later`, for `name_above` at the end of the build. Neither
 // text inside may overlap a box of `keep_clear`: a box drawn over a room, such as a hole's before
-// it is cut, keeps its words off the room's this way.
+// it is cut, keeps its words off the room's this way. The words are tried at the room's label spot
+// first, then at each of `also_at` in turn, clear of that spot's own boxes, at every size at one
+// spot before the next spot.
+struct LabelSpot {
+  View at;
+  std::span<const Bx> keep_clear;
+};
 void room_label(const Plan& plan, std::size_t g, std::size_t r, const Setup& setup, Measure measure,
                 std::int64_t num, std::int64_t den, std::vector<Item>& items,
-                std::vector<Label>& later, std::span<const Bx> keep_clear = {});
+                std::vector<Label>& later, std::span<const Bx> keep_clear = {},
+                std::span<const LabelSpot> also_at = {});
 
 // The floors marked on a lattice of fine cells, for a room name's test of whether a spot lies on
 // some floor: whether some floor holds the whole cell, or else whether some floor's side meets

@@ -1,6 +1,7 @@
 #include "plan/marks/draw_base.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +19,7 @@
 #include "plan/draw/draw_walls.hpp"
 #include "plan/draw/furniture_labels.hpp"
 #include "plan/furniture.hpp"
+#include "plan/geometry.hpp"
 #include "plan/marks/place_lengths.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
@@ -106,6 +108,69 @@ bool own_start(const Group& group, Mode mode, const Setup& setup) {
   return !(mode == Mode::Walls && setup.starts_running_only);
 }
 
+// The boxes drawn over the room to cut holes in it: every corner of theirs lies in its outline.
+std::vector<const RoomShape*> boxes_over(const RoomShape& room,
+                                         std::span<const RoomShape* const> boxes) {
+  std::vector<const RoomShape*> out;
+  for (const RoomShape* box : boxes)
+    if (box != &room && !box->outline.empty() &&
+        std::ranges::all_of(box->outline, [&](View p) { return holds(room.outline, p); }))
+      out.push_back(box);
+  return out;
+}
+
+// A box drawn over a room to cut a hole in it has its start mark on its corner and its lengths
+// beside its walls, inside the room: the room's words keep clear of the box and of a row of its
+// figures all round it, tried first at the room's own spot, then where the room would set them
+// were the boxes already cut; a room too small for that keeps them clear of the box and its start
+// ring alone, leaving its figures to find their own spots. A room with no clear spot even for its
+// area keeps its words where they went before, over the box, rather than lose them.
+void room_label_by_boxes(const Plan& plan, std::size_t g, std::size_t r, const Setup& setup,
+                         Measure measure, std::int64_t num, std::int64_t den,
+                         std::span<const RoomShape* const> boxes, std::vector<Item>& items,
+                         std::vector<Label>& above) {
+  const RoomShape& room = plan.groups[g].rooms[r];
+  const Scale scale{num, den};
+  const TextLook look{std::nullopt, setup.length_ink == 1, false, TextStyle::Dimension};
+  const Bx whole = Bx::of(room.outline);
+  std::vector<Bx> keep, close;
+  std::vector<std::vector<View>> cut, cut_close;
+  // Cut within the room's own span, so that the scan pairs each side of the room with its own.
+  const auto ring_in = [&](const Bx& grown) {
+    const Bx c{std::max(grown.min_x, whole.min_x), std::max(grown.min_y, whole.min_y),
+               std::min(grown.max_x, whole.max_x), std::min(grown.max_y, whole.max_y)};
+    return std::vector<View>{
+        {c.min_x, c.min_y}, {c.max_x, c.min_y}, {c.max_x, c.max_y}, {c.min_x, c.max_y}};
+  };
+  for (const RoomShape* box : boxes) {
+    std::int64_t hw = 0, hh = 0;
+    for (const Wall& wall : box->walls) {
+      const auto [w, h] = half_of(measure(wall.text, look), num, den);
+      hw = std::max(hw, w);
+      hh = std::max(hh, h);
+    }
+    // The wall, a figure's gap from it, the figure, and the gap a figure keeps from words.
+    const std::int64_t reach = sat_add(plan.wall.v, sat_add(scale.world(3), scale.world(5)));
+    const std::int64_t gx = sat_add(reach, sat_mul(hw, 2)), gy = sat_add(reach, sat_mul(hh, 2));
+    const Bx b = Bx::of(box->outline);
+    const Bx grown{sat_sub(b.min_x, gx), sat_sub(b.min_y, gy), sat_add(b.max_x, gx),
+                   sat_add(b.max_y, gy)};
+    keep.push_back(grown);
+    cut.push_back(ring_in(grown));
+    // The start ring on the box's corner, with the gap it keeps.
+    close.push_back(b.grown(sat_add(plan.wall.v, scale.world(6))));
+    cut_close.push_back(ring_in(close.back()));
+  }
+  const LabelSpot also[] = {{inside_point_holed(room.outline, cut), keep},
+                            {room.label_at, close},
+                            {inside_point_holed(room.outline, cut_close), close}};
+  const std::size_t drawn = items.size(), set_aside = above.size();
+  room_label(plan, g, r, setup, measure, num, den, items, above, keep, also);
+  if (items.size() > drawn) return;
+  above.resize(set_aside);
+  room_label(plan, g, r, setup, measure, num, den, items, above);
+}
+
 }  // namespace
 
 Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, std::int64_t den,
@@ -161,13 +226,23 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
   // A box drawn over a room to cut a hole in it is labelled once every other room is, clear of
   // their words: its own would otherwise stand on the room's, both at the room's middle.
   std::vector<std::pair<std::size_t, std::size_t>> holes;
+  std::vector<const RoomShape*> boxes;
+  for (const Group& group : plan.groups)
+    for (const RoomShape& room : group.rooms)
+      if (room.is_hole_box()) boxes.push_back(&room);
   for (std::size_t g = 0; g < plan.groups.size(); ++g) {
     const Group& group = plan.groups[g];
     for (std::size_t r = 0; r < group.rooms.size(); ++r) {
-      if (group.rooms[r].is_hole_box())
+      if (group.rooms[r].is_hole_box()) {
         holes.emplace_back(g, r);
-      else
-        room_label(plan, g, r, setup, measure, num, den, items, above);
+        continue;
+      }
+      if (!boxes.empty())
+        if (const auto over = boxes_over(group.rooms[r], boxes); !over.empty()) {
+          room_label_by_boxes(plan, g, r, setup, measure, num, den, over, items, above);
+          continue;
+        }
+      room_label(plan, g, r, setup, measure, num, den, items, above);
     }
     if (own_start(group, mode, setup)) {
       const StartSpot spot = start_mark(group.zero.at, dirs_of(group.zero), num, den,
@@ -191,9 +266,16 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
   }
 
   if (!holes.empty()) {
+    // Clear of the start marks too: a box's own start sits on its corner, its arrows along its
+    // sides, where the box's words would otherwise stand.
     std::vector<Bx> words;
     for (const Item& item : items)
-      if (const Label* text = item.label()) words.push_back(Bx::of_label(*text));
+      if (const Label* text = item.label())
+        words.push_back(Bx::of_label(*text));
+      else if (const auto* ring = item.as<Item::Circle>())
+        words.push_back(Bx::around(ring->centre, ring->radius, ring->radius));
+      else if (const auto* line = item.as<Item::Line>(); line && line->stroke == Stroke::StartArrow)
+        words.push_back(Bx::of(std::array{line->a, line->b}));
     for (const auto& [g, r] : holes) {
       const std::size_t before = items.size();
       room_label(plan, g, r, setup, measure, num, den, items, above, words);

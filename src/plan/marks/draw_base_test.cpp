@@ -18,6 +18,7 @@
 #include "plan/draw/draw_test_util.hpp"
 #include "plan/draw/draw_walls.hpp"
 #include "plan/furniture.hpp"
+#include "plan/marks/place_marks.hpp"
 #include "plan/plan.hpp"
 #include "plan/shape.hpp"
 #include "plan/stairs.hpp"
@@ -257,10 +258,10 @@ TEST(BaseIn, NamesAboveComeLastInRoomOrder) {
   EXPECT_NE(d.items[d.items.size() - 2].label()->centre, d.items.back().label()->centre);
 }
 
-// The room with the box Cut hole draws at its middle, 3'0 square, in a group of its own after
-// the room's or before it.
+// The room with a box drawn at its middle to cut a hole, 0'9 by 3'0 (too narrow for its own
+// words), in a group of its own, after the room's or before it.
 plan::Plan draw_base_with_hole(bool hole_first) {
-  plan::RoomShape hole = plan::testing::walled_rect("H", 672, 672, 1248, 1248);
+  plan::RoomShape hole = plan::testing::walled_rect("H", 888, 672, 1032, 1248);
   hole.name = "Hole";
   hole.area_text = "9.00 SF";
   hole.label_at = {960, 960};
@@ -299,9 +300,11 @@ TEST(BaseIn, AHoleBoxsWordsKeepOffTheWordsOfTheRoomItIsDrawnOver) {
         for (const plan::draw::Label* b : box)
           EXPECT_FALSE(plan::draw::Bx::of_label(*a).overlaps(plan::draw::Bx::of_label(*b)))
               << a->text << " and " << b->text;
-      // The room keeps its words at its middle.
+      // The room keeps its words inside it, clear of the box.
       EXPECT_EQ(room[0]->text, "Den");
-      EXPECT_EQ(room[0]->centre.x, 960);
+      const plan::draw::Bx span = plan::draw::Bx::of(p.groups[hole_group].rooms[0].outline);
+      for (const plan::draw::Label* a : room)
+        EXPECT_FALSE(plan::draw::Bx::of_label(*a).overlaps(span)) << a->text;
       // The hole's name set above the room leads to the box's edge, not into the room's words.
       std::vector<Item> items = d.items;
       plan::draw::lead_names(p, items, 1, 4);
@@ -313,7 +316,7 @@ TEST(BaseIn, AHoleBoxsWordsKeepOffTheWordsOfTheRoomItIsDrawnOver) {
         const auto* leader = items[i - 1].as<Item::Line>();
         ASSERT_NE(leader, nullptr);
         const View end = leader->b;
-        EXPECT_TRUE(end.x >= 672 && end.x <= 1248 && (end.y == 672 || end.y == 1248));
+        EXPECT_TRUE(end.x >= 888 && end.x <= 1032 && (end.y == 672 || end.y == 1248));
         for (const plan::draw::Label* a : room) {
           const plan::draw::Bx b = plan::draw::Bx::of_label(*a);
           EXPECT_FALSE(end.x >= b.min_x && end.x <= b.max_x && end.y >= b.min_y &&
@@ -322,6 +325,138 @@ TEST(BaseIn, AHoleBoxsWordsKeepOffTheWordsOfTheRoomItIsDrawnOver) {
       }
       EXPECT_EQ(led, 1u);
     }
+  }
+}
+
+// Whole-house with the box Cut hole draws in the family room, 3'0 square at the room's middle,
+// as the program stores it.
+plan::Plan draw_base_whole_house_holed() {
+  job::Job job = solve::testing::sample("2026-06-22_whole-house");
+  job::DrawnRoom hole;
+  hole.id = "D1";
+  hole.name = "Hole";
+  hole.corners = {{"18'11", "-18'8"}, {"21'11", "-18'8"}, {"21'11", "-21'8"}, {"18'11", "-21'8"}};
+  job.drawn = std::vector{hole};
+  const job::settings::Values values = job.values(job::settings::Settings{});
+  const auto solved = solve::solve_with(job, values);
+  EXPECT_TRUE(solved.has_value());
+  return solved ? plan::plan_values(job, *solved, std::nullopt, values) : plan::Plan{};
+}
+
+TEST(BaseIn, ARoomsWordsKeepClearOfTheMarksAndLengthsOfAHoleBoxOverIt) {
+  // The family room's "FR" and "190.61 SF" stood inside the box, crossed by its start arrow, with
+  // the box's "3'0" against the "SF". On the screen at the zooms a user sees it at, with running
+  // numbers or wall lengths, and on the printed room plan, the room's words lie inside the room,
+  // clear of the box, its start ring and arrows, and every figure beside its walls.
+  const plan::Plan p = draw_base_whole_house_holed();
+  std::optional<std::pair<std::size_t, std::size_t>> fr, box;
+  for (std::size_t g = 0; g < p.groups.size(); ++g)
+    for (std::size_t r = 0; r < p.groups[g].rooms.size(); ++r) {
+      if (p.groups[g].rooms[r].name == "FR") fr = std::pair{g, r};
+      if (p.groups[g].rooms[r].is_hole_box()) box = std::pair{g, r};
+    }
+  ASSERT_TRUE(fr && box);
+  const plan::RoomShape& room = p.groups[fr->first].rooms[fr->second];
+  const plan::RoomShape& hole = p.groups[box->first].rooms[box->second];
+  const plan::draw::Bx hole_span = plan::draw::Bx::of(hole.outline);
+  ASSERT_EQ(hole_span.max_x - hole_span.min_x, 576);
+  // The box's own figures: those within 2'0 of it (the room's own walls are further off).
+  const plan::draw::Bx near = hole_span.grown(384);
+  struct Case {
+    const char* what;
+    Mode mode;
+    plan::draw::Setup setup;
+    std::int64_t den;
+  };
+  const Case cases[] = {
+      {"screen, running numbers", Mode::Running, plan::draw::Setup::screen(), 16},
+      {"screen, running numbers, nearer", Mode::Running, plan::draw::Setup::screen(), 10},
+      {"screen, running numbers, zoomed in", Mode::Running, plan::draw::Setup::screen(), 6},
+      {"screen, wall lengths", Mode::Walls, plan::draw::Setup::screen(), 16},
+      {"room plan sheet", Mode::Walls, plan::draw::Setup::room_sheet(), 16},
+  };
+  plan::testing::FakeMeasure fake;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const plan::draw::Drawing d =
+        plan::draw::base_in(p, c.mode, fake, 1, c.den, c.setup, plan::draw::canvas_area);
+    std::vector<plan::draw::Bx> words, marks, box_words, starts;
+    for (const Item& item : d.items) {
+      if (const plan::draw::Label* l = item.label()) {
+        const auto* name = l->subject.as<Subject::RoomName>();
+        const auto* area = l->subject.as<Subject::RoomArea>();
+        if ((name && !name->above && std::pair{name->group, name->room} == *fr) ||
+            (area && std::pair{area->group, area->room} == *fr))
+          words.push_back(plan::draw::Bx::of_label(*l));
+        if ((name && !name->above && name->group == box->first) ||
+            (area && area->group == box->first))
+          box_words.push_back(plan::draw::Bx::of_label(*l));
+        if (l->subject.is<Subject::WallLength>() && near.crossed_by(l->centre, l->centre))
+          marks.push_back(plan::draw::Bx::of_label(*l));
+      } else if (const auto* ring = item.as<Item::Circle>();
+                 ring && near.crossed_by(ring->centre, ring->centre)) {
+        marks.push_back(plan::draw::Bx::around(ring->centre, ring->radius, ring->radius));
+        starts.push_back(marks.back());
+      } else if (const auto* line = item.as<Item::Line>();
+                 line && line->stroke == plan::draw::Stroke::StartArrow &&
+                 near.crossed_by(line->a, line->a)) {
+        const View ends[] = {line->a, line->b};
+        marks.push_back(plan::draw::Bx::of(ends));
+        starts.push_back(marks.back());
+      }
+    }
+    if (c.mode == Mode::Running)
+      for (const plan::marks::MarkSpot& m : plan::marks::place_marks(p, d, fake).marks)
+        if (m.mark.first == box->first)
+          marks.push_back(plan::draw::Bx::around(m.centre, m.half.first, m.half.second));
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_FALSE(marks.empty());
+    for (const plan::draw::Bx& w : words) {
+      EXPECT_TRUE(plan::draw::box_in_polygon(room.outline, w, 0));
+      EXPECT_FALSE(w.overlaps(hole_span));
+      for (const plan::draw::Bx& m : marks) EXPECT_FALSE(w.overlaps(m));
+    }
+    // Nor does the box's own name cross its start mark, wherever it stands.
+    EXPECT_FALSE(starts.empty() && c.mode == Mode::Running);
+    for (const plan::draw::Bx& w : box_words)
+      for (const plan::draw::Bx& m : starts) EXPECT_FALSE(w.overlaps(m));
+  }
+}
+
+TEST(BaseIn, ARoomWithNoSpotClearOfAHoleBoxKeepsItsWordsWhereTheyWere) {
+  // A 3'6 closet with the 3'0 box over its middle: no spot in it is clear of the box, so its name
+  // and area stay where the closet alone has them, rather than be lost.
+  plan::RoomShape closet = plan::testing::walled_rect("C", 0, 0, 672, 672);
+  closet.name = "Den";
+  closet.area_text = "12.25 SF";
+  closet.label_at = {336, 336};
+  plan::RoomShape hole = plan::testing::walled_rect("H", 48, 48, 624, 624);
+  hole.name = "Hole";
+  hole.area_text = "9.00 SF";
+  hole.label_at = {336, 336};
+  hole.measured_by = "";
+  plan::Plan alone = plan::testing::one_group({closet});
+  alone.wall = units::Length{96};
+  plan::Plan holed = alone;
+  plan::Group own;
+  own.kind = plan::GroupKind{plan::GroupKind::Tag::Drawn, 0};
+  own.rooms = {hole};
+  holed.groups.push_back(own);
+  const auto words = [](const plan::draw::Drawing& d) {
+    std::vector<plan::draw::Label> out;
+    for (const Item& item : d.items)
+      if (const plan::draw::Label* l = item.label()) {
+        const auto* name = l->subject.as<Subject::RoomName>();
+        const auto* area = l->subject.as<Subject::RoomArea>();
+        if ((name && name->group == 0) || (area && area->group == 0)) out.push_back(*l);
+      }
+    return out;
+  };
+  for (const plan::draw::Setup& setup :
+       {plan::draw::Setup::screen(), plan::draw::Setup::room_sheet()}) {
+    const auto kept = words(build(holed, Mode::Running, setup));
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept, words(build(alone, Mode::Running, setup)));
   }
 }
 
