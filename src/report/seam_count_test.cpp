@@ -6,7 +6,10 @@
 
 #include "layout/records.hpp"
 #include "layout/samples_testing.hpp"
+#include "plan/geometry.hpp"
 #include "report/piece_marks.hpp"
+#include "report/seam_drawing.hpp"
+#include "report/seams_test_util.hpp"
 #include "solve/testing.hpp"
 
 namespace report::seams {
@@ -28,6 +31,32 @@ TEST(SeamCount, TheSeamsDrawnAreTheSeamsCounted) {
     }
   }
   EXPECT_GT(splits, 0u) << "some sample's flight is cut in pieces";
+}
+
+// A distance drawn from a flight's top to its split line read as the depth of the piece beside
+// it: no seam distance stands on a flight's floor.
+TEST(SeamCount, NoSeamDistanceIsDrawnOnAFlight) {
+  const testing::FakeMeasure measure;
+  std::size_t dims = 0;
+  for (const std::string_view stem : solve::testing::sample_stems) {
+    SCOPED_TRACE(stem);
+    auto planned = layout::testing::planned(solve::testing::sample(stem));
+    ASSERT_TRUE(planned.has_value());
+    const layout::rolls::Rolls rolls = layout::testing::laid(*planned);
+    for (const layout::rolls::Roll& roll : rolls.rolls) {
+      const SeamDrawing drawing =
+          seam_drawing(planned->plan, roll.layout, plan::draw::Measure(measure), 1, 16);
+      dims += drawing.dims.size();
+      for (const layout::RoomLay& room : roll.layout.rooms) {
+        if (!room.flight || !room.at) continue;
+        const auto& outline = planned->plan.groups[room.at->first].rooms[room.at->second].outline;
+        for (const auto& [a, b] : drawing.dims)
+          EXPECT_FALSE(plan::holds(outline, {(a.x + b.x) / 2, (a.y + b.y) / 2}))
+              << room.name << ": " << a.x << "," << a.y << " to " << b.x << "," << b.y;
+      }
+    }
+  }
+  EXPECT_GT(dims, 0u) << "some sample's seams are measured";
 }
 
 }  // namespace

@@ -201,6 +201,27 @@ TEST(SeamDims, ALeaderThroughTheTextsSpotSendsItToTheNext) {
   EXPECT_EQ(marks.labels[0].centre, (View{288, 393}));
 }
 
+TEST(SeamDims, AFlightsSplitLineIsNoSeamAndGetsNoDistance) {
+  // A 3'0 flight of 10'0 split two steps from its top: measured from the flight's top, the
+  // distance would read as the depth of the piece beside it.
+  const std::vector<View> flight = rect(0, 0, 576, 1920);
+  struct Case {
+    const char* what;
+    bool flight;
+    std::size_t dims;
+  };
+  for (const Case& c : {Case{"the same floor as a room", false, 1}, Case{"a flight", true, 0}}) {
+    auto room = room_with({{{0, 160}, {576, 160}}});
+    if (c.flight) room.flight.emplace();
+    std::vector<Bx> taken;
+    PieceMarks marks;
+    seam_dims(one_room(flight), layout_of({room}), dims_paper_look(), taken, marks);
+    EXPECT_EQ(marks.dims.size(), c.dims) << c.what;
+    EXPECT_EQ(marks.labels.size(), c.dims) << c.what;
+    EXPECT_EQ(taken.size(), c.dims) << c.what;
+  }
+}
+
 TEST(SeamDims, EachDimensionTextIsTakenForTheRoomsAfterIt) {
   // Two rooms of one plan drawn over each other: the second room's text can't sit where the
   // first one's does, so it goes below the same line.
