@@ -1,6 +1,7 @@
 // A character the toolkit's fields can't hold (one past U+FFFF, an emoji) is left out of what a
 // field keeps, typed or pasted, and the field says so; every other character goes in as it came,
-// a replacement character typed as itself too.
+// a replacement character typed as itself too. A text that already holds such characters keeps
+// each whole however its field is used.
 #include "grimsell/ui/kept_text.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/recorder.hpp"
