@@ -140,32 +140,57 @@ bool draw_held(const char* label, std::string& text, Draw draw) {
 }
 
 // The clipboard as a field takes it: characters past U+FFFF (four bytes in UTF-8) left out, and
-// the field told. Anyone else reading the clipboard gets it as it is.
+// the field told, but for one the field already holds, which goes in as its stand-in. Anyone else
+// reading the clipboard gets it as it is.
 const char* kept_text_clipboard(void* user) {
   Layer& l = layer();
   const char* text = l.clipboard_read != nullptr ? l.clipboard_read(user) : nullptr;
-  if (text == nullptr || kept_text_field() == 0) return text;
+  const ImGuiID field = kept_text_field();
+  if (text == nullptr || field == 0) return text;
+  const bool holding = l.held_field == field && !l.held.empty();
   std::string kept;
-  bool left_out = false;
+  bool changed = false, left_out = false;
   for (const char* b = text; *b != '\0';) {
     const auto lead = static_cast<unsigned char>(*b);
+    const std::string_view next(b, strnlen(b, 4));
     if (lead >= 0xF0 && lead <= 0xF7) {
+      changed = true;
+      const auto h =
+          std::ranges::find_if(l.held, [next](const auto& e) { return e.second == next; });
+      if (holding && unheld_at(next, 0) == 4 && h != l.held.end()) {
+        put_three(kept, h->first);
+        b += 4;
+        continue;
+      }
       left_out = true;
       ++b;
       for (int i = 0; i < 3 && (static_cast<unsigned char>(*b) & 0xC0) == 0x80; ++i) ++b;
-    } else if (const char32_t c = three_at(std::string_view(b, strnlen(b, 3)), 0);
-               l.held_field == kept_text_field() && c != 0 && stands_in(l.held, c)) {
+    } else if (const char32_t c = three_at(next, 0); holding && c != 0 && stands_in(l.held, c)) {
       // A character standing in for another in this field would read out as that one.
-      left_out = true;
+      changed = left_out = true;
       b += 3;
     } else {
       kept += *b++;
     }
   }
-  if (!left_out) return text;
+  if (!changed) return text;
   l.pasted = std::move(kept);
-  l.unkept_frame = ImGui::GetFrameCount();
+  if (left_out) l.unkept_frame = ImGui::GetFrameCount();
   return l.pasted.c_str();
+}
+
+// What a field copies or cuts reaches the clipboard with each stand-in the character it stands
+// for.
+void kept_text_copied(void* user, const char* text) {
+  Layer& l = layer();
+  if (l.clipboard_write == nullptr) return;
+  const ImGuiID field = kept_text_field();
+  if (text == nullptr || field == 0 || l.held_field != field || l.held.empty()) {
+    l.clipboard_write(user, text);
+    return;
+  }
+  const std::string whole = from_held(text, l.held);
+  l.clipboard_write(user, whole.c_str());
 }
 
 }  // namespace
@@ -176,6 +201,10 @@ void kept_text_begins(Layer& layer) {
   if (io.GetClipboardTextFn != &kept_text_clipboard) {
     layer.clipboard_read = io.GetClipboardTextFn;
     io.GetClipboardTextFn = &kept_text_clipboard;
+  }
+  if (io.SetClipboardTextFn != &kept_text_copied) {
+    layer.clipboard_write = io.SetClipboardTextFn;
+    io.SetClipboardTextFn = &kept_text_copied;
   }
   // Where a field puts its cursor this frame, if one does: the word goes under that line.
   g.PlatformImePos = ImVec2(FLT_MAX, FLT_MAX);

@@ -8,7 +8,8 @@
 // A text that already holds such a character (a job written elsewhere, a name typed on the plan)
 // reaches the toolkit with a stand-in for each, one of the private-use characters the text doesn't
 // hold, and is read back out of the field with the character itself in its place: clicking into
-// the field, an edit elsewhere in the text, Enter and Escape all leave it whole.
+// the field, an edit elsewhere in the text, undo, Enter and Escape all leave it whole. What the
+// field copies holds the character itself, and pasted back into that field it is kept.
 #pragma once
 
 #include <imgui.h>

@@ -181,17 +181,41 @@ TEST_F(HeldText, ACharacterDeletedAndBroughtBackByUndoIsTheSame) {
   EXPECT_EQ(text, "a\U0001F642");
 }
 
+TEST_F(HeldText, WhatIsCopiedOrCutHoldsTheCharacterItselfAndPastesBackWhole) {
+  // The clipboard is read once the field is left: read in a field, it is what that field takes.
+  text = "a\U0001F642b";
+  frame();
+  click_into("Name");
+  press(Key::A, ctrl);
+  press(Key::C, ctrl);
+  press(Key::End);
+  press(Key::V, ctrl);
+  frame();
+  EXPECT_EQ(text, "a\U0001F642ba\U0001F642b");
+  EXPECT_FALSE(says());
+  press(Key::Enter);
+  frame();
+  EXPECT_STREQ(ImGui::GetClipboardText(), "a\U0001F642b");
+  click_into("Name");
+  press(Key::A, ctrl);
+  press(Key::X, ctrl);
+  press(Key::Enter);
+  frame();
+  EXPECT_EQ(text, "");
+  EXPECT_STREQ(ImGui::GetClipboardText(), "a\U0001F642ba\U0001F642b");
+}
+
 TEST_F(HeldText, AStandInTypedOrPastedIsLeftOutWithTheWord) {
   // The field's stand-ins are the top private-use characters: typed or pasted as themselves they
   // would read out as the characters they stand for.
   for (const bool paste : {false, true}) {
     SCOPED_TRACE(paste ? "pasted" : "typed");
     text = "Den \U0001F642";
+    ImGui::SetClipboardText("\uF8FFq");
     frame();
     click_into("Name");
     press(Key::End);
     if (paste) {
-      ImGui::SetClipboardText("\uF8FFq");
       press(Key::V, ctrl);
     } else {
       type("\uF8FFq");
