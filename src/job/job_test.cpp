@@ -104,6 +104,26 @@ TEST(JobFile, TextsAreEscapedAndKeptExactly) {
   EXPECT_EQ(read_job(text).case_, job.case_);
 }
 
+TEST(JobFile, ARoomNameWithAnEmojiIsKeptByteForByte) {
+  // Written as itself or as a pair of escapes, the name reads as the same four bytes and is
+  // written back as itself.
+  const std::string name = "Den \U0001F642 \u00E9 \u00F1";
+  for (const std::string& stored : {name, std::string(R"(Den \ud83d\ude42 \u00e9 \u00f1)")}) {
+    SCOPED_TRACE(stored);
+    const Job job = read_job(R"({"case": "c", "turn": 0, "sections": [
+        {"id": "A", "origins": [], "marks": [], "rooms": [
+          {"id": "R1", "name": ")" +
+                             stored + R"(", "corners": []}]}]})");
+    ASSERT_EQ(job.sections.size(), 1u);
+    ASSERT_EQ(job.sections[0].rooms.size(), 1u);
+    EXPECT_EQ(job.sections[0].rooms[0].name, name);
+    const std::string text = write_job(job);
+    EXPECT_NE(text.find("\"name\": \"" + name + "\""), std::string::npos) << text;
+    EXPECT_EQ(read_job(text), job);
+    EXPECT_EQ(write_job(read_job(text)), text);
+  }
+}
+
 TEST(JobFile, HeaderKeepsItsOrderAndComparesByValue) {
   const Job a = read_job(R"({"case": "c", "turn": 0, "sections": [],
       "header": {"b": 1, "a": [true, "x"]}})");

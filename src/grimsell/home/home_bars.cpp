@@ -9,6 +9,7 @@
 #include "grimsell/services/fetch.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/inset.hpp"
+#include "grimsell/ui/kept_text.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/recorder.hpp"
@@ -16,7 +17,6 @@
 #include "grimsell/ui/widgets.hpp"
 
 #include <imgui.h>
-#include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <string>
@@ -122,7 +122,7 @@ HomeTopPresses HomeScreen::home_top() {
   if (body.font != nullptr) ImGui::PushFont(body.font);
   if (focus) ImGui::SetKeyboardFocusHere();
   ImGui::SetNextItemWidth(width);
-  ImGui::InputTextWithHint("##home-search", "Find a job: last name, area or date", &search);
+  ui::input_text_with_hint("##home-search", "Find a job: last name, area or date", search);
   if (body.font != nullptr) ImGui::PopFont();
   ImGui::PopStyleVar();
   ui::note(ui::Role::Field, "home-search");

@@ -7,6 +7,7 @@
 #include "grimsell/panels/product_line.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/empty_state.hpp"
+#include "grimsell/ui/kept_text.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/value_field.hpp"
@@ -14,7 +15,6 @@
 #include "units/text.hpp"
 
 #include <imgui.h>
-#include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +52,7 @@ void LibraryScreen::lib_top() {
 
   centred(ImGui::GetFrameHeight());
   ImGui::SetNextItemWidth(kit.zoom.px(240));
-  ImGui::InputTextWithHint("##library search", "Find a product", &page.search);
+  ui::input_text_with_hint("##library search", "Find a product", page.search);
   ui::note(ui::Role::Field, "Find a product");
   ui::last_item().tip("Find a product: type part of its name or maker");
   if (ImGui::IsItemActive()) {

@@ -6,13 +6,13 @@
 #include "grimsell/shared/properties_parts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/empty_state.hpp"
+#include "grimsell/ui/kept_text.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/ui/wrap.hpp"
 
 #include <imgui.h>
-#include <imgui_stdlib.h>
 
 #include <algorithm>
 
@@ -52,9 +52,8 @@ void installer_notes_field(const controls::Kit& kit, NotesUi& state, NotesAsks& 
   const float wide = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
   // Opened by its button, the field takes the keyboard with the cursor after the notes it holds.
   const bool opened = ui::typing_asked(installer_notes_typing, ImGui::GetID("##installer notes"));
-  ImGui::InputTextMultiline("##installer notes", &state.text, {wide, high},
-                            opened ? ImGuiInputTextFlags_CallbackAlways : 0,
-                            installer_notes_at_end);
+  ui::input_text_multiline("##installer notes", state.text, {wide, high},
+                           opened ? ImGuiInputTextFlags_CallbackAlways : 0, installer_notes_at_end);
   const bool active = ImGui::IsItemActive();
   const bool lost = ImGui::IsItemDeactivated();
   ui::note(ui::Role::Field, "Notes for the installer");

@@ -9,6 +9,7 @@
 #include "grimsell/shared/product_swatch.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/hover.hpp"
+#include "grimsell/ui/kept_text.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/value_field.hpp"
@@ -16,7 +17,6 @@
 #include "units/text.hpp"
 
 #include <imgui.h>
-#include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <utility>
@@ -82,9 +82,8 @@ void picker::library_picker(const controls::Kit& kit, const PickerSeen& seen, Pi
   // The search field. Enter, which lets go of the field, tries the one product found.
   if (std::exchange(state.focus, false)) ImGui::SetKeyboardFocusHere();
   ImGui::SetNextItemWidth(width);
-  const bool entered =
-      ImGui::InputTextWithHint("##library-picker-search", library_picker_hint, &state.search,
-                               ImGuiInputTextFlags_EnterReturnsTrue);
+  const bool entered = ui::input_text_with_hint("##library-picker-search", library_picker_hint,
+                                                state.search, ImGuiInputTextFlags_EnterReturnsTrue);
   ui::note(ui::Role::Field, library_picker_hint);
   ui::last_item().tip("Find a product: type part of its name or maker. Enter uses the first.");
   if (ImGui::IsItemActive())

@@ -3,6 +3,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/kept_text.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
@@ -11,7 +12,6 @@
 #include "units/text.hpp"
 
 #include <imgui.h>
-#include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <array>
@@ -72,7 +72,7 @@ NameFieldOut name_field(const controls::Kit& kit, std::string_view room_id, std:
   // Tab leaves the field below, for the panel's next field: the toolkit's own tabbing is off.
   ImGui::PushAllowKeyboardFocus(false);
   ImGui::SetNextItemWidth(std::max(ImGui::GetContentRegionAvail().x, 1.0f));
-  ImGui::InputText("##name", &text, ImGuiInputTextFlags_AutoSelectAll);
+  ui::input_text("##name", text, ImGuiInputTextFlags_AutoSelectAll);
   ui::tab_stop();
   const bool escape = name_field_pressed(ImGuiKey_Escape);
   if (ImGui::IsItemActive() && name_field_pressed(ImGuiKey_Tab)) {

@@ -204,6 +204,34 @@ TEST_F(NameField, TheUsersBytesAreKeptWhole) {
   }
 }
 
+TEST_F(NameField, ANameHoldingAnEmojiKeepsItWhenTheFieldIsClickedAndEdited) {
+  // As a job written elsewhere, or a name typed on the plan, holds it.
+  for (const std::string was : {"Den \U0001F642 \u00E9 \u00F1", "\U0001F642\U0001F680 Den"}) {
+    SCOPED_TRACE(was);
+    const auto at = plan::pick::room_of(v->editor->plan, first);
+    ASSERT_TRUE(at);
+    v->editor->plan.groups[at->first].rooms[at->second].name = was;
+    frame();
+    const std::size_t before = steps();
+    const ui::Drawn* field = find(ui::Role::Field, "Room name");
+    ASSERT_NE(field, nullptr);
+    press_at(middle(field->rect));
+    frame();
+    press(ui::Key::Enter);
+    frame();
+    EXPECT_EQ(name_of(first), was) << "clicked into and left as it was";
+    EXPECT_EQ(steps(), before);
+
+    press_at(middle(field->rect));
+    press(ui::Key::End);
+    type("x");
+    press(ui::Key::Enter);
+    frame();
+    EXPECT_EQ(name_of(first), was + "x");
+    EXPECT_EQ(field_text(first), was + "x");
+  }
+}
+
 TEST_F(NameField, TheWindowPutsInTheNameStillBeingTypedOnceAndOnlyIntoARoomOfTheJob) {
   struct Case {
     const char* what;

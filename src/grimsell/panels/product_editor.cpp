@@ -10,6 +10,7 @@
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/fact_kit.hpp"
 #include "grimsell/ui/field_seen.hpp"
+#include "grimsell/ui/kept_text.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
@@ -17,7 +18,6 @@
 #include "grimsell/ui/widgets.hpp"
 
 #include <imgui.h>
-#include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <array>
@@ -123,7 +123,7 @@ void product_editor_field(const controls::Kit& kit, const product_editor_Spec& s
                      ImGui::GetCursorScreenPos().x;
   ImGui::SetNextItemWidth(std::min(z.px(spec.width), std::max(room, z.px(40.0f))));
   if (spec.kind == Typed::roll) ui::typing_asked(product_editor_roll_typing, ImGui::GetID(spec.id));
-  const bool changed = ImGui::InputTextWithHint(spec.id, hint, &text);
+  const bool changed = ui::input_text_with_hint(spec.id, hint, text);
   const bool active = ImGui::IsItemActive();
   const bool lost = ImGui::IsItemDeactivated();
   ui::note(ui::Role::Field, spec.name);

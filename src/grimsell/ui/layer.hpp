@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ImGuiIO;
@@ -77,6 +78,13 @@ struct Layer {
   // that one last gave a field.
   const char* (*clipboard_read)(void*) = nullptr;
   std::string pasted;
+  // The window system's clipboard writer, which the layer's own stands in front of.
+  void (*clipboard_write)(void*, const char*) = nullptr;
+  // The stand-ins the toolkit's state for this text field holds for characters it can't hold,
+  // each with the character's own UTF-8: kept while the toolkit keeps that field's state, its
+  // undo included, so that a stand-in brought back reads out as the same character.
+  std::uint32_t held_field = 0;
+  std::vector<std::pair<char32_t, std::string>> held;
 };
 
 // The current context's layer. Making it turns the toolkit's keyboard navigation on.

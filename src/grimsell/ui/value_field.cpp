@@ -2,6 +2,7 @@
 
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
+#include "grimsell/ui/kept_text.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
@@ -10,7 +11,6 @@
 
 #include <imgui.h>
 #include <imgui_internal.h>
-#include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <vector>
@@ -186,8 +186,8 @@ Frame run(const controls::Kit& kit, const FieldId& id, std::string_view shown, S
   if (ringed && !ring_tab && value_field_typed_at(g.IO)) ui::take_typing(edit_id);
   ui::typing_asked(id.key, edit_id);
   ImGui::SetNextItemWidth(width);
-  const bool edited = ImGui::InputText(
-      "##edit", &text, ImGuiInputTextFlags_CallbackCompletion | ImGuiInputTextFlags_CallbackAlways,
+  const bool edited = ui::input_text(
+      "##edit", text, ImGuiInputTextFlags_CallbackCompletion | ImGuiInputTextFlags_CallbackAlways,
       value_field_callback, &edit);
   ui::tab_stop();
   g.NavActivateInputId = navigation_input;

@@ -5,6 +5,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
+#include "grimsell/ui/kept_text.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/recorder.hpp"
@@ -13,7 +14,6 @@
 #include "grimsell/views/customer_form.hpp"
 
 #include <imgui.h>
-#include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <array>
@@ -117,8 +117,8 @@ Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid) {
       ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, z.px(p.stroke_control));
       ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(p.mark_filled));
     }
-    const bool changed = row.hint != nullptr ? ImGui::InputTextWithHint(row.id, row.hint, &text)
-                                             : ImGui::InputText(row.id, &text);
+    const bool changed = row.hint != nullptr ? ui::input_text_with_hint(row.id, row.hint, text)
+                                             : ui::input_text(row.id, text);
     const bool active = ImGui::IsItemActive();
     const bool lost = ImGui::IsItemDeactivated();
     // Left by Escape or Enter, the field keeps the keyboard with its ring: Tab goes on within

@@ -6,6 +6,7 @@
 #include "app/shop.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/field.hpp"
+#include "grimsell/ui/kept_text.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/memory.hpp"
@@ -18,7 +19,6 @@
 #include "units/text.hpp"
 
 #include <imgui.h>
-#include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <array>
@@ -274,7 +274,7 @@ void Viewer::settings_body(const controls::Kit& kit, bool close) {
       ImGui::SetNextItemWidth(box_w);
       // Tab belongs to the rows' own order: the find box is no stop of the toolkit's.
       ImGui::PushAllowKeyboardFocus(false);
-      ImGui::InputTextWithHint("##settings-find", "Search settings", &settings.find);
+      ui::input_text_with_hint("##settings-find", "Search settings", settings.find);
       ImGui::PopAllowKeyboardFocus();
       ui::note(ui::Role::Field, "Search settings");
       ui::last_item().tip("Find a setting: type a word from its name");
