@@ -28,6 +28,17 @@ cut::CutList plan_roll_of(const std::vector<std::int64_t>& lengths) {
   return cut::testing::roll_of(12 * plan_ft, lengths, "10.00 SY");
 }
 
+// A roll of the given drops, each with a nested fill cut too small to show its size on the drop.
+cut::CutList plan_roll_with_small_fills(const std::vector<std::int64_t>& lengths) {
+  cut::CutList list = plan_roll_of(lengths);
+  for (cut::CutGroup& g : list.groups) {
+    cut::Slot small = slot(fmt::format("{}.2", g.number), 100, g.start.v + 100, 64, 64);
+    small.nested = true;
+    g.slots.push_back(small);
+  }
+  return list;
+}
+
 std::string notes_of(const CutPrep& prep) {
   std::string all;
   for (const std::string& line : prep.frame.notes) all += (all.empty() ? "" : " ") + line;
@@ -168,12 +179,7 @@ std::vector<std::string> sized_in(const std::vector<std::string>& lines) {
 
 // Forty 20-foot drops over several pages, each with a fill cut too small for its size.
 TEST_F(CutPlan, ARollOverSeveralPagesNamesOnEachOnlyTheSizesOfTheCutsItDraws) {
-  cut::CutList list = plan_roll_of(std::vector<std::int64_t>(40, 20 * plan_ft));
-  for (cut::CutGroup& g : list.groups) {
-    cut::Slot small = slot(fmt::format("{}.2", g.number), 100, g.start.v + 100, 64, 64);
-    small.nested = true;
-    g.slots.push_back(small);
-  }
+  cut::CutList list = plan_roll_with_small_fills(std::vector<std::int64_t>(40, 20 * plan_ft));
   const CutPrep prep = ctx.cut_prep(list, std::nullopt);
   ASSERT_GT(prep.pages.size(), 1u);
   EXPECT_EQ(sized_in(prep.frame.notes).size(), 40u) << "the frame keeps room for them all";
@@ -219,12 +225,7 @@ TEST_F(CutPlan, ARollOverSeveralPagesNamesOnEachOnlyTheSizesOfTheCutsItDraws) {
 // cuts its closets: the whole roll's sizes note would leave each page room for three drops.
 // Each page keeps room for its own note only, so its windows run down to that note.
 TEST_F(CutPlan, EachPageOfALongRollKeepsRoomForItsOwnSizesNoteOnly) {
-  cut::CutList list = plan_roll_of(std::vector<std::int64_t>(240, 150 * 16));
-  for (cut::CutGroup& g : list.groups) {
-    cut::Slot small = slot(fmt::format("{}.2", g.number), 100, g.start.v + 100, 64, 64);
-    small.nested = true;
-    g.slots.push_back(small);
-  }
+  cut::CutList list = plan_roll_with_small_fills(std::vector<std::int64_t>(240, 150 * 16));
   const CutPrep prep = ctx.cut_prep(list, std::nullopt);
   ASSERT_GT(prep.pages.size(), 1u);
   const auto limit_of = [&](const PageFrame& f) {
