@@ -42,6 +42,10 @@ DeleteAnswer delete_question(const app::theme::Look& look, ui::Installed& instal
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
                       ImVec2(zoom.px(ui::gap(look.space_2)), style.ItemSpacing.y));
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(zoom.px(look.space_4), pad));
+  // Tab rings the buttons; Enter was taken before the box and keeps the job, even with the ring
+  // on Delete: only a click deletes.
+  static constexpr const char* buttons[] = {"Cancel", "Delete"};
+  ui::box_row_keys(buttons);
   const bool cancel = controls::primary("Cancel", true, p);
   hover::tip_key("Keep the job", "Enter or Esc");
   ui::next_in_row("Delete");

@@ -85,6 +85,10 @@ std::optional<product::KindAsk> product::kind_ask_box(const controls::Kit& kit,
 
   const char* keep_label = ask.hard ? "Keep it carpet" : "Keep it a hard surface";
   const char* make_label = ask.hard ? "Make it a hard surface" : "Make it carpet";
+  // Tab rings the buttons; Enter was taken before the box and changes nothing, wherever the ring
+  // is: the kind changes only by a click on its button.
+  const char* const buttons[] = {keep_label, make_label};
+  ui::box_row_keys(buttons);
   const bool keep = controls::primary(keep_label, true, palette);
   hover::tip_key("Change nothing", "Enter or Esc");
   ui::next_in_row(make_label);

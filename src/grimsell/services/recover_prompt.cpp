@@ -79,6 +79,10 @@ std::optional<Answer> prompt_box(const Offer& offer, const app::theme::Look& loo
     drawn->push_back({"recover", at.x, at.y, at.x + size.x, at.y + size.y, ui::Role::Box});
   }
   std::optional<Answer> out;
+  static constexpr const char* read_row[] = {"Restore it", "Discard it", "Not now"};
+  static constexpr const char* unread_row[] = {"Set it aside", "Not now"};
+  const bool enter = readable(offer) ? ui::box_row_keys(read_row) : ui::box_row_keys(unread_row);
+  if (enter) out = readable(offer) ? Answer::Restore : Answer::SetAside;
   const std::string not_now = fmt::format("{} ({})", not_now_tip, "Esc");
   if (readable(offer)) {
     recover_prompt_line(drawn, "Unsaved work was found for this job", gap);

@@ -114,8 +114,10 @@ void Shell::about_box() {
       about_licenses
           ? std::string("Hide the list of licenses")
           : fmt::format("Show the licenses of the free software inside {}", app::edition::title());
-  const bool toggle =
-      controls::primary(about_licenses ? "Hide the licenses" : "Third-party licenses", true, p);
+  const char* const buttons[] = {about_licenses ? "Hide the licenses" : "Third-party licenses",
+                                 "Close"};
+  const bool enter = ui::box_row_keys(buttons);
+  const bool toggle = controls::primary(buttons[0], true, p) || enter;
   hover::tip(tip);
   ImGui::SameLine();
   const bool close = ui::button("Close");

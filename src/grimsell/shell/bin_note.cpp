@@ -38,6 +38,9 @@ void Shell::bin_note_box() {
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing,
                       ImVec2(zoom.px(ui::gap(look.space_4)), style.ItemSpacing.y));
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(style.FramePadding.x, pad));
+  // Enter was taken before the box and closes it, as OK does; Tab rings OK.
+  static constexpr const char* buttons[] = {"OK"};
+  ui::box_row_keys(buttons);
   const bool ok = controls::primary("OK", true, p);
   hover::tip_key("Close this", "Enter or Esc");
   ImGui::PopStyleVar(2);

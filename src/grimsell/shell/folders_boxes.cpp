@@ -68,6 +68,8 @@ void Shell::folder_ask_box() {
       zoom);
   std::optional<folders_ui::Change> change;
   bool cancel = false;
+  static constexpr const char* buttons[] = {"Move my jobs there", "Just look there", "Cancel"};
+  if (ui::box_row_keys(buttons)) change = folders_ui::Change::Move;
   if (controls::primary("Move my jobs there", true, p)) change = folders_ui::Change::Move;
   hover::tip("Move everything in the jobs folder to this one, and use it. Nothing is deleted.");
   ui::next_in_row("Just look there");
@@ -94,7 +96,9 @@ void Shell::seed_ask_box() {
                   "syncing, wait until it's done.",
                   folder.string(), lacks),
       gap, zoom);
-  const bool copy = controls::primary("Copy", true, p);
+  static constexpr const char* buttons[] = {"Copy", "Not now"};
+  const bool enter = ui::box_row_keys(buttons);
+  const bool copy = controls::primary("Copy", true, p) || enter;
   ui::next_in_row("Not now");
   bool not_now = ui::button("Not now");
   if (!copy && !not_now && ui::box_dismissed()) not_now = true;

@@ -189,6 +189,10 @@ void Shell::library_page_frame() {
     // A long label wraps in the 400 points; the margin is the page's rows' and cards'.
     const float margin = 20.0f - library::library_page::border_take(palette.stroke_rule);
     if (ui::begin_box("library delete", {400.0f, margin}, zoom)) {
+      // Tab rings the buttons and Enter presses the ringed one; with none ringed Enter does
+      // nothing, as the first button deletes.
+      static constexpr const char* buttons[] = {"Delete it", "Keep it"};
+      ui::box_row_keys(buttons);
       lib_delete(label);
       if (!library_act && ui::box_dismissed())
         library_act = library::LibraryAct{library::LibraryAct::Kind::CancelDelete};

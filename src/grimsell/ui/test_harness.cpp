@@ -35,6 +35,11 @@ std::vector<char32_t> characters(std::string_view utf8) {
 
 }  // namespace
 
+std::uint32_t id_in(const char* window, const char* label) {
+  ImGuiWindow* found = ImGui::FindWindowByName(window);
+  return found != nullptr ? found->GetID(label) : 0;
+}
+
 void map_keys() {
   ImGuiIO& io = ImGui::GetIO();
   const std::pair<ImGuiKey, Key> keys[] = {

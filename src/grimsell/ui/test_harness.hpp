@@ -14,6 +14,7 @@
 
 #include <imgui.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,10 @@ struct Toolkit {
 
 // The toolkit's named keys on the window system's key codes, as the program's back end maps them.
 void map_keys();
+
+// The toolkit id of the control with this label (its id) in the window or box with this fixed id,
+// as the last frame drew it; 0 when there is no such window.
+std::uint32_t id_in(const char* window, const char* label);
 
 // The character a key types on a US keyboard, with Shift held or not; 0 for none.
 char32_t us_typed(Key key, bool shifted);

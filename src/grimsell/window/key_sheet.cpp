@@ -236,10 +236,12 @@ void Viewer::key_sheet(ui::Window& window, const app::theme::Palette& palette) {
   static constexpr const char* guide_label = "Show the getting-started guide";
   static constexpr const char* close_label = "Close";
   const float close_w = ImGui::CalcTextSize(close_label).x + 2 * style.FramePadding.x;
+  static constexpr const char* buttons[] = {guide_label, close_label};
+  const bool enter = ui::box_row_keys(buttons);
   ImGui::PushFont(styles.font(look.type_ramp.strong));
   const float guide_w = ImGui::CalcTextSize(guide_label).x + 2 * style.FramePadding.x;
   ImGui::SetCursorPos(ImVec2(left + width - close_w - style.ItemSpacing.x - guide_w, top));
-  const bool guide = controls::primary(guide_label, true, palette);
+  const bool guide = controls::primary(guide_label, true, palette) || enter;
   ImGui::PopFont();
   hover::tip(fmt::format("Learn the basics in {} short steps", keys::key_sheet_guide_steps));
   ImGui::SetCursorPos(ImVec2(left + width - close_w, top));

@@ -210,6 +210,8 @@ std::optional<DiffersAnswer> Viewer::differs_box(ui::Zoom zoom) {
            true);
   ImGui::Dummy({0, gap});
   std::optional<DiffersAnswer> out;
+  static constexpr const char* buttons[] = {"Save mine as a copy", "Save over it", "Cancel"};
+  if (ui::box_row_keys(buttons)) out = DiffersAnswer::Copy;
   if (controls::primary("Save mine as a copy", true, p)) out = DiffersAnswer::Copy;
   hover::tip(
       "Keep both: yours becomes a new job beside this one, and this window carries on with the "
