@@ -9,6 +9,7 @@
 #include "grimsell/panels/parsers.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/hover.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
@@ -18,6 +19,7 @@
 
 #include <imgui.h>
 
+#include <array>
 #include <string>
 
 namespace grimsell {
@@ -75,6 +77,13 @@ std::optional<NorthAsk> north_dialog(const controls::Kit& kit, std::optional<job
                 zoom.px(68.0f), working);
 
   ImGui::Dummy(ImVec2(0.0f, zoom.px(ui::gap(look.space_2))));
+  // The row's keys are taken before the degrees field is drawn, so Tab from the ringed field goes
+  // on to the buttons; while the degrees are typed in, Tab and Enter are the field's.
+  static constexpr const char* set_label = "Set north";
+  static constexpr const char* cancel_label = "Cancel";
+  static constexpr std::array<const char*, 3> row{"No compass", set_label, cancel_label};
+  NorthOutcome outcome = NorthOutcome::None;
+  if (ui::active_item() == 0 && ui::box_row_keys(row)) outcome = NorthOutcome::Set;
   ImGui::PushItemWidth(width);
   if (const std::optional<job::North> typed = typed_row_said(
           kit, north_degrees_field(),
@@ -87,14 +96,11 @@ std::optional<NorthAsk> north_dialog(const controls::Kit& kit, std::optional<job
 
   // The buttons: "No compass" at the left; "Set north" and "Cancel" together at the right.
   ImGui::Dummy(ImVec2(0.0f, zoom.px(ui::gap(look.space_3))));
-  NorthOutcome outcome = NorthOutcome::None;
   const ImGuiStyle& style = ImGui::GetStyle();
   const float left = ImGui::GetCursorPosX();
   const float top = ImGui::GetCursorPosY();
   if (ui::button("No compass")) outcome = NorthOutcome::Remove;
   hover::tip("Take the compass off the plan and the printouts");
-  static constexpr const char* set_label = "Set north";
-  static constexpr const char* cancel_label = "Cancel";
   const float cancel_w = ImGui::CalcTextSize(cancel_label).x + 2 * style.FramePadding.x;
   const float set_w = ImGui::CalcTextSize(set_label).x + 2 * style.FramePadding.x;
   ImGui::SetCursorPos(ImVec2(left + width - cancel_w - style.ItemSpacing.x - set_w, top));

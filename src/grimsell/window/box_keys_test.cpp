@@ -123,6 +123,20 @@ TEST_F(BoxKeys, TabRingsTheButtonsAndEnterPressesTheRingedOneOrTheBoxsOwn) {
     return !t.v->kind_ask && !product::product_of(t.v->editor->job.layout).is_boxed();
   };
 
+  // The north dialog over a job whose north is 10 degrees, its needle turned to 30.
+  const auto north = [](BoxKeys& t) {
+    t.open();
+    t.v->editor->job.north = job::North::of(10);
+    t.v->north_open = job::North::of(30);
+  };
+  const auto north_open = [](BoxKeys& t) { return t.v->north_open.has_value(); };
+  const auto north_is = [](std::optional<int> degrees) {
+    return [degrees](BoxKeys& t) {
+      const std::optional<job::North>& n = t.v->editor->job.north;
+      return !t.v->north_open && (n ? std::optional<int>(n->degrees) : std::nullopt) == degrees;
+    };
+  };
+
   const struct {
     const char* name;
     const char* box;  // the box's id
@@ -221,6 +235,28 @@ TEST_F(BoxKeys, TabRingsTheButtonsAndEnterPressesTheRingedOneOrTheBoxsOwn) {
        {tab, escape},
        "Keep it carpet",
        kind_kept},
+      {"north: Enter", "set-north", north, north_open, {enter}, nullptr, north_is(30)},
+      {"north: Tab, Enter",
+       "set-north",
+       north,
+       north_open,
+       {tab, enter},
+       "No compass",
+       north_is(std::nullopt)},
+      {"north: Shift+Tab, Enter",
+       "set-north",
+       north,
+       north_open,
+       {back, enter},
+       "Cancel",
+       north_is(10)},
+      {"north: Tab, Tab, Escape",
+       "set-north",
+       north,
+       north_open,
+       {tab, tab, escape},
+       "Set north",
+       north_is(10)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
