@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -258,14 +259,28 @@ void next_row(const controls::Kit& kit, std::size_t index) {
   const ui::Zoom z = kit.zoom;
   constexpr std::string_view next = "Next: type its length or click its corner";
   const ImVec2 at = ImGui::GetCursorScreenPos();
-  const float w = std::max(ImGui::GetContentRegionAvail().x, 1.0f), h = z.px(28.0f);
-  ImGui::Dummy({w, h});
-  ui::note(ui::Role::Text, fmt::format("Wall {}: {}", index + 1, next));
-  ImDrawList& list = *ImGui::GetWindowDrawList();
   const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.body);
+  const float w = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
+  // The words wrap between words short of the card's right side, and the row grows to hold
+  // them: a narrow card at a large text size would otherwise cut them off.
+  const float left = z.px(34.0f);
+  const std::string words = ui::joined_lines(
+      ui::wrap_lines(*f.font, f.size, next, std::max(w - left - z.px(10.0f), 1.0f)));
+  const ImVec2 block =
+      f.font->CalcTextSizeA(f.size, FLT_MAX, 0.0f, words.data(), words.data() + words.size());
+  const float h = std::max(z.px(28.0f), block.y + z.px(8.0f));
+  ImDrawList& list = *ImGui::GetWindowDrawList();
   const ImU32 weak = ui::colour_u32(kit.palette.muted);
-  walls_card_paint(list, f, at.x + z.px(10.0f), at.y, at.y + h, weak, std::to_string(index + 1));
-  walls_card_paint(list, f, at.x + z.px(34.0f), at.y, at.y + h, weak, next);
+  walls_card_paint(list, f, at.x + z.px(10.0f), at.y, at.y + z.px(28.0f), weak,
+                   std::to_string(index + 1));
+  const ImVec2 words_at{at.x + left, at.y + (h - block.y) / 2.0f};
+  list.AddText(f.font, f.size, words_at, weak, words.data(), words.data() + words.size());
+  // Known by the words' own box, so that words running past the card show as cut off.
+  ImGui::SetCursorScreenPos(words_at);
+  ImGui::Dummy({std::max(block.x, 1.0f), std::max(block.y, 1.0f)});
+  ui::note(ui::Role::Text, fmt::format("Wall {}: {}", index + 1, next));
+  ImGui::SetCursorScreenPos(at);
+  ImGui::Dummy({w, h});
 }
 
 }  // namespace walls

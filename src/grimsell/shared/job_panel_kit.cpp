@@ -11,10 +11,13 @@
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/row_grid.hpp"
 #include "grimsell/ui/widgets.hpp"
+#include "grimsell/ui/wrap.hpp"
 
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <string>
 #include <vector>
 
 namespace grimsell::shared {
@@ -79,9 +82,13 @@ ui::Response job_panel_kit_press(const controls::Kit& kit, std::string_view word
     controls::ring(list, at, end, z.px(p.focus_gap), radius, z.px(p.focus_ring),
                    ui::colour_u32(p.accent));
   const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.body);
-  const float w = controls::text_w(f, words);
-  list.AddText(f.font, f.size, {at.x + (size.x - w) / 2.0f, at.y + (size.y - f.size) / 2.0f},
-               ui::colour_u32(p.accent), words.data(), words.data() + words.size());
+  // Words on more than one line (a link wrapped in a narrow panel) are centred as a block.
+  const ImVec2 block =
+      f.font->CalcTextSizeA(f.size, FLT_MAX, 0.0f, words.data(), words.data() + words.size());
+  list.AddText(
+      f.font, f.size,
+      {at.x + (size.x - block.x) / 2.0f, at.y + (size.y - std::max(block.y, f.size)) / 2.0f},
+      ui::colour_u32(p.accent), words.data(), words.data() + words.size());
   ui::note(ui::Role::Button, name);
   return response;
 }
@@ -101,8 +108,19 @@ float row_button_w(const controls::Kit& kit, std::string_view label) {
 
 bool link(const controls::Kit& kit, std::string_view text, std::string_view name,
           std::string_view tip) {
-  const ui::Response pressed =
-      job_panel_kit_press(kit, text, name, job_panel_kit_link_size(kit, text));
+  // Words wider than the room left go on as many lines as they need, broken between words, so
+  // that the whole link stays in reach in a narrow panel at a large text size.
+  const ui::Zoom z = kit.zoom;
+  const float pad = 2.0f * z.px(kit.look.space_1);
+  const float room = ImGui::GetContentRegionAvail().x - pad;
+  const controls::KitFont f = controls::font_of(kit, kit.look.type_ramp.body);
+  const std::string lines = room > 0.0f && controls::text_w(f, text) > room
+                                ? ui::joined_lines(ui::wrap_lines(*f.font, f.size, text, room))
+                                : std::string(text);
+  const ImVec2 block =
+      f.font->CalcTextSizeA(f.size, FLT_MAX, 0.0f, lines.data(), lines.data() + lines.size());
+  const ImVec2 size{block.x + pad, std::max(z.px(32.0f), block.y + pad)};
+  const ui::Response pressed = job_panel_kit_press(kit, lines, name, size);
   if (pressed.hovered) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
   pressed.tip(tip);
   return pressed.clicked;

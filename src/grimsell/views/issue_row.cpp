@@ -68,17 +68,37 @@ RowAsked issue_row(const controls::Kit& kit, std::size_t index, std::string_view
   const float text_h = body.size * static_cast<float>(lines.size());
   const float top_h = std::max(z.pt(text_h) + 8.0f, 28.0f);
   const float small_h = kit.look.control_h_sm;
-  const float high = top_h + (actions.empty() ? 0.0f : small_h + 4.0f);
+
+  // The buttons go beside each other while they fit in the row's width, and a button that
+  // doesn't fit beside the one before it starts a line of its own: a narrow panel at a large
+  // text size would otherwise cut the last one off at its edge.
+  std::vector<ImVec2> places;
+  places.reserve(actions.size());
+  std::vector<float> wides;
+  wides.reserve(actions.size());
+  const float left = at.x + z.px(16.0f);
+  float x = left;
+  float y = at.y + z.px(top_h);
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    const float wide = controls::text_w(body, actions[i].key) + z.px(20.0f);
+    if (i > 0 && x + wide > at.x + w) {
+      x = left;
+      y += z.px(small_h + 4.0f);
+    }
+    places.push_back({x, y});
+    wides.push_back(wide);
+    x += wide + z.px(8.0f);
+  }
+  const float button_rows =
+      actions.empty() ? 0.0f : z.pt(y - (at.y + z.px(top_h))) + small_h + 4.0f;
+  const float high = top_h + button_rows;
 
   // The buttons go first, so that the pointer on one of them is not on the row.
   RowAsked asked;
   const float text_top = at.y + (z.px(top_h) - text_h) / 2.0f;
-  float x = at.x + z.px(16.0f);
   for (std::size_t i = 0; i < actions.size(); ++i) {
-    const float wide = controls::text_w(body, actions[i].key) + z.px(20.0f);
-    if (issue_row_button(kit, i, actions[i], body, {x, at.y + z.px(top_h)}, wide, asked.over))
+    if (issue_row_button(kit, i, actions[i], body, places[i], wides[i], asked.over))
       asked.key = actions[i].key;
-    x += wide + z.px(8.0f);
   }
 
   ImGui::SetCursorScreenPos(at);

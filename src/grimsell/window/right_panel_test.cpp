@@ -227,6 +227,53 @@ TEST_F(RightPanel, EveryByWallControlEndsInsideTheNarrowestCardAtEveryTextSize) 
   installed = ui::install(look, ui::Zoom{});
 }
 
+// Every control and every line of words in the side panels, at the least window and the
+// panels at their narrowest, ends inside the clip of what it is drawn in at every text size: the
+// cards wrap their words, let their rows grow or put a control on a line of its own.
+TEST_F(RightPanel, EveryControlOfTheSideCardsEndsInsideItsPanelAtEveryTextSize) {
+  display_width = 760;
+  display_height = 520;
+  const auto cut = [this] {
+    std::string out;
+    for (const ui::Drawn& d : drawn)
+      if (d.role != ui::Role::Tip && d.role != ui::Role::Panel && ui::cut_off(d))
+        out += " \"" + d.label + "\"";
+    return out;
+  };
+  const struct {
+    const char* sample;
+    const char* what;
+    std::function<void(RightPanel&)> pick;
+  } cases[] = {
+      {"2026-10-02_main-floor", "the job", [](RightPanel&) {}},
+      {"2026-11-09_two-floors", "the job", [](RightPanel&) {}},
+      {"2026-06-22_whole-house", "the job", [](RightPanel&) {}},
+      {"2026-09-22_stairs-hall", "the job", [](RightPanel&) {}},
+      {"2026-10-20_bsmt", "the job", [](RightPanel&) {}},
+      {"2026-10-23_mbr", "the job", [](RightPanel&) {}},
+      {"2026-10-02_main-floor", "a room",
+       [](RightPanel& t) { t.v->selection.set(std::vector<std::string>{t.first}); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sample << ", " << c.what);
+    open_sample(c.sample);
+    first = v->editor->plan.groups.front().rooms.front().id;
+    ui::memory().set(remembered::contents, false);
+    for (const float factor : ui::zoom_levels) {
+      SCOPED_TRACE(testing::Message() << "text at " << factor);
+      installed = ui::install(look, ui::Zoom{factor});
+      c.pick(*this);
+      frame();
+      ui::memory().set(ui::Memory::key("panel size", "inspector"), 1.0f);
+      ui::memory().set(ui::Memory::key("panel size", "contents"), 1.0f);
+      frame();
+      frame();
+      EXPECT_EQ(cut(), "");
+    }
+  }
+  installed = ui::install(look, ui::Zoom{});
+}
+
 TEST_F(RightPanel, TheFootTakesTheHeightItMeasuredAndSettles) {
   const ui::Zoom z = installed.zoom;
   v->selection.set(std::vector<std::string>{first});
