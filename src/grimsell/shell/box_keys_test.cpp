@@ -3,6 +3,7 @@
 // and Escape is the box's Cancel. A box whose first button deletes answers no Enter without a
 // ring, and the home screen's delete question keeps the job on every Enter.
 #include "grimsell/shell/shell_test_util.hpp"
+#include "grimsell/ui/box_keys_testing.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/test_harness.hpp"
 
@@ -61,9 +62,9 @@ struct BoxKeys : testing::ShellFixture {
   fs::path shared() const { return root / "shared"; }
 };
 
-using Keys = std::vector<std::pair<Key, ui::Mods>>;
-const std::pair<Key, ui::Mods> tab{Key::Tab, {}}, back{Key::Tab, ui::shift}, enter{Key::Enter, {}},
-    escape{Key::Escape, {}};
+using ui::testing::BoxCase;
+const auto &tab = ui::testing::box_tab, &back = ui::testing::box_back,
+           &enter = ui::testing::box_enter, &escape = ui::testing::box_escape;
 
 TEST_F(BoxKeys, TabRingsTheButtonsAndEnterPressesTheRingedOneOrTheBoxsOwn) {
   using T = BoxKeys;
@@ -125,15 +126,7 @@ TEST_F(BoxKeys, TabRingsTheButtonsAndEnterPressesTheRingedOneOrTheBoxsOwn) {
     return t.shell->library_page.asking.has_value() && t.shell->products.size() == 1;
   };
 
-  const struct {
-    const char* name;
-    const char* box;  // the box's id
-    std::function<void(T&)> open;
-    std::function<bool(T&)> shown;
-    Keys keys;
-    const char* ringed;  // before the last key; null: none
-    std::function<bool(T&)> answered;
-  } cases[] = {
+  const BoxCase<T> cases[] = {
       {"bin note: Enter", "bin note", bin, bin_open, {enter}, nullptr, bin_closed},
       {"bin note: Tab, Enter", "bin note", bin, bin_open, {tab, enter}, "OK", bin_closed},
       {"about: Enter", "about", about, about_open, {enter}, nullptr, licenses},
@@ -241,17 +234,7 @@ TEST_F(BoxKeys, TabRingsTheButtonsAndEnterPressesTheRingedOneOrTheBoxsOwn) {
     for (int i = 0; i < 3; ++i) frame();
     ASSERT_TRUE(c.shown(*this));
     ASSERT_TRUE(find(c.box));
-    for (std::size_t i = 0; i + 1 < c.keys.size(); ++i) press(c.keys[i].first, c.keys[i].second);
-    if (c.ringed != nullptr) {
-      ASSERT_TRUE(find(c.ringed));
-      EXPECT_TRUE(ui::keyboard_shown());
-      EXPECT_EQ(ui::keyboard_item(), ui::testing::id_in(c.box, c.ringed));
-    } else {
-      EXPECT_FALSE(ui::keyboard_shown());
-    }
-    press(c.keys.back().first, c.keys.back().second);
-    frame();
-    EXPECT_TRUE(c.answered(*this));
+    ui::testing::press_at_box(*this, c);
     // A box left up goes before the next case's shell.
     if (c.shown(*this)) press(Key::Escape);
     frame();

@@ -8,6 +8,7 @@
 #include "app/new_jobs.hpp"
 #include "app/test_dir_test.hpp"
 #include "grimsell/panels/product_ops.hpp"
+#include "grimsell/ui/box_keys_testing.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/test_harness.hpp"
@@ -53,9 +54,10 @@ struct BoxKeys : ::testing::Test, ui::testing::Harness {
   }
 };
 
-using Keys = std::vector<std::pair<Key, ui::Mods>>;
-const std::pair<Key, ui::Mods> tab{Key::Tab, {}}, back{Key::Tab, ui::shift}, enter{Key::Enter, {}},
-    escape{Key::Escape, {}}, right{Key::Right, {}};
+using ui::testing::BoxCase;
+const auto &tab = ui::testing::box_tab, &back = ui::testing::box_back,
+           &enter = ui::testing::box_enter, &escape = ui::testing::box_escape,
+           &right = ui::testing::box_right;
 
 TEST_F(BoxKeys, TabRingsTheButtonsAndEnterPressesTheRingedOneOrTheBoxsOwn) {
   // The boxes, each opened over the window, and what shows it is open.
@@ -137,15 +139,7 @@ TEST_F(BoxKeys, TabRingsTheButtonsAndEnterPressesTheRingedOneOrTheBoxsOwn) {
     };
   };
 
-  const struct {
-    const char* name;
-    const char* box;  // the box's id
-    std::function<void(BoxKeys&)> open;
-    std::function<bool(BoxKeys&)> shown;
-    Keys keys;
-    const char* ringed;  // before the last key; null: none
-    std::function<bool(BoxKeys&)> answered;
-  } cases[] = {
+  const BoxCase<BoxKeys> cases[] = {
       {"differs: Enter", "differs", differs, differs_open, {enter}, nullptr, copied},
       {"differs: Tab, Enter",
        "differs",
@@ -266,17 +260,7 @@ TEST_F(BoxKeys, TabRingsTheButtonsAndEnterPressesTheRingedOneOrTheBoxsOwn) {
     ASSERT_TRUE(c.shown(*this));
     for (int i = 0; i < 3; ++i) frame();
     ASSERT_TRUE(c.shown(*this));
-    for (std::size_t i = 0; i + 1 < c.keys.size(); ++i) press(c.keys[i].first, c.keys[i].second);
-    if (c.ringed != nullptr) {
-      ASSERT_TRUE(find(ui::Role::Button, c.ringed));
-      EXPECT_TRUE(ui::keyboard_shown());
-      EXPECT_EQ(ui::keyboard_item(), ui::testing::id_in(c.box, c.ringed));
-    } else {
-      EXPECT_FALSE(ui::keyboard_shown());
-    }
-    press(c.keys.back().first, c.keys.back().second);
-    frame();
-    EXPECT_TRUE(c.answered(*this));
+    ui::testing::press_at_box(*this, c);
     frame();
   }
 }
