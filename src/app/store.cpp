@@ -130,7 +130,8 @@ void keep_logo_in(const Store& s, Copies& copies, const std::optional<std::strin
   }
 }
 
-// `Store::last_copy` with the refresh's answer on folder.txt.
+// The fallback to the last copy, with the refresh's answer on folder.txt; whether settings were
+// taken.
 bool last_copy_in(Store& s, Copies& copies, bool take_products, bool take_settings) {
   if (!s.local || s.read_once || !copies.of_this()) return false;
   auto library = library_of(local_text(*s.local / "products.json"));
@@ -281,11 +282,6 @@ void Store::keep_copy(std::string_view name, std::string_view bytes) const {
 void Store::keep_logo_copy(const std::optional<std::string>& bytes) const {
   Copies copies(*this);
   keep_logo_in(*this, copies, bytes);
-}
-
-bool Store::last_copy(bool take_products, bool take_settings) {
-  Copies copies(*this);
-  return last_copy_in(*this, copies, take_products, take_settings);
 }
 
 std::string Store::away_now() const {

@@ -142,8 +142,6 @@ struct Store {
   std::optional<std::string> copy_of(std::string_view name) const;
   void keep_copy(std::string_view name, std::string_view bytes) const;
   void keep_logo_copy(const std::optional<std::string>& bytes) const;
-  // The fallback to the last copy; whether settings were taken.
-  bool last_copy(bool take_products, bool take_settings);
   std::string away_now() const;
   std::string away_line() const;
   void say_gone();

@@ -10,9 +10,8 @@
 // first sentence from any step ends the print with no PDF. The job, the plan and the layout are
 // only read. Only the carpet layout search inside `print_set_shop` runs on other threads.
 //
-// Each document comes in two forms: the one the program calls, which loads the paper look and
-// the fonts and draws through the cairo writer, and one `_on` a given `Press`, so that a test can
-// hand in the recording writer and the loaded look and fonts.
+// Each document is drawn `_on` a given `Press`: `print_set_shop` hands in the cairo writer with
+// the paper look and the fonts it loaded, and a test the recording writer.
 #pragma once
 
 #include <cstddef>
@@ -87,13 +86,6 @@ plan::Plan names_fitted(const Look& look, Fonts& fonts, const plan::Plan& plan);
 
 // The full printed set of a job with carpet pieces: the work order, the room plan pages, the
 // seam plan, each roll's cut plan and the measure sheet when one is given.
-std::expected<PrintSet, std::string> print_set(const job::Job& job, const plan::Plan& plan,
-                                               const layout::rolls::Rolls& rolls,
-                                               const std::vector<solve::SolvedFlight>& flights,
-                                               const job::settings::Values& values,
-                                               plan::draw::Mode mode, std::string_view date,
-                                               const std::shared_ptr<const Picture>& sheet,
-                                               const std::optional<ShopHead>& head);
 std::expected<PrintSet, std::string> print_set_on(
     const Press& press, const job::Job& job, const plan::Plan& plan,
     const layout::rolls::Rolls& rolls, const std::vector<solve::SolvedFlight>& flights,
@@ -102,11 +94,6 @@ std::expected<PrintSet, std::string> print_set_on(
 
 // The set of a job without carpet pieces: the work order (with what to order for the hard
 // surfaces), the room plan pages and the measure sheet when one is given.
-std::expected<PrintSet, std::string> no_carpet_set(const job::Job& job, const plan::Plan& plan,
-                                                   const layout::Layout& merged,
-                                                   plan::draw::Mode mode, std::string_view date,
-                                                   const std::shared_ptr<const Picture>& sheet,
-                                                   const std::optional<ShopHead>& head);
 std::expected<PrintSet, std::string> no_carpet_set_on(const Press& press, const job::Job& job,
                                                       const plan::Plan& plan,
                                                       const layout::Layout& merged,
@@ -116,11 +103,6 @@ std::expected<PrintSet, std::string> no_carpet_set_on(const Press& press, const 
 
 // The room plan document: the room plan pages, then the measure sheet when one is given. It has
 // no page-count check: it is what a miscounted set tells the user to print instead.
-std::expected<PrintSet, std::string> room_plan_doc(const job::Job& job, const plan::Plan& plan,
-                                                   plan::draw::Mode mode, std::string_view date,
-                                                   const std::optional<pattern::PatternGrid>& grid,
-                                                   const std::shared_ptr<const Picture>& sheet,
-                                                   const std::optional<ShopHead>& head);
 std::expected<PrintSet, std::string> room_plan_doc_on(
     const Press& press, const job::Job& job, const plan::Plan& plan, plan::draw::Mode mode,
     std::string_view date, const std::optional<pattern::PatternGrid>& grid,

@@ -116,16 +116,4 @@ std::expected<PrintSet, std::string> print_set_on(
   return bound.finish(n);
 }
 
-std::expected<PrintSet, std::string> print_set(const job::Job& job, const plan::Plan& plan,
-                                               const layout::rolls::Rolls& rolls,
-                                               const std::vector<solve::SolvedFlight>& flights,
-                                               const job::settings::Values& values,
-                                               plan::draw::Mode mode, std::string_view date,
-                                               const std::shared_ptr<const Picture>& sheet,
-                                               const std::optional<ShopHead>& head) {
-  return pressed(job, plan, [&](const Press& press) {
-    return print_set_on(press, job, plan, rolls, flights, values, mode, date, sheet, head);
-  });
-}
-
 }  // namespace report::draw

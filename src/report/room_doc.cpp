@@ -50,16 +50,6 @@ std::expected<PrintSet, std::string> no_carpet_set_on(const Press& press, const 
   return bound.finish(n);
 }
 
-std::expected<PrintSet, std::string> no_carpet_set(const job::Job& job, const plan::Plan& plan,
-                                                   const layout::Layout& merged,
-                                                   plan::draw::Mode mode, std::string_view date,
-                                                   const std::shared_ptr<const Picture>& sheet,
-                                                   const std::optional<ShopHead>& head) {
-  return pressed(job, plan, [&](const Press& press) {
-    return no_carpet_set_on(press, job, plan, merged, mode, date, sheet, head);
-  });
-}
-
 std::expected<PrintSet, std::string> room_plan_doc_on(
     const Press& press, const job::Job& job, const plan::Plan& plan, plan::draw::Mode mode,
     std::string_view date, const std::optional<pattern::PatternGrid>& grid,
@@ -79,16 +69,6 @@ std::expected<PrintSet, std::string> room_plan_doc_on(
   }
   // This is the document a miscounted set sends the user to, so it never refuses on counts.
   return bound.finish(std::nullopt);
-}
-
-std::expected<PrintSet, std::string> room_plan_doc(const job::Job& job, const plan::Plan& plan,
-                                                   plan::draw::Mode mode, std::string_view date,
-                                                   const std::optional<pattern::PatternGrid>& grid,
-                                                   const std::shared_ptr<const Picture>& sheet,
-                                                   const std::optional<ShopHead>& head) {
-  return pressed(job, plan, [&](const Press& press) {
-    return room_plan_doc_on(press, job, plan, mode, date, grid, sheet, head);
-  });
 }
 
 }  // namespace report::draw

@@ -219,12 +219,6 @@ void Shell::hand_on(const job::settings::Settings& was) {
 
 namespace grimsell {
 
-void Viewer::take_shop(const job::settings::Settings& defaults) {
-  if (defaults == shop_settings) return;
-  shop_settings = defaults;
-  solve_with_shop();
-}
-
 void Viewer::solve_with_shop() {
   if (editor)
     if (auto why = editor->set_shop(shop_settings))

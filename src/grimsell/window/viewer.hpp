@@ -1175,10 +1175,9 @@ public:
   void autosave_restored(const app::recover::Found& copy, bool changed);
 
   // ---- The shop's data handed on ----
-  // Takes new shop setting defaults: the plan is made again with them, or keeps its last
-  // outlines (and says why) when its rooms don't solve with them.
-  void take_shop(const job::settings::Settings& defaults);
-  // The same with the shop's setting defaults as they are now, after the shell changed them.
+  // Takes the shop's setting defaults as they are now, after the shell changed them: the plan is
+  // made again with them, or keeps its last outlines (and says why) when its rooms don't solve
+  // with them.
   void solve_with_shop();
   // Lays the carpet out again after the shop's data changed.
   void refresh_layout();
