@@ -33,6 +33,22 @@ sub-folder that declares none (src/json/fuzz) stays part of its parent. The rule
   the panel through the job window's harness. A folder missing from the table is a fault, and
   only grimsell/ui includes the toolkit's internals (imgui_internal.h), so that the layer over
   the toolkit stays the one place to mend when the toolkit changes.
+- Links of grimsell. Declared and Used hold inside src/grimsell as well, for each folder and each
+  target at its top rather than for src/grimsell as a whole. A folder whose CMakeLists.txt makes
+  its library with grimsell_folder(<folder> DEPS ...) lists there, or in
+  target_link_libraries(grimsell_<folder> ...), every library its files include: of the model
+  (job, app, ...) and of the other folders (grimsell_ui, grimsell_shared, ...). What a panel uses
+  is written in panels/, not left to come along through shared. Its tests may also include what
+  they link: the TEST_DEPS of grimsell_folder_test(<folder> ...), what that function links every
+  folder's tests to (read from its body), and what the folder's other targets link. Each library
+  in DEPS is included by the folder's own files, each named for its tests only by its tests. A
+  file at grimsell's top is held to the links of the target that builds it (add_executable,
+  add_library, target_sources), a header to the target of the .cpp of its name, a file no
+  target names to grimsell's; each library such a target links is included by one of its files.
+  Only our libraries and the folders' count: the toolkit, the fonts, GoogleTest and other
+  packages are outside the rule, as are targets with no folder of their own (the test harness,
+  the program's entry). A folder with no grimsell_folder(...) of its own belongs to the top, and
+  a file including its own folder's files or the top's asks for no link.
 - The toolkit layer. grimsell/ui holds the toolkit and nothing about floors and rooms: of our
   libraries its files include units and the look only (TOOLKIT_LOOK: the look, its palettes and
   tokens, the typefaces and a plain picture). A list of floor kinds, a door's choices or the
@@ -216,6 +232,8 @@ def check_includes(lib, libraries, by_prefix, src_rel, faults):
             if above(used, lib.name):
                 faults.append((rel, number,
                                f"includes {included}, but {why_above(used, lib.name)}"))
+            elif lib.name == GUI_ONLY_IN:
+                continue  # held to its folders' and targets' links (check_links)
             elif test and used not in lib.deps and used not in lib.test_deps:
                 faults.append((rel, number, f"includes {included}, but {lib.cmake} lists {used} "
                                "in neither DEPS nor TEST_DEPS"))
@@ -320,7 +338,7 @@ def toolkit_may_include(included, by_prefix):
 def check_folders(lib, by_prefix, faults):
     """Faults of the order of the folders inside src/grimsell."""
     prefix = lib.rel + "/"
-    seen = set()
+    seen, faulted = set(), set()
     for rel, path in lib.files:
         folder = grimsell_folder(rel[len(prefix):])
         if folder and folder not in GRIMSELL_FOLDERS:
@@ -343,6 +361,7 @@ def check_folders(lib, by_prefix, faults):
                                f"toolkit layer: of our libraries it includes {TOOLKIT_UNITS} and "
                                f"the look only ({', '.join(TOOLKIT_LOOK)}), so what is about "
                                "floors and rooms lives in the folders above it"))
+                faulted.add((rel, number))
                 continue
             if test or not quoted or not included.startswith(GUI_ONLY_IN + "/"):
                 continue
@@ -351,6 +370,8 @@ def check_folders(lib, by_prefix, faults):
                 continue
             used_rank = GRIMSELL_FOLDERS.get(used, GRIMSELL_TOP)
             where = f"{prefix}{used}" if used else f"the top of {lib.rel}"
+            if used_rank >= rank:
+                faulted.add((rel, number))
             if used_rank > rank:
                 faults.append((rel, number, f"includes {included}, but {where} sits above "
                                f"{prefix}{folder} in the order of {lib.rel}'s folders "
@@ -359,6 +380,191 @@ def check_folders(lib, by_prefix, faults):
                 faults.append((rel, number, f"includes {included}, but {where} sits beside "
                                f"{prefix}{folder} in the order of {lib.rel}'s folders "
                                f"({GRIMSELL_FOLDER_WORDS}), so neither includes the other"))
+    return faulted
+
+
+# The commands that name the files a target builds.
+SOURCES_COMMANDS = ("add_executable", "add_library", "target_sources")
+
+
+class Unit:
+    """What some files of src/grimsell are built into, with the links that declares: a folder's
+    library (grimsell_<folder>) with its tests' links beside, or a target of grimsell's top."""
+
+    def __init__(self, name, cmake, rel):
+        self.name = name
+        self.cmake = cmake  # its CMakeLists.txt, as the messages show it
+        self.rel = rel  # the folder, or the target, as the messages show it
+        self.deps = {}  # link -> its line: what its own files may include
+        self.test_deps = {}  # link -> (line, target) of the tests' links, held to being used
+        self.test_given = set()  # the tests' links grimsell_folder_test gives every folder
+        self.by_library, self.by_tests = set(), set()
+
+
+def read_commands(path):
+    """(command, [(word, line)], the function it is in or None) of each command of a
+    CMakeLists.txt whose arguments hold no parentheses."""
+    with open(path, encoding="utf-8") as f:
+        text = re.sub(r"#[^\n]*", lambda m: " " * len(m.group(0)), f.read())
+    found, function = [], None
+    for m in COMMAND.finditer(text):
+        args = [(a.group(0).strip('"'), text.count("\n", 0, m.start(2) + a.start()) + 1)
+                for a in re.finditer(r"\S+", m.group(2))]
+        command = m.group(1).lower()
+        if command == "function" and args:
+            function = args[0][0]
+        elif command == "endfunction":
+            function = None
+        else:
+            found.append((command, args, function))
+    return found
+
+
+def keyword_words(args, keyword, keywords):
+    """The words after keyword in a call's arguments, up to the next of keywords."""
+    words, into = [], False
+    for word, line in args:
+        if word in keywords:
+            into = word == keyword
+        elif into:
+            words.append((word, line))
+    return words
+
+
+def read_units(lib, names):
+    """The units of src/grimsell: its folders with a library of their own and the targets at its
+    top, with the links their CMakeLists.txt files declare; and which unit holds each file."""
+    top_cmake = lib.cmake
+    folders, given = {}, []
+    top_commands = read_commands(os.path.join(lib.folder, "CMakeLists.txt"))
+    for command, args, function in top_commands:
+        if command == "target_link_libraries" and function == "grimsell_folder_test":
+            given.extend(word for word, _ in args[1:])
+    for sub in sorted(GRIMSELL_FOLDERS):
+        path = os.path.join(lib.folder, sub, "CMakeLists.txt")
+        if not os.path.isfile(path):
+            continue
+        commands = read_commands(path)
+        if not any(c == "grimsell_folder" and a and a[0][0] == sub for c, a, _ in commands):
+            continue  # no library of its own: its files are grimsell's top's
+        folders[sub] = (path, commands)
+    known = (set(names) - {GUI_ONLY_IN}) | {f"{GUI_ONLY_IN}_{sub}" for sub in folders}
+    units = {}
+    for sub, (path, commands) in folders.items():
+        name = f"{GUI_ONLY_IN}_{sub}"
+        unit = units[sub] = Unit(name, f"{lib.rel}/{sub}/CMakeLists.txt", f"{lib.rel}/{sub}")
+        for command, args, _ in commands:
+            if not args:
+                continue
+            target, rest = args[0][0], args[1:]
+            if command == "grimsell_folder" and target == sub:
+                for word, line in keyword_words(args, "DEPS", ("DEPS", "OPTIONS")):
+                    if word in known:
+                        unit.deps.setdefault(word, line)
+            elif command == "grimsell_folder_test" and target == sub:
+                for word, line in keyword_words(args, "TEST_DEPS", ("TEST_DEPS", "ON_DISPLAY")):
+                    if word in known:
+                        unit.test_deps.setdefault(word, (line, f"{name}_test"))
+                unit.test_given |= {w.replace("${folder}", sub) for w in given} & known
+            elif command == "target_link_libraries" and target == name:
+                for word, line in rest:
+                    if word in known:
+                        unit.deps.setdefault(word, line)
+            elif command == "target_link_libraries" and not target.startswith("$"):
+                for word, line in rest:
+                    if word in known:
+                        unit.test_deps.setdefault(word, (line, target))
+    # The top's targets, each holding the files it names; a header goes with the .cpp of its name,
+    # and a file no target names with the program's own target, named like the folder.
+    targets, built_by = {}, {}
+    for command, args, function in top_commands:
+        if function is not None or not args:
+            continue
+        target, rest = args[0][0], args[1:]
+        if command in SOURCES_COMMANDS:
+            targets.setdefault(target, Unit(target, top_cmake, target))
+            for word, _ in rest:
+                if word.endswith(".cpp") and "/" not in word and "$" not in word:
+                    built_by.setdefault(word, target)
+        elif command == "target_link_libraries":
+            unit = targets.setdefault(target, Unit(target, top_cmake, target))
+            for word, line in rest:
+                if word in known:
+                    unit.deps.setdefault(word, line)
+    holder = {}
+    for rel, _ in lib.files:
+        sub = grimsell_folder(rel[len(lib.rel) + 1:])
+        if sub in units:
+            holder[rel] = units[sub]
+            continue
+        stem = os.path.splitext(os.path.basename(rel))[0]
+        target = built_by.get(os.path.basename(rel)) if not sub else None
+        if target is None and not sub:
+            target = built_by.get(stem + ".cpp")
+        if target is None:
+            target = lib.name
+        holder[rel] = targets.setdefault(target, Unit(target, top_cmake, target))
+    return units, targets, holder
+
+
+def link_of(included, by_prefix, units):
+    """The link the quoted include asks for: a library, a folder's library of src/grimsell, or
+    None (not ours, or grimsell's top and the folders with no library of their own)."""
+    used = library_of(included, by_prefix)
+    if used != GUI_ONLY_IN:
+        return used
+    folder = grimsell_folder(included[len(GUI_ONLY_IN) + 1:])
+    return units[folder].name if folder in units else None
+
+
+def check_links(lib, by_prefix, faulted, faults):
+    """Faults of the links src/grimsell's folders and top targets declare against what their
+    files include."""
+    units, targets, holder = read_units(lib, set(by_prefix.values()))
+    prefix = lib.rel + "/"
+    for rel, path in lib.files:
+        unit = holder[rel]
+        folder = grimsell_folder(rel[len(prefix):])
+        in_folder = folder in units
+        test = is_test(rel) and in_folder
+        for number, quoted, included in read_includes(path):
+            if not quoted or (rel, number) in faulted:
+                continue
+            used = link_of(included, by_prefix, units)
+            if used is None or used == unit.name or above(used, lib.name):
+                continue
+            (unit.by_tests if test else unit.by_library).add(used)
+            if used in unit.deps:
+                continue
+            if not in_folder:
+                what = (f"doesn't list {used} in its DEPS" if unit.name == lib.name else
+                        f"doesn't link {used} to {unit.name}")
+                faults.append((rel, number, f"includes {included}, but {unit.cmake} {what}"))
+            elif not test:
+                faults.append((rel, number, f"includes {included}, but {unit.cmake} doesn't list "
+                               f"{used} in its DEPS"))
+            elif used not in unit.test_deps and used not in unit.test_given:
+                faults.append((rel, number, f"includes {included}, but {unit.cmake} lists {used} "
+                               "in neither its DEPS nor its tests' links"))
+    for unit in units.values():
+        for used, number in sorted(unit.deps.items()):
+            if used in unit.by_library:
+                continue
+            if used in unit.by_tests:
+                faults.append((unit.cmake, number, f"lists {used} in DEPS, but only the tests "
+                               "include it: move it to the tests' links"))
+            else:
+                faults.append((unit.cmake, number, f"lists {used} in DEPS, but no file of "
+                               f"{unit.rel} includes it: drop it"))
+        for used, (number, target) in sorted(unit.test_deps.items()):
+            if used != unit.name and used not in unit.by_tests:
+                faults.append((unit.cmake, number, f"links {used} to {target}, but no test of "
+                               f"{unit.rel} includes it: drop it"))
+    for unit in targets.values():
+        for used, number in sorted(unit.deps.items()):
+            if used not in unit.by_library:
+                faults.append((unit.cmake, number, f"links {used} to {unit.name}, but no file "
+                               f"{unit.name} builds includes it: drop it"))
 
 
 def check(src):
@@ -385,10 +591,12 @@ def check(src):
         read_declared(lib, libraries)
         list_files(lib, root, own_folders)
         by_library, by_tests = check_includes(lib, libraries, by_prefix, src_rel, faults)
-        check_declared(lib, by_library, by_tests, faults)
         if lib.name == GUI_ONLY_IN:
-            check_folders(lib, by_prefix, faults)
+            faulted = check_folders(lib, by_prefix, faults)
+            check_links(lib, by_prefix, faulted, faults)
             check_namespaces(lib, faults)
+        else:
+            check_declared(lib, by_library, by_tests, faults)
 
     faults.sort()
     for rel, number, words in faults:

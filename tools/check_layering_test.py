@@ -3,10 +3,13 @@
 small tree with one fault of each kind next to includes that are in order (a test-only header, a
 system header named like a library, a fixture under testdata/, the GUI in grimsell, a plan file
 whose name begins like a sub-folder library), with sub-folder libraries under plan (one ranked,
-one missing from the order; each with its own files and DEPS, apart from plan's) and a sub-folder
-of job that declares no library, and compares what it prints with testdata/layering/expected.txt,
-line for line; the same for the folders of grimsell on testdata/layering_folders. The check must
-also fail."""
+one missing from the order; each with its own files and DEPS, apart from plan's), a sub-folder
+of job that declares no library, and folders of grimsell held to their own links (panels, whose
+files and tests include what its CMakeLists.txt doesn't list, and a test link no test includes;
+shared, with a DEPS only its tests include; a target at grimsell's top, with its header and a
+link no file includes, beside a top file no target names), and compares what it prints with
+testdata/layering/expected.txt, line for line; the same for the folders of grimsell on
+testdata/layering_folders. The check must also fail."""
 
 import difflib
 import os

@@ -1,0 +1,5 @@
+#include "grimsell/monkey.hpp"
+
+#include "grimsell/panels/card.hpp"
+#include "job/order.hpp"
+#include "plan/drawn.hpp"

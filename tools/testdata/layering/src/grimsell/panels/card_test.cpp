@@ -1,0 +1,5 @@
+#include "grimsell/panels/card.hpp"
+#include "grimsell/shared/kit.hpp"
+#include "job/order.hpp"
+#include "plan/drawn.hpp"
+#include "solve/solve.hpp"

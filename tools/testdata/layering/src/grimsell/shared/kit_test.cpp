@@ -1,0 +1,2 @@
+#include "grimsell/shared/kit.hpp"
+#include "units/length.hpp"
