@@ -69,6 +69,7 @@
 
 #include <atomic>
 #include <barrier>
+#include <cstdio>
 #include <ctime>
 #include <string>
 #include <thread>
@@ -76,6 +77,7 @@
 
 #include "grid_job.hpp"
 #include "layout/parallel.hpp"
+#include "layout/rolls.hpp"
 #include "layout/samples_testing.hpp"
 
 namespace {
@@ -215,5 +217,72 @@ void BM_LayOutGridSideBySide(benchmark::State& state) {
   for (std::thread& t : searches) t.join();
 }
 BENCHMARK(BM_LayOutGridSideBySide)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The grid on two carpets, its upper half's rows on the first and its lower half's on a second,
+// laid out on 8 posed processors: as the program lays them, side by side (order 0), or one after
+// another (order 1), each carpet's search on the whole machine in turn, as `lay_out_rolls` did
+// before. Both forget the cache of recent layouts first and give the same rolls
+// (`LayOutRolls.SideBySideTheCarpetsLayAsOneAfterAnotherInEitherOrder`). Args: order, and the
+// grid's rooms (60 or 240). Figures in bench/README.md ("Two carpets side by side").
+layout::testing::Planned grid_two_carpets(std::int64_t rooms) {
+  layout::testing::Planned p = grid_edited(rooms);
+  job::Product first;
+  first.name = "Saxony";
+  job::Product second;
+  second.name = "Berber";
+  p.job.layout->products = {first, second};
+  const int half = rooms >= 240 ? 6 : 3;
+  for (const plan::Group& g : p.plan.groups)
+    for (const plan::RoomShape& r : g.rooms) {
+      // The grid names its rooms "R{row}-{column}".
+      int row = 0;
+      int column = 0;
+      if (std::sscanf(r.id.c_str(), "R%d-%d", &row, &column) != 2 || row < half) continue;
+      job::RoomLayout e = job::RoomLayout::make(r.id);
+      e.product = second.name;
+      p.job.layout->rooms.push_back(std::move(e));
+    }
+  return p;
+}
+
+layout::rolls::Rolls grid_one_after_another(const layout::testing::Planned& p) {
+  using namespace layout::rolls;
+  layout::testing::forget_known();
+  const std::vector<std::string> names = keys(p.plan.groups, p.flights);
+  Rolls out;
+  std::size_t offset = 0;
+  for (const std::size_t c : carpets_used(p.plan, p.flights, p.job.layout)) {
+    layout::Layout laid =
+        layout::lay_out_threads(p.plan, p.flights, view(*p.job.layout, names, c), p.values, 0);
+    renumber(laid, offset);
+    offset += laid.rooms.size();
+    out.rolls.emplace_back(c, std::move(laid));
+  }
+  out.merged = merged(out.rolls);
+  return out;
+}
+
+void BM_LayOutGridTwoCarpets(benchmark::State& state) {
+  static const layout::testing::Planned sixty = grid_two_carpets(60);
+  static const layout::testing::Planned big = grid_two_carpets(240);
+  const layout::testing::Planned& p = state.range(1) >= 240 ? big : sixty;
+  const bool in_turn = state.range(0) != 0;
+  const layout::run::Pose pose(8);
+  const double before = grid_process_cpu_ms();
+  for (auto _ : state) {
+    if (in_turn) {
+      benchmark::DoNotOptimize(grid_one_after_another(p));
+    } else {
+      benchmark::DoNotOptimize(layout::testing::laid(p));
+    }
+  }
+  state.counters["cpu_ms"] =
+      (grid_process_cpu_ms() - before) / static_cast<double>(state.iterations());
+  state.counters["rolls"] = static_cast<double>(layout::testing::laid(p).rolls.size());
+}
+BENCHMARK(BM_LayOutGridTwoCarpets)
+    ->ArgsProduct({{0, 1}, {60, 240}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -246,9 +246,18 @@ bool same_but_marks(const Layout& a, const Layout& b) {
   return true;
 }
 
-// The last held search's set-ups and what they were made from. An edit of the layout record
-// changes one room's entry or a few: the next search of the same plan lays again only those
-// rooms, taking the rest from here.
+// The last held search's set-ups and what they were made from, kept for the next search. The
+// plain way would be a set-up made for one search and dropped with it, every search laying every
+// room afresh. But an edit of the layout record changes one room's entry or a few, so the next
+// search of the same plan, flights and values lays again only those rooms and takes every room
+// whose entry, pattern grid and settings are unchanged as laid here (`LaidBefore`, start.cpp).
+// After a seam shift on the 240-room grid that took the held set-up from 42-75 ms to 13-18
+// (bench/README.md, "The layout shown after a seam shift on 240 rooms: the steps"). Searches side
+// by side (a job's carpets) each leave theirs; whichever is kept, the next search takes from it
+// only rooms laid from the same inputs. The answers are those of a search that kept nothing:
+// `HeldSearch.AfterAnEditTheAnswerOfASearchThatKeptNothing` (edits of the record and of the plan),
+// `Starts.LaidFromAnEarlierRecordAsLaidAfresh` (the set-ups themselves) and the grids' golden
+// layouts (`LayOutRollsSamples.TheGridsOfSixtyAndTwoHundredFortyRoomsLayOutAsKept`).
 struct LastSetUp {
   plan::Plan plan;
   std::vector<solve::SolvedFlight> flights;

@@ -219,5 +219,70 @@ TEST(WithUnnested, NeverUnderTheRollAndTakesTheSetUpsStairsFlag) {
   }
 }
 
+// A search keeps its set-ups for the next search of the same plan, which lays again only the
+// rooms the edit touched: after every kind of edit it answers, cache record included, as a search
+// that kept nothing from before.
+TEST(HeldSearch, AfterAnEditTheAnswerOfASearchThatKeptNothing) {
+  const auto edited = [](job::Layout l, std::string_view id, auto&& edit) {
+    job::RoomLayout* e = nullptr;
+    for (job::RoomLayout& r : l.rooms)
+      if (r.room == id) e = &r;
+    if (e == nullptr) e = &l.rooms.emplace_back(job::RoomLayout::make(std::string(id)));
+    edit(*e);
+    return l;
+  };
+  // The narrow rooms and a 20'0 x 14'0 room that takes a seam either way.
+  const auto with_big = [](std::int64_t width) {
+    plan::Plan p = narrow_rooms();
+    p.groups[0].rooms.push_back(held_box("F", 15000, width, 2688));
+    return p;
+  };
+  const plan::Plan rooms = with_big(3840);
+  const plan::Plan wider = with_big(4224);
+  const job::Layout a_turned = holding("A", Axis::y);
+  const job::Layout shifted = edited(a_turned, "F", [](job::RoomLayout& e) {
+    e.lay = Axis::x;
+    e.shift = "1'0";
+  });
+  const auto patterned = [](const job::Layout& l) {
+    job::Layout out = tartan();
+    out.rooms = l.rooms;
+    return out;
+  };
+  struct Case {
+    const char* what;
+    plan::Plan before_plan;
+    std::optional<job::Layout> before;
+    plan::Plan after_plan;
+    std::optional<job::Layout> after;
+  };
+  const Case cases[] = {
+      {"a way held", rooms, std::nullopt, rooms, a_turned},
+      {"seams shifted in a held room", rooms, a_turned, rooms, shifted},
+      {"the hold let go", rooms, shifted, rooms,
+       edited(shifted, "F", [](job::RoomLayout& e) { e.lay.reset(); })},
+      {"another room held", rooms, shifted, rooms,
+       edited(shifted, "D", [](job::RoomLayout& e) { e.lay = Axis::y; })},
+      {"a room's carpet taken off", rooms, shifted, rooms,
+       edited(shifted, "B", [](job::RoomLayout& e) { e.carpet = false; })},
+      {"a room made wider", rooms, shifted, wider, shifted},
+      {"the carpet made patterned", rooms, shifted, rooms, patterned(shifted)},
+      {"a room given its own grid", rooms, patterned(shifted), rooms,
+       patterned(edited(shifted, "F", [](job::RoomLayout& e) { e.pattern = job::GridFrom::own; }))},
+  };
+  // A plan the cases never lay: searched last, it leaves nothing the next search could take.
+  const plan::Plan elsewhere = narrow_rooms(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    held_search(elsewhere, {}, std::nullopt, values(), 1, false);
+    held_search(c.before_plan, {}, c.before, values(), 1, true);
+    const Held again = held_search(c.after_plan, {}, c.after, values(), 1, true);
+    held_search(elsewhere, {}, std::nullopt, values(), 1, false);
+    const Held fresh = held_search(c.after_plan, {}, c.after, values(), 1, true);
+    EXPECT_EQ(again.layout, fresh.layout);
+    EXPECT_EQ(again.choices, fresh.choices);
+  }
+}
+
 }  // namespace
 }  // namespace layout

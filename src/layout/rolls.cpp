@@ -238,7 +238,14 @@ Rolls lay_out_rolls(const plan::Plan& plan, const std::vector<solve::SolvedFligh
   // Several carpets, or one that isn't the first: a record exists, since without one no carpet is
   // in use.
   const std::vector<std::string> names = keys(plan.groups, flights);
-  // The carpets are laid out side by side, their searches helped by one crew of workers.
+  // The carpets are laid out side by side, where the plain way would lay them one after another,
+  // each carpet's search finding what the one before it left (the cache of recent layouts, the
+  // set-ups the held search keeps); their searches are helped by one crew of workers. The 60-room
+  // grid on two carpets, on 8 processors at load 2-3, took 16.5-16.7 ms side by side against
+  // 26.3-28.2 one after another, with a quarter less CPU; the 240-room grid 72-77 ms against
+  // 107-119 (`BM_LayOutGridTwoCarpets`, bench/README.md). The rolls are the same either way and
+  // whichever carpet's search runs first
+  // (`LayOutRolls.SideBySideTheCarpetsLayAsOneAfterAnotherInEitherOrder`).
   const run::Crew crew(0);
   std::vector<Layout> laid = in_parallel(used, 0, [&](std::size_t c) {
     return lay_out_threads(plan, flights, view(*layout, names, c), values, 0);

@@ -403,6 +403,65 @@ TEST(LayOutRolls, EqualOnAnyNumberOfThreadsWhereTheSearchBranches) {
   }
 }
 
+// The carpets of a job of several are laid side by side. Laid one after another instead, in
+// either order, each carpet's search finding what the one before left (its set-ups, the cache),
+// they give the same rolls.
+TEST(LayOutRolls, SideBySideTheCarpetsLayAsOneAfterAnotherInEitherOrder) {
+  struct Job {
+    std::string what;
+    plan::Plan plan;
+    std::vector<solve::SolvedFlight> flights;
+    job::Layout layout;
+  };
+  std::vector<Job> jobs;
+  const auto sample = testing::planned(solve::testing::sample("2026-11-09_two-floors"));
+  ASSERT_TRUE(sample.has_value());
+  ASSERT_TRUE(sample->job.layout.has_value());
+  jobs.push_back({"two-floors", sample->plan, sample->flights, *sample->job.layout});
+  // Twelve rooms, four on each of three carpets, the third patterned, a way held on each.
+  plan::Plan twelve;
+  twelve.groups.resize(1);
+  job::Layout three;
+  three.products = {product("A"), product("B"), product("C")};
+  three.products[2].length_repeat = "18";
+  for (int i = 0; i < 12; ++i) {
+    const std::string id(1, static_cast<char>('A' + i));
+    twelve.groups[0].rooms.push_back(i % 4 == 1 ? roll_box(id, 3000 * i, 768, 1344)
+                                                : roll_box(id, 3000 * i, 1536 + 96 * i, 1536));
+    job::RoomLayout e = on(id, std::string(1, static_cast<char>('A' + i % 3)));
+    if (i < 3) e.lay = Axis::y;
+    three.rooms.push_back(std::move(e));
+  }
+  jobs.push_back({"three carpets", twelve, {}, three});
+  const job::settings::Values values;
+  for (const Job& j : jobs) {
+    SCOPED_TRACE(j.what);
+    const std::vector<std::size_t> used = carpets_used(j.plan, j.flights, j.layout);
+    ASSERT_GE(used.size(), 2U);
+    const std::vector<std::string> names = keys(j.plan.groups, j.flights);
+    const run::Pose eight(8);
+    for (const bool backwards : {false, true}) {
+      SCOPED_TRACE(backwards ? "the last carpet first" : "the first carpet first");
+      forget_known();
+      std::vector<Layout> laid(used.size());
+      for (std::size_t n = 0; n < used.size(); ++n) {
+        const std::size_t k = backwards ? used.size() - 1 - n : n;
+        laid[k] = lay_out_threads(j.plan, j.flights, view(j.layout, names, used[k]), values, 0);
+      }
+      Rolls want;
+      std::size_t offset = 0;
+      for (std::size_t k = 0; k < used.size(); ++k) {
+        renumber(laid[k], offset);
+        offset += laid[k].rooms.size();
+        want.rolls.emplace_back(used[k], std::move(laid[k]));
+      }
+      want.merged = merged(want.rolls);
+      forget_known();
+      EXPECT_EQ(lay_out_rolls(j.plan, j.flights, j.layout, values), want);
+    }
+  }
+}
+
 TEST(LayOutThreads, ASearchCalledOffGivesNothingAndRemembersNothing) {
   const plan::Plan plan = plan_of({"A", "B", "C", "D", "E", "F"});
   const job::settings::Values values;

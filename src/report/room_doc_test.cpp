@@ -174,6 +174,59 @@ TEST_F(RoomDoc, ATableLongerThanItsPageGoesOnOverPagesOfItsOwnWithEveryRoomOnce)
   EXPECT_EQ(names, want);
 }
 
+// The wall lengths the room plan's drawing finds no room for are told on the printed page, as
+// many as the drawing left off: the walls with a length less the lengths it drew.
+TEST_F(RoomDoc, ThePageTellsHowManyWallLengthsItsDrawingLeftOff) {
+  struct Case {
+    std::string_view stem;
+    bool some_left_off;  // more than one, so the note reads in the plural
+  };
+  const Case cases[] = {
+      {"2026-09-22_stairs-hall", true},
+      {"2026-10-02_main-floor", true},
+      {"2026-10-23_mbr", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stem);
+    auto planned = layout::testing::planned(solve::testing::sample(c.stem));
+    ASSERT_TRUE(planned);
+    const Laid l{std::move(planned->job), planned->values, {}, std::move(planned->plan), {}};
+    FakePress p(l);
+    Ctx ctx{&p.look, &testing::test_fonts(), "2026-12-16", nullptr};
+    const std::vector<RoomPrep> sheets =
+        room_prep(ctx, l.job, l.plan, plan::draw::Mode::Walls, std::nullopt);
+    ASSERT_EQ(sheets.size(), 1u);
+    std::size_t walls = 0;
+    for (const plan::Group& g : sheets[0].plan.groups)
+      for (const plan::RoomShape& r : g.rooms)
+        walls += static_cast<std::size_t>(
+            std::ranges::count_if(r.walls, [](const plan::Wall& w) { return !w.text.empty(); }));
+    std::size_t drawn = 0;
+    for (const plan::draw::Item& item : sheets[0].drawing.items) {
+      const plan::draw::Label* text = item.label();
+      if (text != nullptr && text->subject.is<plan::draw::Subject::WallLength>() &&
+          !text->text.empty())
+        ++drawn;
+    }
+    ASSERT_LE(drawn, walls);
+    const std::size_t left_off = walls - drawn;
+    ASSERT_EQ(left_off > 1, c.some_left_off) << left_off << " of " << walls;
+
+    auto set = room_plan_doc_on(p.press(), l.job, l.plan, plan::draw::Mode::Walls, "2026-12-16",
+                                std::nullopt, nullptr, std::nullopt);
+    ASSERT_TRUE(set) << set.error();
+    ASSERT_FALSE(set->pages.empty());
+    std::vector<std::string> said;
+    for (const std::string& t : set->pages.front().texts)
+      if (t.find("wall length") != std::string::npos) said.push_back(t);
+    std::vector<std::string> want;
+    if (left_off > 0)
+      want.push_back(
+          fmt::format("{} wall lengths are not shown: no room for them at this size.", left_off));
+    EXPECT_EQ(said, want);
+  }
+}
+
 TEST_F(RoomDoc, AWorkOrderTooLongToPrintEndsTheNoCarpetSetBeforeAnyPage) {
   job::Job job = mbr_off().job;
   std::string notes;
