@@ -65,7 +65,8 @@ void SeamDragged(benchmark::State& state) {
   ImGuiIO& io = ImGui::GetIO();
   io.MousePos = {800, 500};
   for (int i = 0; i < 3; ++i) b.frame(*v);
-  v->drag = grimsell::Drag{grimsell::drag::Seam{{0, seam->first, 0, 0}, seam->second, 0, true}};
+  v->drag = grimsell::Drag{
+      grimsell::drag::Seam{{grimsell::SeamKind::Lines, seam->first, 0, 0}, seam->second, 0, true}};
   io.MouseDown[0] = true;
   b.frame(*v);
   for (auto _ : state) {

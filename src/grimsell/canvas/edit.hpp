@@ -5,6 +5,7 @@
 // screen points are the toolkit's.
 #pragma once
 
+#include "grimsell/canvas/seam_kind.hpp"
 #include "grimsell/canvas/tool.hpp"
 #include "grimsell/ui/window.hpp"
 #include "job/merge.hpp"
@@ -86,9 +87,11 @@ struct SlideWindow {
   std::size_t room = 0;
   friend bool operator==(const SlideWindow&, const SlideWindow&) = default;
 };
+// Whether an opening whose end is dragged is a door or a window.
+enum class OpeningKind : std::uint8_t { Door, Window };
 // A door's or window's end dragged: its new start along the wall and its width.
 struct DragOpeningEnd {
-  std::uint8_t kind = 0;  // 0 door, 1 window
+  OpeningKind kind = OpeningKind::Door;
   std::size_t group = 0;
   std::size_t room = 0;
   std::size_t opening = 0;
@@ -127,10 +130,10 @@ struct Say {
   std::string sentence;
   friend bool operator==(const Say&, const Say&) = default;
 };
-// Seams dragged by whole inches: a fill's butt (kind bit 0 set) or the room's seams.
+// Seams dragged by whole inches: a fill's butt or the room's seams.
 struct SeamDrag {
   std::int64_t distance = 0;
-  std::uint8_t kind = 0;
+  SeamKind kind = SeamKind::Lines;
   std::size_t layout_room = 0;
   std::size_t fill = 0;
   std::size_t butt = 0;

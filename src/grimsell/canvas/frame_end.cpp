@@ -39,7 +39,7 @@ SnapOut paint_snaps(const Pen& pen, const SnapAsk& ask) {
 
   const SnapShown snap = snap_shown(ask.drag, ask.drag ? nullptr : ask.split);
   const ImU32 accent = ui::colour_u32(pen.palette.accent);
-  if (snap.kind != 255) {
+  if (snap.kind) {
     const ImU32 area = ui::colour_u32(colour_at(pen.palette.accent, 0.32f));
     for (const auto& [a, b] : snap.areas) {
       const ImVec2 p = frame_end_screen(pen, a), q = frame_end_screen(pen, b);
@@ -56,7 +56,7 @@ SnapOut paint_snaps(const Pen& pen, const SnapAsk& ask) {
 
   out.scale_bar = paint_scale_bar(pen);
 
-  if (snap.kind == 255 || !ask.pointer) return out;
+  if (!snap.kind || !ask.pointer) return out;
   std::optional<std::string> second;
   if (snap.rooms)
     if (const std::vector<std::string> hint =

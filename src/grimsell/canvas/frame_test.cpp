@@ -775,7 +775,8 @@ TEST_F(CanvasFrames, ARoomMovesSnapIsNamedInAChipThatGoesWithTheDrag) {
     snapped = true;
     snapped_at = io.MousePos;
     ASSERT_FALSE(chip.empty()) << step;
-    EXPECT_EQ(chip[0].text, snap_words(rooms->snap.kind, rooms->snap.name, plan.wall.v)) << step;
+    EXPECT_EQ(chip[0].text, snap_words(snap_kind(rooms->snap.kind), rooms->snap.name, plan.wall.v))
+        << step;
     EXPECT_TRUE(find(ui::Role::Text, chip[0].text)) << step;
   }
   EXPECT_TRUE(snapped) << "a small move snaps back into line";

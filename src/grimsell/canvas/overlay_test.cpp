@@ -168,7 +168,7 @@ TEST(SnapShown, ARoomMoveMarksItsEdgesAndAreasAndNamesTheOtherRoom) {
   rooms.snap.name = "Den";
   const Drag moving{rooms};
   SnapShown want;
-  want.kind = 4;
+  want.kind = plan::SnapKind::Corner;
   want.guides = rooms.snap.lines;
   want.edges = rooms.snap.moved;
   want.areas = rooms.snap.shared;
@@ -181,7 +181,7 @@ TEST(SnapShown, ARoomMoveMarksItsEdgesAndAreasAndNamesTheOtherRoom) {
   box.now.guides = {Seg{{1, 1}, {2, 2}}};
   const Drag boxing{box};
   SnapShown boxed;
-  boxed.kind = 6;
+  boxed.kind = plan::SnapKind::Square;
   boxed.guides = box.now.guides;
   EXPECT_EQ(snap_shown(&boxing, nullptr), boxed);
 
@@ -189,7 +189,7 @@ TEST(SnapShown, ARoomMoveMarksItsEdgesAndAreasAndNamesTheOtherRoom) {
   slide.last = plan::DoorDrag{Seg{{5, 0}, {5, 8}}, 0, plan::SnapKind::OffWallEnd};
   const Drag sliding{slide};
   SnapShown slid;
-  slid.kind = 3;
+  slid.kind = plan::SnapKind::OffWallEnd;
   slid.guides = {Seg{{5, 0}, {5, 8}}};
   EXPECT_EQ(snap_shown(&sliding, nullptr), slid);
 
@@ -197,7 +197,7 @@ TEST(SnapShown, ARoomMoveMarksItsEdgesAndAreasAndNamesTheOtherRoom) {
   split.kind = plan::SnapKind::Corner;
   split.segments = {Seg{{7, 7}, {9, 9}}};
   SnapShown split_shown;
-  split_shown.kind = 4;
+  split_shown.kind = plan::SnapKind::Corner;
   split_shown.guides = split.segments;
   EXPECT_EQ(snap_shown(nullptr, &split), split_shown);
   const Drag pan{drag::Pan{}};

@@ -172,7 +172,7 @@ void paint_dragged_seam(const OverlayScene& scene) {
                               scene.pen.px(3.0f));
     any = true;
   };
-  if (source->hit.kind & 1) {
+  if (source->hit.kind == SeamKind::Butt) {
     for (const layout::Butt& b : lay.butts)
       if (b.fill == source->hit.fill && b.index == source->hit.butt) line(b.a, b.b);
   } else {

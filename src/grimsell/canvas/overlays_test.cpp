@@ -393,8 +393,8 @@ TEST_F(OverlayPainting, ADraggedSeamMovesItsRoomsSeamsAButtOnlyThatButt) {
     }
     return b;
   };
-  const drag::Seam seams{{0, 0, 0, 0}, {}, 30, true};
-  const drag::Seam butt{{1, 0, 0, 1}, {}, -20, false};
+  const drag::Seam seams{{SeamKind::Lines, 0, 0, 0}, {}, 30, true};
+  const drag::Seam butt{{SeamKind::Butt, 0, 0, 1}, {}, -20, false};
   // Painted lines spread by their half width and the toolkit's smoothing: within 3.5 of the ends.
   const auto near = [](const ScreenBox& b, const ScreenBox& want) {
     return std::abs(b.min_x - want.min_x) <= 3.5f && std::abs(b.min_y - want.min_y) <= 3.5f &&

@@ -284,8 +284,9 @@ std::optional<Drag> press_start(const Scene& scene, Held& held, const Press& pre
   const plan::pick::Grab& g = press.grab;
   const Tool tool = held.tool;
   if (press.seam && scene.layout && press.seam->layout_room < scene.layout->size()) {
-    const auto way = static_cast<std::uint8_t>((*scene.layout)[press.seam->layout_room].way);
-    return Drag{drag::Seam{*press.seam, press.plan_at, 0, ((press.seam->kind ^ way) & 1) == 1}};
+    const job::Axis way = (*scene.layout)[press.seam->layout_room].way;
+    return Drag{drag::Seam{*press.seam, press.plan_at, 0,
+                           seam_moves_along(press.seam->kind, way) == job::Axis::x}};
   }
   if (press.space) {
     if (scene.input.pointer) {
@@ -467,8 +468,12 @@ struct PressRelease {
   }
   void operator()(const drag::OpeningEnd& d) const {
     if (d.from != d.start_from || d.width != d.start_width)
-      edit = edit::DragOpeningEnd{
-          static_cast<std::uint8_t>(d.window ? 1 : 0), d.group, d.room, d.index, d.from, d.width};
+      edit = edit::DragOpeningEnd{d.window ? edit::OpeningKind::Window : edit::OpeningKind::Door,
+                                  d.group,
+                                  d.room,
+                                  d.index,
+                                  d.from,
+                                  d.width};
   }
   void operator()(const drag::PieceMove& d) const {
     if (d.now != d.start) edit = edit::MoveFurniture{d.piece, d.group, d.room, d.now.x0, d.now.y0};
@@ -677,9 +682,9 @@ Outcome interact(const Scene& scene, Held& held, const Marks& marks) {
       if (const auto hit =
               layout::seam_at(*scene.layout, p.x, p.y, units::Length{scene.reach.edge})) {
         if (const auto* butt = std::get_if<layout::ButtHit>(&*hit))
-          seam = SeamPress{1, butt->room, butt->fill, butt->index};
+          seam = SeamPress{SeamKind::Butt, butt->room, butt->fill, butt->index};
         else
-          seam = SeamPress{0, std::get<layout::SeamLineHit>(*hit).room, 0, 0};
+          seam = SeamPress{SeamKind::Lines, std::get<layout::SeamLineHit>(*hit).room, 0, 0};
       }
     }
     const bool rooms = press_shown(scene, layer::rooms);
@@ -828,9 +833,9 @@ Hover hover_of(const Scene& scene, const Held& held, const Marks& marks) {
     if (const auto hit =
             layout::seam_at(*scene.layout, p.x, p.y, units::Length{scene.reach.edge})) {
       if (const auto* butt = std::get_if<layout::ButtHit>(&*hit))
-        out.seam = SeamPress{1, butt->room, butt->fill, butt->index};
+        out.seam = SeamPress{SeamKind::Butt, butt->room, butt->fill, butt->index};
       else
-        out.seam = SeamPress{0, std::get<layout::SeamLineHit>(*hit).room, 0, 0};
+        out.seam = SeamPress{SeamKind::Lines, std::get<layout::SeamLineHit>(*hit).room, 0, 0};
     }
   }
 
@@ -839,9 +844,10 @@ Hover hover_of(const Scene& scene, const Held& held, const Marks& marks) {
   if (input.space_pan) {
     out.cursor = ui::Cursor::Grab;
   } else if (out.seam && out.seam->layout_room < scene.layout->size()) {
-    const auto way = static_cast<std::uint8_t>((*scene.layout)[out.seam->layout_room].way);
-    out.cursor = ((out.seam->kind ^ way) & 1) == 1 ? ui::Cursor::ResizeHorizontal
-                                                   : ui::Cursor::ResizeVertical;
+    const job::Axis way = (*scene.layout)[out.seam->layout_room].way;
+    out.cursor = seam_moves_along(out.seam->kind, way) == job::Axis::x
+                     ? ui::Cursor::ResizeHorizontal
+                     : ui::Cursor::ResizeVertical;
   } else if (tool == Tool::Select) {
     out.cursor = tag == Tag::Nothing ? (rooms ? ui::Cursor::Default : ui::Cursor::Grab)
                                      : shape_of(plan::pick::cursor_for(plan, g));

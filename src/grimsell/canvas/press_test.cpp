@@ -479,8 +479,8 @@ TEST_F(OnPlan, ASeamDragAsksForWholeInchesOnly) {
   const ui::Vec at{100, 100};
   for (const Case& c : cases) {
     const plan::View from = plan_from_screen(camera, {0, 0}, at);
-    press = Press{SeamPress{1, 2, 3, 4}, {}, at, from, false, false, true};
-    drag = Drag{drag::Seam{SeamPress{1, 2, 3, 4}, from, 0, true}};
+    press = Press{SeamPress{SeamKind::Butt, 2, 3, 4}, {}, at, from, false, false, true};
+    drag = Drag{drag::Seam{SeamPress{SeamKind::Butt, 2, 3, 4}, from, 0, true}};
     down = true;
     frame({at.x + c.points, at.y + 30}, true);
     const Outcome o = frame({at.x + c.points, at.y + 30}, false);
@@ -488,7 +488,8 @@ TEST_F(OnPlan, ASeamDragAsksForWholeInchesOnly) {
       EXPECT_FALSE(o.edit) << c.points;
     } else {
       ASSERT_TRUE(o.edit) << c.points;
-      EXPECT_EQ(std::get<edit::SeamDrag>(*o.edit), (edit::SeamDrag{*c.asked, 1, 2, 3, 4}));
+      EXPECT_EQ(std::get<edit::SeamDrag>(*o.edit),
+                (edit::SeamDrag{*c.asked, SeamKind::Butt, 2, 3, 4}));
     }
   }
 }
@@ -521,7 +522,8 @@ TEST_F(OnPlan, AWindowSlidesNoFurtherThanItsWallAndAnEndStopsSixInchesShort) {
   const Outcome narrowed = frame(screen({w.wall.first.x - 4000, w.wall.first.y}), false);
   ASSERT_TRUE(narrowed.edit);
   EXPECT_EQ(std::get<edit::DragOpeningEnd>(*narrowed.edit),
-            (edit::DragOpeningEnd{1, dining.first, dining.second, 0, w.from.v, 96}));
+            (edit::DragOpeningEnd{edit::OpeningKind::Window, dining.first, dining.second, 0,
+                                  w.from.v, 96}));
 }
 
 TEST_F(OnPlan, APieceLandsOnWholeInchesUnlessAltFreesIt) {

@@ -4,6 +4,7 @@
 // these are view state.
 #pragma once
 
+#include "grimsell/canvas/seam_kind.hpp"
 #include "grimsell/ui/window.hpp"
 #include "job/merge.hpp"
 #include "plan/door_drag.hpp"
@@ -51,10 +52,10 @@ struct DoorPick {
   std::optional<std::pair<plan::pick::RoomRef, std::size_t>> find(const plan::Plan& plan) const;
 };
 
-// The seam a press went down on, in the Seams view: kind bit 0 set for a fill's butt, clear for
-// the room's seam line; the carpet layout's room, and the fill and butt of a butt.
+// The seam a press went down on, in the Seams view: a fill's butt or the room's seam lines; the
+// carpet layout's room, and the fill and butt of a butt.
 struct SeamPress {
-  std::uint8_t kind = 0;
+  SeamKind kind = SeamKind::Lines;
   std::size_t layout_room = 0;
   std::size_t fill = 0;
   std::size_t butt = 0;

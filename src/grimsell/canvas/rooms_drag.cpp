@@ -77,10 +77,10 @@ std::string moving_status(const plan::Plan& plan, std::span<const std::size_t> g
     said.push_back("Moves with " + app::jobs::listed_words(with) + ": " +
                    (with.size() == 1 ? "it's picked too." : "they're picked too."));
   if (drag)
-    if (auto snap = snap_words(drag->snap.kind, drag->snap.name, plan.wall.v)) {
+    if (auto snap = snap_words(snap_kind(drag->snap.kind), drag->snap.name, plan.wall.v)) {
       // The hints say how to get the other join (Ctrl held or let go) or how far the next room
       // is: a user reading the status line needs them as much as the chip beside the pointer.
-      const std::vector<std::string> hints = rooms_hint(drag->snap.kind, drag->snap);
+      const std::vector<std::string> hints = rooms_hint(snap_kind(drag->snap.kind), drag->snap);
       if (hints.empty()) {
         said.push_back(std::move(*snap));
       } else {

@@ -9,9 +9,10 @@
 
 namespace grimsell {
 
-std::vector<std::string> rooms_hint(std::uint8_t kind, const plan::line_up::MoveSnap& snap) {
-  const bool shared_wall = kind == static_cast<std::uint8_t>(plan::SnapKind::SharedWall);
-  const bool no_wall = kind == static_cast<std::uint8_t>(plan::SnapKind::NoWall);
+std::vector<std::string> rooms_hint(std::optional<plan::SnapKind> kind,
+                                    const plan::line_up::MoveSnap& snap) {
+  const bool shared_wall = kind == plan::SnapKind::SharedWall;
+  const bool no_wall = kind == plan::SnapKind::NoWall;
   std::vector<std::string> lines;
   if (shared_wall && snap.shared_name) lines.emplace_back("Drag toward it: no wall");
   if (no_wall && snap.shared_name)

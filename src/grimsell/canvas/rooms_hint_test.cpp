@@ -1,5 +1,6 @@
 // The hint lines under a room drag's snap words, case by case.
 #include "grimsell/canvas/rooms_hint.hpp"
+#include "grimsell/canvas/words.hpp"
 #include "plan/edit/snap_move.hpp"
 #include "plan/snap_kind.hpp"
 
@@ -46,7 +47,7 @@ TEST(FactWords, RoomsHintSaysHowToGetTheOtherJoinAndTheGapAhead) {
     snap.gap_name = c.gap_name;
     snap.gap = 192;
     snap.shared_on_release = c.shared_on_release;
-    EXPECT_EQ(rooms_hint(snap.kind, snap), c.lines) << c.what;
+    EXPECT_EQ(rooms_hint(snap_kind(snap.kind), snap), c.lines) << c.what;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "grimsell/canvas/snap_feedback.hpp"
 
 #include "geom/exact.hpp"
+#include "grimsell/canvas/words.hpp"
 #include "plan/outline.hpp"
 #include "plan/plan.hpp"
 #include "plan/split_line.hpp"
@@ -9,14 +10,6 @@
 #include <variant>
 
 namespace grimsell {
-
-namespace {
-
-std::uint8_t snap_feedback_kind(const std::optional<plan::SnapKind>& kind) {
-  return kind ? static_cast<std::uint8_t>(*kind) : std::uint8_t{255};
-}
-
-}  // namespace
 
 std::string size_hint(const plan::Plan& plan, const Sizing& sizing) {
   if (sizing.typed.empty() && sizing.pending.empty())
@@ -42,31 +35,31 @@ SnapShown snap_shown(const Drag* drag, const plan::merge::SplitSnap* split) {
   SnapShown out;
   if (!drag) {
     if (split) {
-      out.kind = snap_feedback_kind(split->kind);
+      out.kind = split->kind;
       out.guides = split->segments;
     }
     return out;
   }
   if (const auto* rooms = std::get_if<drag::Rooms>(&drag->kind)) {
     out.rooms = true;
-    out.kind = rooms->snap.kind;
+    out.kind = snap_kind(rooms->snap.kind);
     out.guides = rooms->snap.lines;
     out.edges = rooms->snap.moved;
     out.areas = rooms->snap.shared;
     out.other = rooms->snap.name;
   } else if (const auto* door = std::get_if<drag::DoorSlide>(&drag->kind)) {
     if (door->last) {
-      out.kind = snap_feedback_kind(door->last->kind);
+      out.kind = door->last->kind;
       if (door->last->guide) out.guides.push_back(*door->last->guide);
     }
   } else if (const auto* box = std::get_if<drag::NewBox>(&drag->kind)) {
-    out.kind = snap_feedback_kind(box->now.kind);
+    out.kind = box->now.kind;
     out.guides = box->now.guides;
   } else if (const auto* wall = std::get_if<drag::WallMove>(&drag->kind)) {
-    out.kind = snap_feedback_kind(wall->kind);
+    out.kind = wall->kind;
     out.guides = wall->guides;
   } else if (const auto* corner = std::get_if<drag::CornerMove>(&drag->kind)) {
-    out.kind = snap_feedback_kind(corner->snapped.kind);
+    out.kind = corner->snapped.kind;
     out.guides = corner->snapped.guides;
   }
   return out;

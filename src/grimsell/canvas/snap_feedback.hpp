@@ -6,6 +6,7 @@
 #include "grimsell/canvas/records.hpp"
 #include "grimsell/canvas/tags.hpp"
 #include "job/north.hpp"
+#include "plan/snap_kind.hpp"
 #include "plan/view.hpp"
 
 #include <cstdint>
@@ -28,10 +29,10 @@ namespace grimsell {
 // typed so far with the size it reads as.
 std::string size_hint(const plan::Plan& plan, const Sizing& sizing);
 
-// What the frame's drag snapped to. A kind of 255 is no snap; a room move adds the edges and the
-// areas it marks and the other room's name.
+// What the frame's drag snapped to, no kind when it didn't snap; a room move adds the edges and
+// the areas it marks and the other room's name.
 struct SnapShown {
-  std::uint8_t kind = 255;
+  std::optional<plan::SnapKind> kind;
   std::vector<std::pair<plan::View, plan::View>> guides;
   std::vector<std::pair<plan::View, plan::View>> edges;
   std::vector<std::pair<plan::View, plan::View>> areas;  // opposite corners

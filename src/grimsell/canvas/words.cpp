@@ -75,25 +75,36 @@ std::string locked_dragged_words(std::string_view room, bool seams_view) {
                                          : " is locked: click it, then press L to unlock it.");
 }
 
-std::optional<std::string> snap_words(std::uint8_t kind, const std::optional<std::string>& other,
-                                      std::int64_t wall) {
-  // Kinds 1, 3 and 6 never name a room, so they say the same with a name or without.
-  switch (kind) {
-  case 0: return other ? "Door to door with " + *other : std::string("Snapped: door to door");
-  case 1: return std::string("Snapped: closet corner");
-  case 2:
+std::optional<plan::SnapKind> snap_kind(std::uint8_t held) {
+  if (held == 255) return std::nullopt;
+  return static_cast<plan::SnapKind>(held);
+}
+
+std::optional<std::string> snap_words(std::optional<plan::SnapKind> kind,
+                                      const std::optional<std::string>& other, std::int64_t wall) {
+  if (!kind) return std::nullopt;
+  using K = plan::SnapKind;
+  // A closet corner, a wall end and a square line never name a room, so they say the same with
+  // a name or without.
+  switch (*kind) {
+  case K::DoorFacingDoor:
+    return other ? "Door to door with " + *other : std::string("Snapped: door to door");
+  case K::ClosetCorner: return std::string("Snapped: closet corner");
+  case K::SharedWall:
     return other ? "Wall shared with " + *other
                  : "Snapped: " + plan::walls_::gap_len(units::Length{wall}) + " wall";
-  case 3: return "Snapped: " + plan::walls_::gap_len(units::Length{64}) + " off the wall end";
-  case 4: return other ? "On " + job::possessive(*other) + " corner" : "Snapped: on a corner";
-  case 5: return other ? "On " + job::possessive(*other) + " wall" : "Snapped: on the wall";
-  case 6: return std::string("Snapped: square or 45\u00B0");
-  case 7: return other ? "Lined up with " + *other : std::string("Lined up");
-  case 8:
+  case K::OffWallEnd:
+    return "Snapped: " + plan::walls_::gap_len(units::Length{64}) + " off the wall end";
+  case K::Corner:
+    return other ? "On " + job::possessive(*other) + " corner" : "Snapped: on a corner";
+  case K::OnWall: return other ? "On " + job::possessive(*other) + " wall" : "Snapped: on the wall";
+  case K::Square: return std::string("Snapped: square or 45\u00B0");
+  case K::LinedUp: return other ? "Lined up with " + *other : std::string("Lined up");
+  case K::NoWall:
     return other ? "No wall: floor to floor with " + *other
                  : std::string("No wall: floor to floor");
-  default: return std::nullopt;
   }
+  return std::nullopt;  // a kind past the table
 }
 
 std::string start_from_words(std::optional<std::size_t> corner,

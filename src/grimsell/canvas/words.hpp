@@ -8,6 +8,7 @@
 #include "grimsell/ui/cursor.hpp"
 #include "job/merge.hpp"
 #include "plan/edit/pick.hpp"
+#include "plan/snap_kind.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,11 +40,13 @@ std::optional<std::string_view> mark_kind_words(std::uint8_t kind);
 // The sentence for a drag on a locked room.
 std::string locked_dragged_words(std::string_view room, bool seams_view);
 
-// The sentence for how a room move snapped (the move snap's kind byte), naming the other room when
-// there is one; `wall` is the plan's wall thickness in sixteenths. None for no snap (255) or a
-// kind past the table.
-std::optional<std::string> snap_words(std::uint8_t kind, const std::optional<std::string>& other,
-                                      std::int64_t wall);
+// A room move snap's kind as the move's answer holds it, one byte with 255 for no snap.
+std::optional<plan::SnapKind> snap_kind(std::uint8_t held);
+
+// The sentence for how a room move snapped, naming the other room when there is one; `wall` is
+// the plan's wall thickness in sixteenths. None for no snap or a kind past the table.
+std::optional<std::string> snap_words(std::optional<plan::SnapKind> kind,
+                                      const std::optional<std::string>& other, std::int64_t wall);
 
 // Where a room's numbers count from: "Lower left of its box (outside the room)" for a box
 // corner, else "Corner 3" for corner index 2, else "Measured start".

@@ -28,6 +28,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -69,18 +70,20 @@ CardFrame room_facts_typing_frame(const controls::Kit& kit) {
 // One of the stairs' typed values: its typing card while the stairs field types it, else a
 // plain fact on a locked room, else a row that opens the field.
 void room_facts_flight_row(const controls::Kit& kit, const plan::RoomShape& room,
-                           const std::optional<FlightField>& field, std::uint8_t kind,
+                           const std::optional<FlightField>& field, FlightFieldKind kind,
                            std::string_view value, std::optional<FlightAsk>& asked) {
   const auto words = facts::flight_field_words(kind);
   if (!words) return;
   if (field && field->room == room.id && field->kind == kind) {
     // A bare number is feet for the width, inches for the tread and riser.
-    const std::string after = kind < 2 ? std::string() : field::preview(field->typed, kind >= 3);
+    const bool length = kind != FlightFieldKind::Name && kind != FlightFieldKind::Steps;
+    const std::string after =
+        length ? field::preview(field->typed, bare_inches(kind)) : std::string();
     card(kit, room_facts_typing_frame(kit), [&] {
       typing_line(kit, words->label, field->typed, after);
       room_facts_note(kit, words->hint);
     });
-    const ui::IdScope scope(ui::Id{"flight typing", kind});
+    const ui::IdScope scope(ui::Id{"flight typing", std::to_underlying(kind)});
     if (ui::button("Cancel")) asked = FlightAsk{1, 0};
     hover::tip_key("Close the field and keep the old value", "Esc");
     return;
@@ -89,11 +92,11 @@ void room_facts_flight_row(const controls::Kit& kit, const plan::RoomShape& room
     fact_row(kit, words->label, value);
     return;
   }
-  const ui::IdScope scope(ui::Id{"flight row", kind});
+  const ui::IdScope scope(ui::Id{"flight row", std::to_underlying(kind)});
   if (field_row(kit, words->label, value)
           .tip("Click to type a new value, then press Enter")
           .clicked)
-    asked = FlightAsk{0, kind};
+    asked = FlightAsk{0, std::to_underlying(kind)};
 }
 
 }  // namespace
@@ -187,10 +190,13 @@ std::optional<FlightAsk> stairs_facts(const controls::Kit& kit, const plan::Room
   const ui::IdScope scope(ui::Id::of("stairs facts", room.id));
 
   section(kit, "Stairs");
-  room_facts_flight_row(kit, room, field, 1, std::to_string(solved.steps), asked);
-  room_facts_flight_row(kit, room, field, 2, solved.width.fmt_inch(), asked);
-  room_facts_flight_row(kit, room, field, 3, plan::stairs::inches(flight.tread), asked);
-  room_facts_flight_row(kit, room, field, 4, plan::stairs::inches(flight.riser), asked);
+  room_facts_flight_row(kit, room, field, FlightFieldKind::Steps, std::to_string(solved.steps),
+                        asked);
+  room_facts_flight_row(kit, room, field, FlightFieldKind::Width, solved.width.fmt_inch(), asked);
+  room_facts_flight_row(kit, room, field, FlightFieldKind::Tread,
+                        plan::stairs::inches(flight.tread), asked);
+  room_facts_flight_row(kit, room, field, FlightFieldKind::Riser,
+                        plan::stairs::inches(flight.riser), asked);
 
   const auto thick = plan::details::tread_thickness(job, room.id);
   const auto product = job::heights::floor_product(layout, room.id);
@@ -199,7 +205,7 @@ std::optional<FlightAsk> stairs_facts(const controls::Kit& kit, const plan::Room
           kit, room.id, thick ? std::optional<std::string_view>(thick->text) : std::nullopt, boxed))
     notes.push_back(*std::move(tread));
 
-  room_facts_flight_row(kit, room, field, 0, room.name, asked);
+  room_facts_flight_row(kit, room, field, FlightFieldKind::Name, room.name, asked);
 
   const bool hollywood = flight.style == job::StairStyle::hollywood;
   ImGui::BeginDisabled(room.locked);

@@ -5,6 +5,7 @@
 #include "units/length.hpp"
 
 #include <limits>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -45,7 +46,7 @@ std::optional<PlacedRows> placed_rows(plan::View start, const plan::Group& group
   return rows;
 }
 
-std::optional<FlightFieldWords> flight_field_words(std::uint8_t kind) {
+std::optional<FlightFieldWords> flight_field_words(FlightFieldKind kind) {
   static constexpr FlightFieldWords words[] = {
       {"Name", "Type a name, Enter. Esc cancels."},
       {"Steps", "Type how many steps, Enter. Esc cancels."},
@@ -53,8 +54,9 @@ std::optional<FlightFieldWords> flight_field_words(std::uint8_t kind) {
       {"Tread", "Type inches (10, 7 1/2) or a length, Enter. Esc cancels."},
       {"Riser", "Type inches (10, 7 1/2) or a length, Enter. Esc cancels."},
   };
-  if (kind >= std::size(words)) return std::nullopt;
-  return words[kind];
+  const std::size_t at = std::to_underlying(kind);
+  if (at >= std::size(words)) return std::nullopt;
+  return words[at];
 }
 
 std::string on_plan_words(units::Length width, std::uint32_t steps, units::Length tread) {

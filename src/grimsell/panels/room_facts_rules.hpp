@@ -4,6 +4,8 @@
 // 64-bit ends, so a far-off origin shows the largest length rather than a wrapped one.
 #pragma once
 
+#include "grimsell/shared/flight_field_kind.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,13 +44,13 @@ struct PlacedRows {
 // None unless the user placed the group.
 std::optional<PlacedRows> placed_rows(plan::View start, const plan::Group& group);
 
-// A stairs value's label and the hint shown while it is typed: 0 name, 1 steps, 2 width, 3 tread,
-// 4 riser; none past them.
+// A stairs value's label and the hint shown while it is typed; none for the top riser, which the
+// stairs card doesn't type.
 struct FlightFieldWords {
   std::string_view label;
   std::string_view hint;
 };
-std::optional<FlightFieldWords> flight_field_words(std::uint8_t kind);
+std::optional<FlightFieldWords> flight_field_words(FlightFieldKind kind);
 
 // "{width} x {steps x tread}", both in the inch form; the product saturates.
 std::string on_plan_words(units::Length width, std::uint32_t steps, units::Length tread);

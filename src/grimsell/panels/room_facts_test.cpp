@@ -126,8 +126,9 @@ TEST(RoomFactsRules, OnThePlanIsTheWidthByTheStepsTimesTheTread) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(facts::on_plan_words({c.width}, c.steps, {c.tread}), c.want) << c.want;
-  EXPECT_EQ(facts::flight_field_words(2)->hint, "Type a length (3'0, 3'6), Enter. Esc cancels.");
-  EXPECT_FALSE(facts::flight_field_words(5));
+  EXPECT_EQ(facts::flight_field_words(FlightFieldKind::Width)->hint,
+            "Type a length (3'0, 3'6), Enter. Esc cancels.");
+  EXPECT_FALSE(facts::flight_field_words(FlightFieldKind::TopRiser));
 }
 
 // The facts drawn into a Properties column of their own each frame, over an editor of the
@@ -382,7 +383,7 @@ TEST_F(RoomFacts, StairsShowTheirValuesAsTheFieldAndTheLockAllow) {
        std::nullopt},
       {"typing the width",
        free,
-       FlightField{"S1", "3 6", 2},
+       FlightField{"S1", "3 6", FlightFieldKind::Width},
        {"Type a length (3'0, 3'6), Enter. Esc cancels.", "Steps: 12"},
        {"Width: 3'0"},
        "Cancel",

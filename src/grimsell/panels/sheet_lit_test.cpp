@@ -226,7 +226,7 @@ TEST_F(SheetLitWindow, TheTypedEntriesCloseWhenAnIssuePicksARoomAndAtTheCheckSte
     SCOPED_TRACE(has_room);
     v->door_typed = "30";
     v->door_from = true;
-    v->flight_field = FlightField{room, "12", 1};
+    v->flight_field = FlightField{room, "12", FlightFieldKind::Steps};
     app::progress::Issue issue;
     issue.text = "Look here";
     if (has_room) issue.target = room;
@@ -237,7 +237,7 @@ TEST_F(SheetLitWindow, TheTypedEntriesCloseWhenAnIssuePicksARoomAndAtTheCheckSte
   }
   // The Check step clears them before it shows the first open issue, which here has no room.
   v->door_typed = "30";
-  v->flight_field = FlightField{room, "12", 1};
+  v->flight_field = FlightField{room, "12", FlightFieldKind::Steps};
   v->primary_act(chrome::NextStep::Check);
   EXPECT_FALSE(v->door_typed);
   EXPECT_FALSE(v->flight_field);

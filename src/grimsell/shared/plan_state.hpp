@@ -9,6 +9,7 @@
 #include "grimsell/canvas/lining.hpp"
 #include "grimsell/canvas/records.hpp"
 #include "grimsell/canvas/tape.hpp"
+#include "grimsell/shared/flight_field_kind.hpp"
 #include "grimsell/ui/window.hpp"
 #include "plan/edit/by_wall.hpp"
 #include "plan/edit/pick.hpp"
@@ -83,12 +84,11 @@ struct WallDraw {
 void take_back(WallDraw& draw);
 }  // namespace shared
 
-// A stairs value being typed: the stairs room's id, the text so far and which value it sets
-// (0 name, 1 steps, 2 width, 3 tread, 4 riser, 5 top riser).
+// A stairs value being typed: the stairs room's id, the text so far and which value it sets.
 struct FlightField {
   std::string room;
   std::string typed;
-  std::uint8_t kind = 0;
+  FlightFieldKind kind = FlightFieldKind::Name;
   friend bool operator==(const FlightField&, const FlightField&) = default;
 };
 
@@ -102,16 +102,16 @@ struct FurnishAt {
   friend bool operator==(const FurnishAt&, const FurnishAt&) = default;
 };
 
-// The last seam drag, kept until the carpet layout is made again with it: which lines moved (bit 0
-// of `kind` set: one butt of a fill; clear: every seam of the room), of which layout room, fill
-// and butt, along which axis (0 x, 1 y) and how far. Meanwhile the plan shows the dragged lines
-// at their new place over the old layout.
+// The last seam drag, kept until the carpet layout is made again with it: which lines moved (one
+// butt of a fill, or every seam of the room), of which layout room, fill and butt, along which
+// axis and how far. Meanwhile the plan shows the dragged lines at their new place over the old
+// layout.
 struct SeamMark {
-  std::uint8_t kind = 0;
+  SeamKind kind = SeamKind::Lines;
   std::size_t layout_room = 0;
   std::size_t fill = 0;
   std::size_t butt = 0;
-  std::uint8_t axis = 0;
+  job::Axis axis = job::Axis::x;
   std::int64_t distance = 0;
   friend bool operator==(const SeamMark&, const SeamMark&) = default;
 };

@@ -1,7 +1,8 @@
-// Line icons drawn in code, not loaded from pictures: the ribbon's, the room commands' and the
-// plan tools'. An icon is a list of strokes in a 20 × 20 box (x to the right, y downward, origin
-// at the box's top-left corner); whoever asks for one owns the list, built fresh from constants.
-// One routine paints any of them, with lines 1.5 points wide at any scale.
+// Line icons drawn in code, not loaded from pictures: the ribbon's and the room commands' (the
+// drawing tools' are drawn beside the tools, from the same strokes). An icon is a list of strokes
+// in a 20 × 20 box (x to the right, y downward, origin at the box's top-left corner); whoever asks
+// for one owns the list, built fresh from constants. One routine paints any of them, with lines
+// 1.5 points wide at any scale.
 #pragma once
 
 #include "grimsell/ui/ui.hpp"
@@ -10,7 +11,7 @@
 #include <imgui.h>
 
 #include <cstddef>
-#include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace grimsell::ui {
@@ -30,14 +31,17 @@ using Icon = std::vector<IconStroke>;
 void paint_icon(ImDrawList& list, const Icon& icon, ImU32 colour, ImVec2 origin, float scale,
                 ui::Zoom zoom = {});
 
+// The strokes icons are made of: an open or a closed line through the points, one segment.
+IconStroke open_stroke(std::initializer_list<ui::Vec> points);
+IconStroke closed_stroke(std::initializer_list<ui::Vec> points);
+IconStroke line_stroke(ui::Vec a, ui::Vec b);
+
+// The point at `degrees` on the circle; with y downward, growing angles turn clockwise.
+ui::Vec on_circle(ui::Vec centre, float radius, double degrees);
+
 // The ring of n points round the centre, the first to its right and the next ones clockwise on
 // screen, closed.
 IconStroke ring(ui::Vec centre, float radius, int n);
-
-// The ribbon button icon of a drawing tool (the job window's tool number, 0 Select to 10
-// Furniture): Split has a box cut by an overshooting line of its own; every other tool takes the
-// plan's tool icon.
-Icon tool_icon(std::uint8_t tool);
 
 // The ribbon's icons.
 namespace icons {
@@ -71,11 +75,6 @@ Icon photo();
 }  // namespace grimsell::ui
 
 namespace grimsell {
-
-// The plan tool's line drawing (0 Select, 1 Measure, 2 Box select, 3 Box, 4 By wall, 5 Split,
-// 6 Door, 7 Doorwall, 8 Window, 9 Stairs, 10 Furniture); Box select, Split and any number past
-// Furniture have none here.
-ui::Icon icon(std::uint8_t tool);
 
 // The crescent of the Dark mode button: one closed outline, the part of a circle left outside a
 // second one joined to the part of the second inside the first.

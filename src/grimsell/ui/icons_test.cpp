@@ -1,5 +1,4 @@
 // The line icons: the ribbon's icons by their strokes, rings starting right of their centres, the
-// plan tools' drawings (the door's swing, the By-wall start), the ribbon's own Split drawing, the
 // crescent's run rule and outline, and how an icon is painted (place, scale, a width that doesn't
 // scale, two-point strokes as segments, nothing in a transparent colour).
 #include "grimsell/ui/icons.hpp"
@@ -80,37 +79,6 @@ TEST(RibbonIcons, HaveTheirStrokesInTheBoxAndRingsStartRightOfTheirCentres) {
   EXPECT_EQ(ui::icons::start_corner()[0].points.size(), 16u);
   // Clockwise on screen: the second point of a ring lies below the first.
   EXPECT_GT(ui::icons::compass()[0].points[1].y, 10.0f);
-}
-
-TEST(ToolIcons, DrawTheDoorsSwingTheByWallStartAndLeaveTwoToTheRibbon) {
-  const ui::Icon door = icon(6);
-  ASSERT_EQ(door.size(), 4u);
-  const ui::IconStroke& swing = door[3];
-  EXPECT_FALSE(swing.closed);
-  ASSERT_EQ(swing.points.size(), 13u);
-  EXPECT_TRUE(icons_near(swing.points.front(), {6, 8}));
-  EXPECT_TRUE(icons_near(swing.points.back(), {14, 16}));
-  EXPECT_TRUE(icons_near(swing.points[6],
-                         {6 + 8 * std::cos(0.785398163f), 16 - 8 * std::sin(0.785398163f)}));
-
-  const ui::Icon by_wall = icon(4);
-  ASSERT_EQ(by_wall.size(), 2u);
-  EXPECT_TRUE(by_wall[1].closed);
-  ASSERT_EQ(by_wall[1].points.size(), 24u);
-  EXPECT_TRUE(icons_near(by_wall[1].points.front(), {5.3f, 16.5f}));
-  EXPECT_GT(by_wall[1].points[1].y, 16.5f);  // downward first
-
-  const std::size_t strokes[] = {1, 5, 0, 3, 2, 0, 4, 4, 5, 1, 5};
-  for (std::uint8_t tool = 0; tool <= 10; ++tool)
-    EXPECT_EQ(icon(tool).size(), strokes[tool]) << int(tool);
-
-  // The ribbon draws Split itself, a box cut by a line overshooting it by 2; the others are the
-  // plan's.
-  const ui::Icon split = ui::tool_icon(5);
-  ASSERT_EQ(split.size(), 2u);
-  EXPECT_TRUE(split[0].closed);
-  EXPECT_EQ(split[1], (ui::IconStroke{{{10, 2}, {10, 18}}, false}));
-  for (const std::uint8_t tool : {0, 1, 2, 4, 6, 10}) EXPECT_EQ(ui::tool_icon(tool), icon(tool));
 }
 
 TEST(Moon, TakesItsRunFromTheFirstKeptPointAfterADroppedOne) {

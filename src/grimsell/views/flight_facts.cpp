@@ -18,9 +18,6 @@ namespace grimsell::flights {
 
 namespace {
 
-// The riser-height field's kind among the flight fields.
-constexpr std::uint8_t flight_facts_top_riser = 5;
-
 constexpr std::string_view flight_facts_cut_in_tip =
     "Steps count from the top. A split falls between two steps, on the back corner of the lower "
     "step's tread, where the carpet is tacked. The top riser goes in the top piece. A piece is "
@@ -56,7 +53,7 @@ void flight_facts_riser(const controls::Kit& kit, const layout::FlightLay& lay,
   else if (riser.height)
     flight_facts_note(kit, "Typed by you: not measured.");
 
-  if (field && field->kind == flight_facts_top_riser) {
+  if (field && field->kind == FlightFieldKind::TopRiser) {
     card(kit,
          {kit.palette.accent_soft, static_cast<float>(kit.palette.stroke_control),
           kit.palette.accent},

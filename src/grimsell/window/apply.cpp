@@ -44,14 +44,12 @@ void Viewer::apply(const Edit& edit) {
     // The dragged lines are shown at their new place until the layout is made again with them:
     // seam lines move across the strips, a butt along them.
     if (seam->layout_room >= layout->rooms.size()) return;
-    const auto way = static_cast<std::uint8_t>(layout->rooms[seam->layout_room].way);
-    const auto across = static_cast<std::uint8_t>(seam->kind ^ way);
-    if (across == 3) return;
+    if (seam->kind != SeamKind::Lines && seam->kind != SeamKind::Butt) return;  // neither moves
     seam_mark = SeamMark{.kind = seam->kind,
                          .layout_room = seam->layout_room,
                          .fill = seam->fill,
                          .butt = seam->butt,
-                         .axis = static_cast<std::uint8_t>(across ^ 1),
+                         .axis = seam_moves_along(seam->kind, layout->rooms[seam->layout_room].way),
                          .distance = seam->distance};
     // Then the drag is held in the job as one undo step, for the next layout to lay.
     seam_dragged(*seam);
@@ -206,7 +204,7 @@ void Viewer::apply(const Edit& edit) {
           const units::Length width = window->width;
           message = refusal(ed.set_window(ref, units::Length{e.offset}, width));
         } else if constexpr (std::is_same_v<E, edit::DragOpeningEnd>) {
-          if (e.kind == 1) {
+          if (e.kind == edit::OpeningKind::Window) {
             const auto* window = apply_window(ed.plan, e.group, e.room, e.opening);
             if (!window) {
               message.reset();

@@ -247,7 +247,12 @@ TEST_F(ShownLayout, AnEditedRoomShowsNoCarpetUntilItsLayoutComesAndTheOthersKeep
   ASSERT_TRUE(v->layout_current());
   const layout::Layout held = *v->layout;
   ASSERT_FALSE(laid(held, "Dining").pieces.empty()) << "the sample has carpet in Dining";
-  const SeamMark mark{.kind = 0, .layout_room = 0, .fill = 0, .butt = 0, .axis = 1, .distance = 32};
+  const SeamMark mark{.kind = SeamKind::Lines,
+                      .layout_room = 0,
+                      .fill = 0,
+                      .butt = 0,
+                      .axis = job::Axis::y,
+                      .distance = 32};
 
   // Current: the layout itself in the Seams view, none in the plan view; the drag's mark ends.
   std::unique_ptr<layout::Layout> stale;
@@ -401,29 +406,31 @@ TEST_F(ShownLayout, ASeamDragIsMarkedAcrossTheStripsAndAButtDragAlongThemUntilTh
     std::optional<SeamMark> mark;
   };
   const std::vector<Case> cases = {
-      {{.distance = 16, .kind = 0, .layout_room = 0}, SeamMark{.axis = 1, .distance = 16}},
-      {{.distance = -32, .kind = 1, .layout_room = 0, .fill = 2, .butt = 1},
-       SeamMark{.kind = 1, .fill = 2, .butt = 1, .axis = 0, .distance = -32}},
-      {{.distance = 48, .kind = 0, .layout_room = 1},
-       SeamMark{.layout_room = 1, .axis = 0, .distance = 48}},
-      {{.distance = 48, .kind = 1, .layout_room = 1},
-       SeamMark{.kind = 1, .layout_room = 1, .axis = 1, .distance = 48}},
-      {{.distance = 16, .kind = 2, .layout_room = 1}, std::nullopt},
-      {{.distance = 16, .kind = 0, .layout_room = past}, std::nullopt},
+      {{.distance = 16, .kind = SeamKind::Lines, .layout_room = 0},
+       SeamMark{.axis = job::Axis::y, .distance = 16}},
+      {{.distance = -32, .kind = SeamKind::Butt, .layout_room = 0, .fill = 2, .butt = 1},
+       SeamMark{
+           .kind = SeamKind::Butt, .fill = 2, .butt = 1, .axis = job::Axis::x, .distance = -32}},
+      {{.distance = 48, .kind = SeamKind::Lines, .layout_room = 1},
+       SeamMark{.layout_room = 1, .axis = job::Axis::x, .distance = 48}},
+      {{.distance = 48, .kind = SeamKind::Butt, .layout_room = 1},
+       SeamMark{.kind = SeamKind::Butt, .layout_room = 1, .axis = job::Axis::y, .distance = 48}},
+      {{.distance = 16, .kind = static_cast<SeamKind>(2), .layout_room = 1}, std::nullopt},
+      {{.distance = 16, .kind = SeamKind::Lines, .layout_room = past}, std::nullopt},
   };
   for (const Case& c : cases) {
     v->seam_mark.reset();
     v->message = "old words";
     v->sizing = Sizing{};
     v->apply(c.drag);
-    EXPECT_EQ(v->seam_mark, c.mark) << c.drag.kind << " in layout room " << c.drag.layout_room;
+    EXPECT_EQ(v->seam_mark, c.mark) << int(c.drag.kind) << " in layout room " << c.drag.layout_room;
     EXPECT_EQ(v->message, "old words") << "a seam drag says nothing here";
     EXPECT_TRUE(v->sizing) << "nor does it close the size box";
   }
 
   v->seam_mark.reset();
   v->layout.reset();
-  v->apply(edit::SeamDrag{.distance = 16, .kind = 0, .layout_room = 0});
+  v->apply(edit::SeamDrag{.distance = 16, .kind = SeamKind::Lines, .layout_room = 0});
   EXPECT_FALSE(v->seam_mark) << "no layout, no seams to drag";
 }
 
@@ -447,15 +454,16 @@ TEST_F(ShownLayout,
   turned.rooms.back().lay = living.way == job::Axis::x ? job::Axis::y : job::Axis::x;
   struct Case {
     bool turned;
-    std::uint8_t kind;
+    SeamKind kind;
     std::int64_t distance;
     std::int64_t moved;  // whole inches the lines move
   };
   const Case cases[] = {
       // turned, kind, drag, moved
-      {false, 0, 39, 32},  // 2 7/16 in: 2 in
-      {false, 0, -41, -48}, {true, 0, 39, 32},    {true, 0, -41, -48},
-      {false, 1, 25, 32},   {false, 1, -23, -16},  // -1 7/16 in: -1 in
+      {false, SeamKind::Lines, 39, 32},  // 2 7/16 in: 2 in
+      {false, SeamKind::Lines, -41, -48}, {true, SeamKind::Lines, 39, 32},
+      {true, SeamKind::Lines, -41, -48},  {false, SeamKind::Butt, 25, 32},
+      {false, SeamKind::Butt, -23, -16},  // -1 7/16 in: -1 in
   };
   for (const Case& c : cases) {
     ed().job.layout = c.turned ? std::optional(turned) : as_laid;
@@ -477,12 +485,12 @@ TEST_F(ShownLayout,
                               .fill = fill,
                               .butt = 0};
     SCOPED_TRACE(testing::Message()
-                 << "kind " << int{c.kind} << " by " << c.distance << (c.turned ? " turned" : ""));
+                 << "kind " << int(c.kind) << " by " << c.distance << (c.turned ? " turned" : ""));
     const layout::RoomLay& was = *at;
     v->apply(drag);
     ASSERT_EQ(steps(), 1u);
     EXPECT_EQ(ed().undo_steps.back().name,
-              (c.kind ? "fill pieces in " : "move seams in ") + was.name);
+              (c.kind == SeamKind::Butt ? "fill pieces in " : "move seams in ") + was.name);
     EXPECT_TRUE(v->seam_mark);
 
     // Laid again from the job as it is now, the dragged lines are where they were let go, on the
@@ -491,7 +499,7 @@ TEST_F(ShownLayout,
                                                               ed().job.layout, ed().values());
     const layout::RoomLay& now = laid(again.merged, was.room);
     EXPECT_EQ(now.way, was.way);
-    if (c.kind == 0) {
+    if (c.kind == SeamKind::Lines) {
       // Bands are a usable width apart: a line moved past the room's edge comes back in at the
       // other side, so the lines are checked band by band.
       const std::int64_t u = held.settings.usable().v;
@@ -527,23 +535,27 @@ TEST_F(ShownLayout, ASeamDragThatMovesNothingHoldsNothing) {
   const std::size_t fills = v->layout->rooms[r].fills.size();
   const std::size_t past = v->layout->rooms.size();
   const edit::SeamDrag drags[] = {
-      {.distance = 160, .kind = 0, .layout_room = past},                      // no such layout room
-      {.distance = 160, .kind = 1, .layout_room = r, .fill = fills},          // no such fill
-      {.distance = 160, .kind = 1, .layout_room = r, .fill = 0, .butt = 99},  // no such butt
+      {.distance = 160, .kind = SeamKind::Lines, .layout_room = past},  // no such layout room
+      {.distance = 160, .kind = SeamKind::Butt, .layout_room = r, .fill = fills},  // no such fill
       {.distance = 160,
-       .kind = static_cast<std::uint8_t>(3 ^ static_cast<std::uint8_t>(v->layout->rooms[r].way)),
+       .kind = SeamKind::Butt,
+       .layout_room = r,
+       .fill = 0,
+       .butt = 99},  // no such butt
+      {.distance = 160,
+       .kind = static_cast<SeamKind>(3 ^ static_cast<std::uint8_t>(v->layout->rooms[r].way)),
        .layout_room = r},  // neither a seam nor a butt
   };
   const std::optional<job::Layout> record = ed().job.layout;
   for (const edit::SeamDrag& d : drags) {
     v->apply(d);
-    EXPECT_EQ(steps(), 0u) << int{d.kind} << " fill " << d.fill << " butt " << d.butt;
+    EXPECT_EQ(steps(), 0u) << int(d.kind) << " fill " << d.fill << " butt " << d.butt;
     EXPECT_EQ(ed().job.layout, record);
     EXPECT_TRUE(v->seam_moves.empty());
   }
   // Without an editor the drag is marked but nothing is held.
   std::unique_ptr<plan::Editor> kept = std::move(v->editor);
-  v->apply(edit::SeamDrag{.distance = 160, .kind = 0, .layout_room = r});
+  v->apply(edit::SeamDrag{.distance = 160, .kind = SeamKind::Lines, .layout_room = r});
   EXPECT_TRUE(v->seam_mark);
   EXPECT_TRUE(v->seam_moves.empty());
   v->editor = std::move(kept);

@@ -242,7 +242,7 @@ TEST(ContentsFlip, HidingALayerDropsWhatItShowsAndShowingItDropsNothing) {
       v->selection.set(den);
       v->editing = Editing{"den", std::nullopt, "12", true};
       v->sizing = Sizing{};
-      v->flight_field = FlightField{"den", "12", 0};
+      v->flight_field = FlightField{"den", "12", FlightFieldKind::Name};
     };
     set_all();
     v->layers = 0;

@@ -15,9 +15,6 @@ namespace grimsell {
 
 namespace {
 
-// The riser-height field's kind among the flight fields.
-constexpr std::uint8_t flight_panel_top_riser = 5;
-
 // The split list a moved split starts from: the job's own when it fits the flight, else the
 // layout's.
 std::vector<std::uint32_t> flight_panel_splits(const plan::Editor& editor, std::string_view flight,
@@ -36,9 +33,9 @@ void flight_panel_act(Viewer& v, std::string_view flight, const layout::FlightLa
         editor.set_riser(flight, plan::stairs::TopRiser{plan::stairs::top_riser::Add{r->on}}));
     // Nothing to add without a height: ask for one straight away, once the riser is on.
     if (r->on && !v.message && !riser.height && !riser.measured)
-      v.flight_field = FlightField{std::string(flight), "", flight_panel_top_riser};
+      v.flight_field = FlightField{std::string(flight), "", FlightFieldKind::TopRiser};
   } else if (std::holds_alternative<Ask::TypeRiser>(asked.what)) {
-    v.flight_field = FlightField{std::string(flight), "", flight_panel_top_riser};
+    v.flight_field = FlightField{std::string(flight), "", FlightFieldKind::TopRiser};
   } else if (std::holds_alternative<Ask::CloseRiser>(asked.what)) {
     v.flight_field.reset();
   } else if (const auto* c = std::get_if<Ask::CutIn>(&asked.what)) {

@@ -197,7 +197,7 @@ TEST_F(FlightPanel, TheRiserTickKeepsTheTypedHeightAndTheFieldOpensAndCloses) {
 
   click("Riser height: 8\"");
   frame();
-  EXPECT_EQ(v->flight_field, (FlightField{flight_panel_stairs, "", 5}));
+  EXPECT_EQ(v->flight_field, (FlightField{flight_panel_stairs, "", FlightFieldKind::TopRiser}));
   EXPECT_TRUE(shows("Type inches (10, 7 1/2) or a length, Enter. Esc cancels."));
   EXPECT_FALSE(shows("Riser height: 8\""));
   EXPECT_EQ(tip_of("Cancel"), "Close the field and keep the old value\u00A0(Esc)");
@@ -264,7 +264,7 @@ TEST_F(DrawnFlightPanel, TickingWithNoHeightOpensTheFieldAndWarnsUntilOneIsTyped
 
   click("Add top riser");
   frame();
-  EXPECT_EQ(v->flight_field, (FlightField{"S1", "", 5}));
+  EXPECT_EQ(v->flight_field, (FlightField{"S1", "", FlightFieldKind::TopRiser}));
   EXPECT_TRUE(shows("No riser height: nothing is added to the cut."));
   EXPECT_FALSE(shows("Type riser height")) << "the field is open in its place";
 

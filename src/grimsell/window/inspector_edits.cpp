@@ -237,7 +237,7 @@ void edits_flight(Viewer& v, const FlightAsk& asked) {
   if (!one) return;
   const std::string id = v.editor->plan.groups[one->first].rooms[one->second].id;
   switch (asked.kind) {
-  case 0: v.flight_field = FlightField{id, "", asked.value}; break;
+  case 0: v.flight_field = FlightField{id, "", static_cast<FlightFieldKind>(asked.value)}; break;
   case 1: v.flight_field.reset(); break;
   default: {
     plan::stairs::FlightEdit edit;

@@ -528,7 +528,7 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                                                        seam_mark->fill, seam_mark->butt},
                                                .from = {},
                                                .distance = seam_mark->distance,
-                                               .across = seam_mark->axis == 0})
+                                               .across = seam_mark->axis == job::Axis::x})
                                          : std::nullopt,
                   .layout_current = layout_current(),
                   .cuts = laid_now,

@@ -5,6 +5,7 @@
 // ribbon drops a tab's groups over the plan in rows that fit the window (`drop_rows`).
 #pragma once
 
+#include "grimsell/canvas/tool.hpp"
 #include "grimsell/shared/acts.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/icons.hpp"
@@ -52,6 +53,10 @@ struct RGroup {
 
 // A tall plain button named by its label.
 RButton button(std::string_view label, ui::Icon icon, shared::Act act, std::string_view tip);
+
+// The button icon of a drawing tool: Split has a box cut by an overshooting line of its own;
+// every other tool takes the plan's tool drawing.
+ui::Icon tool_icon(Tool tool);
 
 // The width a button needs, in points, with the kit's `body` font.
 float button_w(const controls::Kit& kit, const RButton& b);

@@ -2,6 +2,7 @@
 // every button's label, icon, command, tip, lit state and the sentence that greys it out.
 #include "app/edition.hpp"
 #include "app/progress.hpp"
+#include "grimsell/canvas/tool_icon.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/window/acts_waiting.hpp"
@@ -45,6 +46,13 @@ RButton button(std::string_view label, ui::Icon icon, shared::Act act, std::stri
   b.tip = std::string(tip);
   b.act = act;
   return b;
+}
+
+ui::Icon tool_icon(Tool tool) {
+  if (tool == Tool::Split)  // the plan draws none of its own
+    return {ui::closed_stroke({{3, 4}, {17, 4}, {17, 16}, {3, 16}}),
+            ui::line_stroke({10, 2}, {10, 18})};
+  return grimsell::icon(tool);
 }
 
 }  // namespace chrome
@@ -401,9 +409,8 @@ std::vector<chrome::RGroup> ribbon_view(const Viewer& v, const RibbonOffs& off) 
 }  // namespace
 
 chrome::RButton Viewer::tool_button(Tool which) const {
-  RButton b =
-      chrome::button(shared::tool_name(which), ui::tool_icon(static_cast<std::uint8_t>(which)),
-                     Act::tool(which), shared::tool_tip(which));
+  RButton b = chrome::button(shared::tool_name(which), chrome::tool_icon(which), Act::tool(which),
+                             shared::tool_tip(which));
   b.name = app::names::tool(b.label);
   // Box select is Select's second way: Select stays lit while it is in use.
   const Tool current = tool == Tool::BoxSelect ? Tool::Select : tool;

@@ -1,13 +1,15 @@
 // The ribbon, drawn headless: folding by the window's height and by choice, the double click on
 // the tab row, the tab following the view, a group's columns of small buttons, a fold choice that
 // can't be saved, the drop list's rows and what closes it, a button's menu shut by Escape, the
-// groups' availability, and an idle window with the ribbon open asking for no frames.
+// groups' availability, an idle window with the ribbon open asking for no frames, and the tool
+// buttons' icons.
 #include "grimsell/window/ribbon.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
 
 #include "app/test_dir_test.hpp"
 #include "app/view.hpp"
+#include "grimsell/canvas/tool_icon.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
@@ -20,6 +22,9 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <fstream>
 
 namespace grimsell {
@@ -529,6 +534,47 @@ TEST_F(Group, DropRowsFitTheWidthAndNeverLeaveARowEmpty) {
   frame();
   ASSERT_EQ(got.size(), std::size(cases));
   for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], cases[i].rows) << i;
+}
+
+// The tools' drawings (the door's swing, the By-wall start) and the ribbon's own Split drawing.
+::testing::AssertionResult tool_icon_near(ui::Vec got, ui::Vec want) {
+  if (std::fabs(got.x - want.x) < 1e-4f && std::fabs(got.y - want.y) < 1e-4f)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "(" << got.x << ", " << got.y << ") is not (" << want.x << ", " << want.y << ")";
+}
+
+TEST(ToolIcons, DrawTheDoorsSwingTheByWallStartAndLeaveTwoToTheRibbon) {
+  const ui::Icon door = icon(Tool::Door);
+  ASSERT_EQ(door.size(), 4u);
+  const ui::IconStroke& swing = door[3];
+  EXPECT_FALSE(swing.closed);
+  ASSERT_EQ(swing.points.size(), 13u);
+  EXPECT_TRUE(tool_icon_near(swing.points.front(), {6, 8}));
+  EXPECT_TRUE(tool_icon_near(swing.points.back(), {14, 16}));
+  EXPECT_TRUE(tool_icon_near(swing.points[6],
+                             {6 + 8 * std::cos(0.785398163f), 16 - 8 * std::sin(0.785398163f)}));
+
+  const ui::Icon by_wall = icon(Tool::ByWall);
+  ASSERT_EQ(by_wall.size(), 2u);
+  EXPECT_TRUE(by_wall[1].closed);
+  ASSERT_EQ(by_wall[1].points.size(), 24u);
+  EXPECT_TRUE(tool_icon_near(by_wall[1].points.front(), {5.3f, 16.5f}));
+  EXPECT_GT(by_wall[1].points[1].y, 16.5f);  // downward first
+
+  const std::size_t strokes[] = {1, 5, 0, 3, 2, 0, 4, 4, 5, 1, 5};
+  for (std::uint8_t tool = 0; tool <= 10; ++tool)
+    EXPECT_EQ(icon(static_cast<Tool>(tool)).size(), strokes[tool]) << int(tool);
+
+  // The ribbon draws Split itself, a box cut by a line overshooting it by 2; the others are the
+  // plan's.
+  const ui::Icon split = chrome::tool_icon(Tool::Split);
+  ASSERT_EQ(split.size(), 2u);
+  EXPECT_TRUE(split[0].closed);
+  EXPECT_EQ(split[1], (ui::IconStroke{{{10, 2}, {10, 18}}, false}));
+  for (const Tool tool :
+       {Tool::Select, Tool::Measure, Tool::BoxSelect, Tool::ByWall, Tool::Door, Tool::Furniture})
+    EXPECT_EQ(chrome::tool_icon(tool), icon(tool));
 }
 
 }  // namespace

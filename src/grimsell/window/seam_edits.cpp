@@ -141,7 +141,7 @@ void Viewer::seam_dragged(const edit::SeamDrag& seam) {
   if (!editor || !layout || seam.layout_room >= layout->rooms.size()) return;
   const layout::RoomLay& lay = layout->rooms[seam.layout_room];
   const std::string id = lay.room;
-  if (seam.kind & 1) {
+  if (seam.kind == SeamKind::Butt) {
     if (seam.fill >= lay.fills.size()) return;
     layout::Fill fill = lay.fills[seam.fill];
     const std::uint64_t piece = fill.strip;

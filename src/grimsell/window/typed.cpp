@@ -251,7 +251,7 @@ void Viewer::flight_keys(const TypedKeys& taken) {
   }
   using namespace plan::stairs;
   std::optional<plan::Refused> outcome;
-  if (f.kind == 1) {
+  if (f.kind == FlightFieldKind::Steps) {
     std::uint32_t count = 0;
     bool reads = true;
     for (const char c : text)
@@ -263,20 +263,28 @@ void Viewer::flight_keys(const TypedKeys& taken) {
       return;
     }
     outcome = editor->set_flight(f.room, FlightEdit{flight_edit::Steps{count}});
-  } else if (f.kind == 0) {
+  } else if (f.kind == FlightFieldKind::Name) {
     outcome = editor->set_flight(f.room, FlightEdit{flight_edit::Rename{text}});
   } else {
     // A width is typed in feet, the heights and the tread in inches.
-    const auto length = units::Length::parse_typed(text, f.kind != 2);
+    const auto length = units::Length::parse_typed(text, bare_inches(f.kind));
     if (!length) {
       message = length.error();
       return;
     }
     switch (f.kind) {
-    case 2: outcome = editor->set_flight(f.room, FlightEdit{flight_edit::Width{*length}}); break;
-    case 3: outcome = editor->set_flight(f.room, FlightEdit{flight_edit::Tread{*length}}); break;
-    case 4: outcome = editor->set_flight(f.room, FlightEdit{flight_edit::Riser{*length}}); break;
-    default: outcome = editor->set_riser(f.room, TopRiser{top_riser::Height{*length}}); break;
+    case FlightFieldKind::Width:
+      outcome = editor->set_flight(f.room, FlightEdit{flight_edit::Width{*length}});
+      break;
+    case FlightFieldKind::Tread:
+      outcome = editor->set_flight(f.room, FlightEdit{flight_edit::Tread{*length}});
+      break;
+    case FlightFieldKind::Riser:
+      outcome = editor->set_flight(f.room, FlightEdit{flight_edit::Riser{*length}});
+      break;
+    default:  // the top riser
+      outcome = editor->set_riser(f.room, TopRiser{top_riser::Height{*length}});
+      break;
     }
   }
   message = refusal(outcome);

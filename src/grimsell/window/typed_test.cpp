@@ -119,7 +119,7 @@ TEST_F(Typed, TextComesBeforeTheKeysInEveryEntry) {
        [](Typed& t) { return *t.v->door_typed; }},
       {"stairs",
        [](Typed& t) {
-         t.v->flight_field = FlightField{"S1", "", 3};
+         t.v->flight_field = FlightField{"S1", "", FlightFieldKind::Tread};
        },
        [](Typed& t) { return t.v->flight_field->typed; }},
   };
@@ -286,19 +286,19 @@ TEST_F(Typed, EveryEntryRefusingALengthPastReachSaysWhy) {
        }},
       {"a flight's width",
        [&](Typed& t) {
-         t.v->flight_field = FlightField{flight, "99999'", 2};
+         t.v->flight_field = FlightField{flight, "99999'", FlightFieldKind::Width};
        }},
       {"a flight's tread",
        [&](Typed& t) {
-         t.v->flight_field = FlightField{flight, "99999'", 3};
+         t.v->flight_field = FlightField{flight, "99999'", FlightFieldKind::Tread};
        }},
       {"a flight's riser",
        [&](Typed& t) {
-         t.v->flight_field = FlightField{flight, "99999'", 4};
+         t.v->flight_field = FlightField{flight, "99999'", FlightFieldKind::Riser};
        }},
       {"a flight's top riser",
        [&](Typed& t) {
-         t.v->flight_field = FlightField{flight, "99999'", 5};
+         t.v->flight_field = FlightField{flight, "99999'", FlightFieldKind::TopRiser};
        }},
   };
   for (const auto& c : cases) {
@@ -342,7 +342,7 @@ TEST_F(Typed, EveryEntryRefusesABadTextWithASentenceAndKeepsIt) {
       t.v->door_typed = "";
     };
   };
-  const auto stairs = [&](std::uint8_t kind) {
+  const auto stairs = [&](FlightFieldKind kind) {
     return [&flight, kind](Typed& t) { t.v->flight_field = FlightField{flight, "", kind}; };
   };
   const auto box_to_type = [](Typed& t) {
@@ -385,10 +385,13 @@ TEST_F(Typed, EveryEntryRefusesABadTextWithASentenceAndKeepsIt) {
       {"a door's width", door(false), door_text, "-3", negative},
       {"a door's width", door(false), door_text, "0", "A door can't be 0 wide."},
       {"a door's distance", door(true), door_text, "x", "Can't read \"x\"." + feet},
-      {"the steps", stairs(1), stairs_text, "-3", "-3: type how many steps, like 13"},
-      {"the steps", stairs(1), stairs_text, "1e3", "1e3: type how many steps, like 13"},
-      {"the stairs' width", stairs(2), stairs_text, "3 wide", "Can't read \"3 wide\"." + feet},
-      {"the stairs' tread", stairs(3), stairs_text, "-10", negative},
+      {"the steps", stairs(FlightFieldKind::Steps), stairs_text, "-3",
+       "-3: type how many steps, like 13"},
+      {"the steps", stairs(FlightFieldKind::Steps), stairs_text, "1e3",
+       "1e3: type how many steps, like 13"},
+      {"the stairs' width", stairs(FlightFieldKind::Width), stairs_text, "3 wide",
+       "Can't read \"3 wide\"." + feet},
+      {"the stairs' tread", stairs(FlightFieldKind::Tread), stairs_text, "-10", negative},
   };
   for (const auto& c : cases) {
     c.open(*this);
@@ -571,17 +574,23 @@ TEST_F(Typed, AStairsValueIsReadByItsKind) {
   ASSERT_TRUE(made) << static_cast<int>(made.error());
   const std::string id = *made;
   const struct {
-    std::uint8_t kind;
+    FlightFieldKind kind;
     const char* typed;
     bool open;  // stays open, with a sentence
     std::function<bool(const job::DrawnFlight&)> took;
   } cases[] = {
-      {3, "10", false, [](const job::DrawnFlight& f) { return f.lengths()->tread.v == 160; }},
-      {3, "11", false, [](const job::DrawnFlight& f) { return f.lengths()->tread.v == 176; }},
-      {1, "13", false, [](const job::DrawnFlight& f) { return f.steps == 13; }},
-      {5, "8", false, [](const job::DrawnFlight& f) { return f.riser_height()->v == 128; }},
-      {1, "100", true, [](const job::DrawnFlight& f) { return f.steps == 13; }},
-      {1, "99999999999", true, [](const job::DrawnFlight& f) { return f.steps == 13; }},
+      {FlightFieldKind::Tread, "10", false,
+       [](const job::DrawnFlight& f) { return f.lengths()->tread.v == 160; }},
+      {FlightFieldKind::Tread, "11", false,
+       [](const job::DrawnFlight& f) { return f.lengths()->tread.v == 176; }},
+      {FlightFieldKind::Steps, "13", false,
+       [](const job::DrawnFlight& f) { return f.steps == 13; }},
+      {FlightFieldKind::TopRiser, "8", false,
+       [](const job::DrawnFlight& f) { return f.riser_height()->v == 128; }},
+      {FlightFieldKind::Steps, "100", true,
+       [](const job::DrawnFlight& f) { return f.steps == 13; }},
+      {FlightFieldKind::Steps, "99999999999", true,
+       [](const job::DrawnFlight& f) { return f.steps == 13; }},
   };
   for (const auto& c : cases) {
     v->flight_field = FlightField{id, c.typed, c.kind};
@@ -603,7 +612,7 @@ TEST_F(Typed, AStairsNameKeepsEveryCharacterButControlOnes) {
       {{200 * 192, 0}, {204 * 192, 0}, {204 * 192, 10 * 192}, {200 * 192, 10 * 192}}, 12,
       units::Length{160}, units::Length{112});
   ASSERT_TRUE(made);
-  v->flight_field = FlightField{*made, "", 0};
+  v->flight_field = FlightField{*made, "", FlightFieldKind::Name};
   feed_text("Back\x7f stairs\xc2\x85 \xc3\xa9");  // DEL and NEL are control characters
   frame();
   ASSERT_TRUE(v->flight_field);
@@ -821,7 +830,7 @@ TEST_F(Typed, CtrlAEmptiesEveryEntryAndWhatFollowsIsItsText) {
        [](Typed& t) { return t.v->door_typed.value_or("(closed)"); }},
       {"stairs",
        [](Typed& t) {
-         t.v->flight_field = FlightField{"S1", "", 3};
+         t.v->flight_field = FlightField{"S1", "", FlightFieldKind::Tread};
        },
        [](Typed& t) { return t.v->flight_field ? t.v->flight_field->typed : "(closed)"; }},
   };
