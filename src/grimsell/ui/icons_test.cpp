@@ -2,6 +2,7 @@
 // crescent's run rule and outline, and how an icon is painted (place, scale, a width that doesn't
 // scale, two-point strokes as segments, nothing in a transparent colour).
 #include "grimsell/ui/icons.hpp"
+#include "grimsell/ui/icons_testing.hpp"
 #include "grimsell/ui/test_harness.hpp"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,7 @@
 namespace grimsell::chrome {
 namespace {
 
-::testing::AssertionResult icons_near(ui::Vec got, ui::Vec want) {
-  if (std::fabs(got.x - want.x) < 1e-4f && std::fabs(got.y - want.y) < 1e-4f)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "(" << got.x << ", " << got.y << ") is not (" << want.x << ", " << want.y << ")";
-}
+using ui::testing::icon_point_near;
 
 TEST(RibbonIcons, HaveTheirStrokesInTheBoxAndRingsStartRightOfTheirCentres) {
   struct Case {
@@ -74,8 +70,8 @@ TEST(RibbonIcons, HaveTheirStrokesInTheBoxAndRingsStartRightOfTheirCentres) {
   EXPECT_EQ(add[0], roll[0]);
   EXPECT_EQ(add[1], roll[1]);
   EXPECT_EQ(roll[0].points.size(), 24u);
-  EXPECT_TRUE(icons_near(ui::icons::compass()[0].points.front(), {17.5f, 10}));
-  EXPECT_TRUE(icons_near(ui::icons::start_corner()[0].points.front(), {8.5f, 5.5f}));
+  EXPECT_TRUE(icon_point_near(ui::icons::compass()[0].points.front(), {17.5f, 10}));
+  EXPECT_TRUE(icon_point_near(ui::icons::start_corner()[0].points.front(), {8.5f, 5.5f}));
   EXPECT_EQ(ui::icons::start_corner()[0].points.size(), 16u);
   // Clockwise on screen: the second point of a ring lies below the first.
   EXPECT_GT(ui::icons::compass()[0].points[1].y, 10.0f);

@@ -11,6 +11,7 @@
 #include "app/view.hpp"
 #include "grimsell/canvas/tool_icon.hpp"
 #include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/icons_testing.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
@@ -29,6 +30,8 @@
 
 namespace grimsell {
 namespace {
+
+using ui::testing::icon_point_near;
 
 using RibbonAct = shared::Act;
 using shared::RibbonTab;
@@ -537,29 +540,22 @@ TEST_F(Group, DropRowsFitTheWidthAndNeverLeaveARowEmpty) {
 }
 
 // The tools' drawings (the door's swing, the By-wall start) and the ribbon's own Split drawing.
-::testing::AssertionResult tool_icon_near(ui::Vec got, ui::Vec want) {
-  if (std::fabs(got.x - want.x) < 1e-4f && std::fabs(got.y - want.y) < 1e-4f)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "(" << got.x << ", " << got.y << ") is not (" << want.x << ", " << want.y << ")";
-}
-
 TEST(ToolIcons, DrawTheDoorsSwingTheByWallStartAndLeaveTwoToTheRibbon) {
   const ui::Icon door = icon(Tool::Door);
   ASSERT_EQ(door.size(), 4u);
   const ui::IconStroke& swing = door[3];
   EXPECT_FALSE(swing.closed);
   ASSERT_EQ(swing.points.size(), 13u);
-  EXPECT_TRUE(tool_icon_near(swing.points.front(), {6, 8}));
-  EXPECT_TRUE(tool_icon_near(swing.points.back(), {14, 16}));
-  EXPECT_TRUE(tool_icon_near(swing.points[6],
-                             {6 + 8 * std::cos(0.785398163f), 16 - 8 * std::sin(0.785398163f)}));
+  EXPECT_TRUE(icon_point_near(swing.points.front(), {6, 8}));
+  EXPECT_TRUE(icon_point_near(swing.points.back(), {14, 16}));
+  EXPECT_TRUE(icon_point_near(swing.points[6],
+                              {6 + 8 * std::cos(0.785398163f), 16 - 8 * std::sin(0.785398163f)}));
 
   const ui::Icon by_wall = icon(Tool::ByWall);
   ASSERT_EQ(by_wall.size(), 2u);
   EXPECT_TRUE(by_wall[1].closed);
   ASSERT_EQ(by_wall[1].points.size(), 24u);
-  EXPECT_TRUE(tool_icon_near(by_wall[1].points.front(), {5.3f, 16.5f}));
+  EXPECT_TRUE(icon_point_near(by_wall[1].points.front(), {5.3f, 16.5f}));
   EXPECT_GT(by_wall[1].points[1].y, 16.5f);  // downward first
 
   const std::size_t strokes[] = {1, 5, 0, 3, 2, 0, 4, 4, 5, 1, 5};
