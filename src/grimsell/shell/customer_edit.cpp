@@ -45,6 +45,7 @@ void Shell::customer_act(home::CustomerAction action, const fs::path& path,
     return;
   }
   if (!said->saved) return;
+  written_under_opening(path);
   say_done(said->renamed.value_or("Customer saved."));
   list();
 }

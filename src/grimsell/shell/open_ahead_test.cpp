@@ -193,6 +193,39 @@ TEST_F(OpenAheadTest, OfTwoAsksOnlyTheLastOpensAWindow) {
   }
 }
 
+// The home screen's customer edit written into a job file while that job is read for its window:
+// the window opens from the file as written, with the new customer, and saves with no "saved
+// somewhere else". Before or after the worker read the file, the answer is the same.
+TEST_F(OpenAheadTest, ACustomerSavedWhileTheJobIsReadOpensInItsWindow) {
+  for (const bool read_first : {false, true}) {
+    SCOPED_TRACE(read_first ? "the worker read the file first" : "the worker still waits");
+    const fs::path p = job("jones.json", missing_products(0));
+    const job::Customer was{};
+    opener(WorkRuns::Held);
+    shell->home_again();
+    shell->go(services::Go::open(p));
+    if (read_first) {
+      ASSERT_TRUE(shell->open_ahead->work.run_held());
+    }
+    shell->customer_act(home::CustomerAction::Edit, p, was);
+    ASSERT_TRUE(shell->customer_edit);
+    shell->customer_edit->second.text(customer::Field::last) = "Brown";
+    shell->customer_act(home::CustomerAction::Done, p, was);
+    const std::string written = read(p);
+    ASSERT_NE(written.find("Brown"), std::string::npos);
+    while (shell->open_ahead->work.run_held()) {}
+    frame();
+    ASSERT_EQ(shell->screen, Screen::Job);
+    Viewer& v = *shell->viewer;
+    EXPECT_EQ(v.opened_bytes, written);
+    ASSERT_TRUE(v.editor);
+    ASSERT_TRUE(v.editor->job.customer);
+    EXPECT_EQ(job::Customer::last(*v.editor->job.customer), "Brown");
+    v.save_how(SaveHow::Save);
+    EXPECT_FALSE(v.differs);
+  }
+}
+
 TEST_F(OpenAheadTest, AnInlineOpeningDropsTheOneOnItsWay) {
   const fs::path a = job("ames.json", missing_products(0));
   const struct {

@@ -57,6 +57,10 @@ void Shell::open_later(const fs::path& path) {
   std::function<void()> unopened = asked_unopened();
   const OpenFlags flags = open_begin();
   open_ahead->asked = OpenAhead::Asked{path, flags, std::move(unopened)};
+  ask_opening(path);
+}
+
+void Shell::ask_opening(const fs::path& path) {
   // The worker reads its own copies of what the shell may change while it runs.
   auto task = [path, desk = desk, shop = shop_settings] {
     return prepare(path, std::nullopt, false, desk, shop);
@@ -66,6 +70,12 @@ void Shell::open_later(const fs::path& path) {
   if (open_ahead->work.runs() != WorkRuns::Inline) wake = window_->waker();
   open_ahead->work.ask(std::move(task), std::move(wake));
   take_opening();
+}
+
+void Shell::written_under_opening(const fs::path& path) {
+  // The worker may have read the file before the write: read again, as the same ask, or the
+  // window would open on the file as it was and take its own save for someone else's.
+  if (open_ahead->asked && open_ahead->asked->path == path) ask_opening(path);
 }
 
 void Shell::take_opening() {

@@ -326,6 +326,10 @@ public:
   // The opening asked from the home screen, with `prepare` on the opener's worker
   // (open_ahead.hpp); inline, the same as `open_as` and the home line's "won't open" sentence.
   void open_later(const fs::path& path);
+  // Asks the opener's worker to prepare `path` for the ask on its way.
+  void ask_opening(const fs::path& path);
+  // The home screen wrote into `path`: an opening of it on its way reads the file again.
+  void written_under_opening(const fs::path& path);
   // Once the worker has answered the last ask: its job window, or why the file won't open on the
   // home line. Nothing while it works.
   void take_opening();
