@@ -315,11 +315,11 @@ public:
   // The plan after the move, from the present solve; the editor is not changed.
   std::expected<Plan, Refused> preview_move(const std::vector<std::size_t>& groups, std::int64_t dx,
                                             std::int64_t dy) const;
-  // Moves rooms just made, together, to the spot nearest where they stand at which they stand a
-  // wall thickness or more from every other room but stairs (the search a dragged room lands by),
-  // then closes the gap to the wall thickness as a dragged room's wall-shared snap does, so a
-  // neighbour and the new room share a wall; folded into the last step. Rooms with no clear spot
-  // within 200 feet stay, and the job's checks name them.
+  // Moves rooms just made, together, to the spot nearest where they stand at which each room they
+  // stand beside shares one wall with them (stairs: or joins them floor to floor) or stands clear
+  // by a foot between the two walls (land_apart.hpp), lined up by a dragged room's snap where that
+  // keeps to the rule; folded into the last step. Rooms with no such spot within 200 feet stay,
+  // and the job's checks name them.
   void land_made_clear(const std::vector<std::string>& ids);
   std::optional<pick::AlignStop> align_stop(const std::vector<std::string>& ids) const;
   // Lines the picked rooms up with the first one's side as one step "align {}"; the number of

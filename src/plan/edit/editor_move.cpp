@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <deque>
 #include <span>
 
 #include "geom/exact.hpp"
@@ -15,17 +14,15 @@
 #include "plan/drawn_points.hpp"
 #include "plan/edit.hpp"
 #include "plan/edit/editor.hpp"
+#include "plan/edit/land_apart.hpp"
 #include "plan/edit/less_doors.hpp"
 #include "plan/edit/pick.hpp"
 #include "plan/edit/snap_move.hpp"
-#include "plan/over.hpp"
-#include "plan/over_clear.hpp"
 #include "plan/writers.hpp"
 
 namespace plan {
 
 using geom::exact::sat_add;
-using geom::exact::sat_sub;
 
 namespace {
 
@@ -175,43 +172,6 @@ std::expected<Plan, Refused> Editor::preview_move(const std::vector<std::size_t>
   return plan_values(*moved_job, solved, open_merge, moved_job->values(shop));
 }
 
-namespace {
-
-// The search's Floors with every standing room but stairs grown by the wall thickness on each
-// side, so that a spot clear of them leaves a wall between the landed rooms and their
-// neighbours, as a dragged room's wall-shared snap does. Stairs stay as they are: a room snaps
-// onto them floor to floor. A room is grown by its tiling rectangles (or, with a slanted wall, by
-// rectangles that cover its floor), each its own room to the search. The grown rooms live here,
-// beside the Floors that borrow them.
-struct Apart {
-  std::deque<RoomShape> grown{};
-  over::Floors floors{};
-
-  Apart(const Plan& plan, std::span<const std::size_t> groups) {
-    over::Floors plain = over::Floors::of(plan, groups);
-    floors.moving = std::move(plain.moving);
-    const std::int64_t wall = std::max<std::int64_t>(plan.wall.v, 0);
-    for (over::Part& other : plain.others) {
-      if (wall == 0 || other.room().flight) {
-        floors.others.push_back(std::move(other));
-        continue;
-      }
-      const auto& boxes = other.boxes();
-      for (const over::Rect& r : boxes ? *boxes : other.sure().cover) {
-        RoomShape& g = grown.emplace_back();
-        g.id = other.room().id;
-        g.name = other.room().name;
-        const std::int64_t x0 = sat_sub(r.x0, wall), y0 = sat_sub(r.y0, wall);
-        const std::int64_t x1 = sat_add(r.x1, wall), y1 = sat_add(r.y1, wall);
-        g.outline = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-        floors.others.push_back(over::Part::of(g));
-      }
-    }
-  }
-};
-
-}  // namespace
-
 void Editor::land_made_clear(const std::vector<std::string>& ids) {
   std::vector<std::size_t> groups;
   for (const std::string& id : ids) {
@@ -222,17 +182,15 @@ void Editor::land_made_clear(const std::vector<std::string>& ids) {
   }
   // The search's rooms borrow the plan, which the amendment rebuilds: they end before it.
   const std::optional<View> spot = [&]() -> std::optional<View> {
-    const Apart apart(plan, groups);
-    if (!over::is_over(apart.floors, 0, 0)) return std::nullopt;
-    const std::optional<View> grid = over::nearest_spot(apart.floors, {0, 0});
-    if (!grid) return std::nullopt;
-    // The grid spot leaves up to an inch more than the wall: the drag's snap closes it to the
-    // wall thickness exactly, so a door on the wall between leads through it. A snap that would
-    // come nearer another room than a wall stays on the grid.
+    const apart::Spots spots(plan, groups);
+    const std::optional<View> found = spots.nearest();
+    if (!found || *found == View{0, 0}) return std::nullopt;
+    // The drag's snap may line the rooms up with a neighbour's face as well; where that would
+    // leave a sliver or come nearer a room than a wall, they stay on the spot found.
     const line_up::MoveSnap snapped =
-        line_up::snap_move_stop(plan, groups, grid->x, grid->y, 16, false, false);
-    if (!over::is_over(apart.floors, snapped.dx, snapped.dy)) return View{snapped.dx, snapped.dy};
-    return grid;
+        line_up::snap_move_stop(plan, groups, found->x, found->y, 16, false, false);
+    if (spots.allows({snapped.dx, snapped.dy})) return View{snapped.dx, snapped.dy};
+    return found;
   }();
   if (!spot) return;
   auto landed = moved_into(job, groups, spot->x, spot->y);
