@@ -65,7 +65,7 @@ TEST_F(Inspector, OneFrameOfRequestsIsCarriedOutInItsOrder) {
   pick({"A"});
   inspect::Asks asks;
   asks.parts = inspect::PartsAsk{inspect::PartsAsk::Done{}};
-  asks.flight = FlightAsk{2, 1};
+  asks.flight = FlightAsk{FlightAsk::SetStyle{job::StairStyle::hollywood}};
   asks.action = RoomAsk::Merge;
   asks.notes = {inspector_test_vent("A"), inspector_test_vent("A")};
   asks.window = openings::WindowAsk{openings::WindowAsk::Delete{}};

@@ -84,7 +84,7 @@ void room_facts_flight_row(const controls::Kit& kit, const plan::RoomShape& room
       room_facts_note(kit, words->hint);
     });
     const ui::IdScope scope(ui::Id{"flight typing", std::to_underlying(kind)});
-    if (ui::button("Cancel")) asked = FlightAsk{1, 0};
+    if (ui::button("Cancel")) asked = FlightAsk{FlightAsk::CloseField{}};
     hover::tip_key("Close the field and keep the old value", "Esc");
     return;
   }
@@ -96,7 +96,7 @@ void room_facts_flight_row(const controls::Kit& kit, const plan::RoomShape& room
   if (field_row(kit, words->label, value)
           .tip("Click to type a new value, then press Enter")
           .clicked)
-    asked = FlightAsk{0, std::to_underlying(kind)};
+    asked = FlightAsk{FlightAsk::OpenField{kind}};
 }
 
 }  // namespace
@@ -219,8 +219,10 @@ std::optional<FlightAsk> stairs_facts(const controls::Kit& kit, const plan::Room
   hover::tip_or(tip, room_facts_locked);
   ImGui::EndDisabled();
   if (!room.locked) {
-    if (pick_hollywood && !hollywood) asked = FlightAsk{2, 1};
-    if (pick_waterfall && hollywood) asked = FlightAsk{2, 0};
+    if (pick_hollywood && !hollywood)
+      asked = FlightAsk{FlightAsk::SetStyle{job::StairStyle::hollywood}};
+    if (pick_waterfall && hollywood)
+      asked = FlightAsk{FlightAsk::SetStyle{job::StairStyle::waterfall}};
   }
 
   const bool unfloored = layout && layout->room_unfloored(room.id);

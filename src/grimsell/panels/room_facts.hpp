@@ -6,6 +6,7 @@
 #pragma once
 
 #include "grimsell/panels/room_edit.hpp"
+#include "grimsell/shared/flight_ask.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -31,15 +32,6 @@ namespace controls {
 struct Kit;
 }
 
-// What the stairs facts ask of the job window's stairs field, two bytes: open field `value`
-// (kind 0), close the open field (kind 1), or set the style (kind 2; value 1 Hollywood, 0
-// Waterfall).
-struct FlightAsk {
-  std::uint8_t kind = 0;
-  std::uint8_t value = 0;
-  friend bool operator==(const FlightAsk&, const FlightAsk&) = default;
-};
-
 // The "Merged" section of a merged room, or the "Walls" section with the picked wall when the
 // wall pick `wall_pick` is on this room.
 std::optional<RoomAsk> walls_facts(const controls::Kit& kit, const plan::Plan& plan,
@@ -47,8 +39,9 @@ std::optional<RoomAsk> walls_facts(const controls::Kit& kit, const plan::Plan& p
                                    const std::optional<Editing>& wall_pick);
 
 // A drawn flight's "Stairs" and "Cut" sections (nothing for a room without a flight); the
-// stairs field `field` shows as a typing card on the row it types. The tread thickness row's
-// request is appended to `notes`.
+// stairs field `field` shows as a typing card on the row it types. It asks to open a value's
+// field, to close the open one or to set the style. The tread thickness row's request is
+// appended to `notes`.
 std::optional<FlightAsk> stairs_facts(const controls::Kit& kit, const plan::RoomShape& room,
                                       const std::optional<FlightField>& field,
                                       const std::optional<job::Layout>& layout, const job::Job& job,

@@ -364,8 +364,14 @@ TEST_F(RoomFacts, StairsShowTheirValuesAsTheFieldAndTheLockAllow) {
         "Each step", "Cut SF", "Stairs SF", "On the plan", "3'0 x 10'0"},
        {"Size"},
        "Width: 3'0",
-       FlightAsk{0, 2}},
-      {"free, Waterfall clicked", free, std::nullopt, {}, {}, "Waterfall", FlightAsk{2, 0}},
+       FlightAsk{FlightAsk::OpenField{FlightFieldKind::Width}}},
+      {"free, Waterfall clicked",
+       free,
+       std::nullopt,
+       {},
+       {},
+       "Waterfall",
+       FlightAsk{FlightAsk::SetStyle{job::StairStyle::waterfall}}},
       {"free, the marked style clicked", free, std::nullopt, {}, {}, "Hollywood", std::nullopt},
       {"locked",
        locked,
@@ -387,7 +393,7 @@ TEST_F(RoomFacts, StairsShowTheirValuesAsTheFieldAndTheLockAllow) {
        {"Type a length (3'0, 3'6), Enter. Esc cancels.", "Steps: 12"},
        {"Width: 3'0"},
        "Cancel",
-       FlightAsk{1, 0}},
+       FlightAsk{FlightAsk::CloseField{}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -61,7 +61,7 @@ void flight_facts_riser(const controls::Kit& kit, const layout::FlightLay& lay,
            typing_line(kit, "Riser height", field->typed, "");
            flight_facts_note(kit, "Type inches (10, 7 1/2) or a length, Enter. Esc cancels.");
          });
-    if (ui::button("Cancel")) asked = FlightAsk{FlightAsk::CloseRiser{}};
+    if (ui::button("Cancel")) asked = FlightAsk{FlightAsk::CloseField{}};
     hover::tip_key("Close the field and keep the old value", "Esc");
   } else if (!riser.measured) {
     const std::string words = riser.height ? "Riser height: " + plan::stairs::inches(*riser.height)
@@ -69,7 +69,7 @@ void flight_facts_riser(const controls::Kit& kit, const layout::FlightLay& lay,
     if (ui::user_button(words, ui::Id{"riser height", 0})
             .tip("Click to type the top riser's height, then press Enter")
             .clicked)
-      asked = FlightAsk{FlightAsk::TypeRiser{}};
+      asked = FlightAsk{FlightAsk::OpenField{FlightFieldKind::TopRiser}};
   }
   if (added && !height)
     warn_card(kit, [&] {

@@ -1,15 +1,15 @@
 // A flight of stairs' carpet facts: its top riser, the pieces its carpet is cut into and the
 // splits between them, with the controls that change them. Drawing only answers; the job window
-// carries the answer out (Viewer::flight_panel).
+// carries the answer out (Viewer::flight_ask).
 #pragma once
 
+#include "grimsell/shared/flight_ask.hpp"
 #include "units/length.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 
 namespace layout {
 struct RoomLay;
@@ -30,43 +30,6 @@ struct RiserFacts {
   std::optional<units::Length> height;
   std::optional<std::string> measured;
   friend bool operator==(const RiserFacts&, const RiserFacts&) = default;
-};
-
-namespace flight_ask {
-struct Riser {  // add the top riser (on) or take it away
-  bool on = false;
-  friend bool operator==(const Riser&, const Riser&) = default;
-};
-struct TypeRiser {  // open the riser-height field
-  friend bool operator==(const TypeRiser&, const TypeRiser&) = default;
-};
-struct CloseRiser {  // close the field, keeping the old height
-  friend bool operator==(const CloseRiser&, const CloseRiser&) = default;
-};
-struct CutIn {  // cut the flight evenly into n pieces of whole steps
-  std::uint64_t n = 1;
-  friend bool operator==(const CutIn&, const CutIn&) = default;
-};
-struct MoveSplit {  // move split `index` (from 0) a step up (-1) or down (+1)
-  std::size_t index = 0;
-  std::int64_t step = 0;
-  friend bool operator==(const MoveSplit&, const MoveSplit&) = default;
-};
-struct ResetPieces {  // the pieces back the way the layout cuts them
-  friend bool operator==(const ResetPieces&, const ResetPieces&) = default;
-};
-}  // namespace flight_ask
-
-// The user's answer to the stairs facts, one a frame.
-struct FlightAsk {
-  using Riser = flight_ask::Riser;
-  using TypeRiser = flight_ask::TypeRiser;
-  using CloseRiser = flight_ask::CloseRiser;
-  using CutIn = flight_ask::CutIn;
-  using MoveSplit = flight_ask::MoveSplit;
-  using ResetPieces = flight_ask::ResetPieces;
-  std::variant<Riser, TypeRiser, CloseRiser, CutIn, MoveSplit, ResetPieces> what;
-  friend bool operator==(const FlightAsk&, const FlightAsk&) = default;
 };
 
 // The height words of the tick box and the riser row: the measured riser text, else the known

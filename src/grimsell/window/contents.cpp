@@ -162,6 +162,15 @@ void layer_swatch(const controls::Kit& kit, ImDrawList& list, Layer layer, ImVec
   }
 }
 
+// Whether a room or a measured flight of the plan takes carpet.
+bool contents_carpet_rooms(const plan::Plan& plan) {
+  for (const plan::Group& group : plan.groups)
+    for (const plan::RoomShape& room : group.rooms)
+      if (plan.carpeted(room.id)) return true;
+  return std::any_of(plan.flight_areas.begin(), plan.flight_areas.end(),
+                     [&](const auto& flight) { return plan.carpeted(flight.first); });
+}
+
 }  // namespace
 
 std::string_view layer_name(Layer layer) {
@@ -271,7 +280,9 @@ std::vector<TotalRow> total_rows(const plan::Plan& plan, bool carpet) {
   std::vector<TotalRow> rows;
   if (plan.groups.empty()) return rows;
   rows.push_back({"Total", without_sf(plan.area_total)});
-  if (carpet && !plan.no_carpet.empty() && plan.carpet_hundredths > 0) {
+  // A job carpeted throughout shows its carpet too, with none left without it: the totals say
+  // what is carpeted whenever anything is.
+  if (carpet && contents_carpet_rooms(plan) && plan.carpet_hundredths > 0) {
     rows.push_back({"Carpet", without_sf(plan::sf_text(plan.carpet_hundredths))});
     rows.push_back({"No carpet", without_sf(plan::sf_text(plan.no_carpet_hundredths))});
   }

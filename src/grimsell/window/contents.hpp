@@ -49,7 +49,8 @@ struct TotalRow {
 std::string without_sf(std::string_view text);
 
 // The totals for the plan: none without a group; else "Total", and with the job's carpet on
-// (`carpet`), a room that takes none and carpet laid at all, "Carpet" and "No carpet".
+// (`carpet`), a room or flight that takes carpet and a carpet area above 0, "Carpet" and
+// "No carpet" (0.00 when every room is carpeted).
 std::vector<TotalRow> total_rows(const plan::Plan& plan, bool carpet);
 
 // What the room's floor is, in a word: "No product yet" when the job's layout leaves it

@@ -19,7 +19,9 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace grimsell {
@@ -68,13 +70,14 @@ TEST(ContentsWords, FloorWordsByLayoutHardSurfaceAndCarpet) {
     EXPECT_EQ(chrome::floor_word(plan, c.layout, c.room), c.word) << c.what;
 }
 
-TEST(ContentsWords, TotalsShowCarpetOnlyWhenSomeRoomTakesNoneAndSomeTakesIt) {
+TEST(ContentsWords, TotalsShowCarpetWhenTheJobsCarpetIsOnAndSomethingTakesIt) {
   plan::Plan plan;
   EXPECT_TRUE(chrome::total_rows(plan, true).empty()) << "no group, no totals";
   plan.groups.resize(1);
+  plan.groups[0].rooms.resize(2);
+  plan.groups[0].rooms[0].id = "den";
+  plan.groups[0].rooms[1].id = "porch";
   plan.area_total = "1,204.50 SF";
-  plan.carpet_hundredths = 100050;
-  plan.no_carpet_hundredths = 20400;
   using Rows = std::vector<chrome::TotalRow>;
   const Rows total_only{{"Total", "1,204.50"}};
   const Rows all{{"Total", "1,204.50"}, {"Carpet", "1000.50"}, {"No carpet", "204.00"}};
@@ -82,19 +85,41 @@ TEST(ContentsWords, TotalsShowCarpetOnlyWhenSomeRoomTakesNoneAndSomeTakesIt) {
     const char* what;
     bool carpet;
     std::vector<std::string> no_carpet;
-    std::int64_t carpeted;
+    std::vector<std::pair<std::string, std::string>> flights;
+    std::int64_t carpeted, uncarpeted;
     Rows rows;
   } cases[] = {
-      {"every room carpeted", true, {}, 100050, total_only},
-      {"one room without", true, {"porch"}, 100050, all},
-      {"the job's carpet off", false, {"porch"}, 100050, total_only},
-      {"nothing carpeted", true, {"porch"}, 0, total_only},
+      {"every room carpeted",
+       true,
+       {},
+       {},
+       120450,
+       0,
+       {{"Total", "1,204.50"}, {"Carpet", "1204.50"}, {"No carpet", "0.00"}}},
+      {"one room without", true, {"porch"}, {}, 100050, 20400, all},
+      {"the job's carpet off", false, {"porch"}, {}, 100050, 20400, total_only},
+      {"no room takes carpet", true, {"den", "porch"}, {}, 0, 120450, total_only},
+      {"a carpeted room of no area", true, {"porch"}, {}, 0, 120450, total_only},
+      {"only the stairs carpeted",
+       true,
+       {"den", "porch"},
+       {{"S1", "39.00 SF"}},
+       3900,
+       120450,
+       Rows{{"Total", "1,204.50"}, {"Carpet", "39.00"}, {"No carpet", "1204.50"}}},
   };
   for (const auto& c : cases) {
     plan.no_carpet = c.no_carpet;
+    plan.flight_areas = c.flights;
     plan.carpet_hundredths = c.carpeted;
+    plan.no_carpet_hundredths = c.uncarpeted;
     EXPECT_EQ(chrome::total_rows(plan, c.carpet), c.rows) << c.what;
   }
+  // Carpet counted with no room or flight that takes it is none to show.
+  plan.no_carpet = {"den", "porch"};
+  plan.flight_areas.clear();
+  plan.carpet_hundredths = 100050;
+  EXPECT_EQ(chrome::total_rows(plan, true), total_only);
   EXPECT_EQ(chrome::without_sf("12.05 SF SF"), "12.05") << "every trailing unit goes";
   EXPECT_EQ(chrome::without_sf("SF 12"), "SF 12");
 }
@@ -310,6 +335,35 @@ TEST_F(Contents, TheRoomsTableListsEveryRoomInPlanOrderWithTheTotalsUnderIt) {
   EXPECT_TRUE(find(ui::Role::Text, "No rooms yet."));
   EXPECT_TRUE(find(ui::Role::Text, "Floor")) << "the header stays";
   EXPECT_FALSE(find(ui::Role::Text, "Total"));
+}
+
+// The main-floor sample carpets every room: its totals say so, with none left without carpet,
+// until the job's carpet goes off.
+TEST_F(Contents, AJobCarpetedThroughoutShowsItsCarpetAndNoneWithout) {
+  open_sample("2026-10-02_main-floor");
+  frame();
+  frame();
+  const auto totals = [&] {
+    std::vector<std::string> out;
+    const auto total = std::find_if(drawn.begin(), drawn.end(),
+                                    [](const ui::Drawn& d) { return d.label == "Total"; });
+    for (auto d = total; d != drawn.end() && out.size() < 6; ++d) out.push_back(d->label);
+    return out;
+  };
+  EXPECT_EQ(totals(),
+            (std::vector<std::string>{"Total", "425.50", "Carpet", "425.50", "No carpet", "0.00"}));
+  // With it off the rooms read "No carpet", but the totals under them hold only the total.
+  ASSERT_TRUE(v->editor->set_carpet(false));
+  frame();
+  const ui::Drawn* total = find(ui::Role::Text, "Total");
+  const std::optional<ui::Rect> panel = ui::window_rect("contents");
+  ASSERT_TRUE(total && panel);
+  for (const ui::Drawn& d : drawn) {
+    if (d.rect.min.y >= total->rect.min.y - 1.0f && d.rect.min.x < panel->min.x + panel->size.x) {
+      EXPECT_TRUE(d.label != "Carpet" && d.label != "No carpet") << d.label << " in the totals";
+    }
+  }
+  EXPECT_EQ(totals()[1], "425.50");
 }
 
 TEST_F(Contents, ARowClickPicksItsRoomAndShiftAddsOrTakesOut) {

@@ -1,5 +1,6 @@
-// The stairs panel: the flight's facts drawn from the shown layout, and the answer carried out
-// on the job once they are drawn.
+// The stairs panel: the flight's facts drawn from the shown layout, and what was asked of a flight,
+// from them or from the stairs card, carried out on the job.
+#include "grimsell/shared/flight_ask.hpp"
 #include "grimsell/shared/refusal.hpp"
 #include "grimsell/views/flight_facts.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -22,32 +23,6 @@ std::vector<std::uint32_t> flight_panel_splits(const plan::Editor& editor, std::
   const job::RoomLayout* entry = editor.job.layout ? editor.job.layout->room(flight) : nullptr;
   if (entry && entry->split && job::split_holds(*entry->split, lay.steps)) return *entry->split;
   return lay.splits;
-}
-
-void flight_panel_act(Viewer& v, std::string_view flight, const layout::FlightLay& lay,
-                      const flights::RiserFacts& riser, const flights::FlightAsk& asked) {
-  using Ask = flights::FlightAsk;
-  plan::Editor& editor = *v.editor;
-  if (const auto* r = std::get_if<Ask::Riser>(&asked.what)) {
-    v.message = refusal(
-        editor.set_riser(flight, plan::stairs::TopRiser{plan::stairs::top_riser::Add{r->on}}));
-    // Nothing to add without a height: ask for one straight away, once the riser is on.
-    if (r->on && !v.message && !riser.height && !riser.measured)
-      v.flight_field = FlightField{std::string(flight), "", FlightFieldKind::TopRiser};
-  } else if (std::holds_alternative<Ask::TypeRiser>(asked.what)) {
-    v.flight_field = FlightField{std::string(flight), "", FlightFieldKind::TopRiser};
-  } else if (std::holds_alternative<Ask::CloseRiser>(asked.what)) {
-    v.flight_field.reset();
-  } else if (const auto* c = std::get_if<Ask::CutIn>(&asked.what)) {
-    editor.set_flight_pieces(flight, layout::even_split(lay.steps, c->n));
-  } else if (const auto* m = std::get_if<Ask::MoveSplit>(&asked.what)) {
-    layout::FlightLay from = lay;
-    from.splits = flight_panel_splits(editor, flight, lay);
-    if (std::optional<std::vector<std::uint32_t>> moved = from.moved(m->index, m->step))
-      editor.set_flight_pieces(flight, *std::move(moved));
-  } else if (std::holds_alternative<Ask::ResetPieces>(asked.what)) {
-    editor.reset_flight_pieces(flight);
-  }
 }
 
 }  // namespace
@@ -79,12 +54,58 @@ void Viewer::flight_panel(const controls::Kit& kit, std::string_view flight) {
   if (!room || !riser) return;
   const FlightField* field =
       flight_field && flight_field->room == flight ? &*flight_field : nullptr;
-  const std::optional<flights::FlightAsk> asked = flights::flight_facts(kit, *room, *riser, field);
-  if (!asked || !editor) return;
-  // The answer changes the job, not the layout on show; the flight's layout is kept by value all
-  // the same, so that nothing here leans on what a later refresh replaces.
+  if (const std::optional<FlightAsk> asked = flights::flight_facts(kit, *room, *riser, field))
+    flight_ask(flight, *asked);
+}
+
+void Viewer::flight_ask(std::string_view flight, const FlightAsk& asked) {
+  if (!editor) return;
+  using Ask = FlightAsk;
+  if (const auto* open = std::get_if<Ask::OpenField>(&asked.what)) {
+    flight_field = FlightField{std::string(flight), "", open->kind};
+    return;
+  }
+  if (std::holds_alternative<Ask::CloseField>(asked.what)) {
+    flight_field.reset();
+    return;
+  }
+  if (const auto* style = std::get_if<Ask::SetStyle>(&asked.what)) {
+    plan::stairs::FlightEdit edit;
+    edit.change = plan::stairs::FlightEdit::Style{style->style};
+    message = refusal(editor->set_flight(flight, edit));
+    return;
+  }
+  if (std::holds_alternative<Ask::ResetPieces>(asked.what)) {
+    editor->reset_flight_pieces(flight);
+    return;
+  }
+  // The rest work from the flight's layout and riser as the panel showed them. The answer changes
+  // the job, not the layout on show; the flight's layout is kept by value all the same, so that
+  // nothing here leans on what a later refresh replaces.
+  const layout::RoomLay* room = nullptr;
+  if (layout)
+    for (const layout::RoomLay& r : layout->rooms)
+      if (r.room == flight && r.flight) {
+        room = &r;
+        break;
+      }
+  const std::optional<flights::RiserFacts> riser = riser_of(flight);
+  if (!room || !riser) return;
   const layout::FlightLay lay = *room->flight;
-  flight_panel_act(*this, flight, lay, *riser, *asked);
+  if (const auto* r = std::get_if<Ask::Riser>(&asked.what)) {
+    message = refusal(
+        editor->set_riser(flight, plan::stairs::TopRiser{plan::stairs::top_riser::Add{r->on}}));
+    // Nothing to add without a height: ask for one straight away, once the riser is on.
+    if (r->on && !message && !riser->height && !riser->measured)
+      flight_field = FlightField{std::string(flight), "", FlightFieldKind::TopRiser};
+  } else if (const auto* c = std::get_if<Ask::CutIn>(&asked.what)) {
+    editor->set_flight_pieces(flight, layout::even_split(lay.steps, c->n));
+  } else if (const auto* m = std::get_if<Ask::MoveSplit>(&asked.what)) {
+    layout::FlightLay from = lay;
+    from.splits = flight_panel_splits(*editor, flight, lay);
+    if (std::optional<std::vector<std::uint32_t>> moved = from.moved(m->index, m->step))
+      editor->set_flight_pieces(flight, *std::move(moved));
+  }
 }
 
 }  // namespace grimsell

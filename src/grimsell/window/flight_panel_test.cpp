@@ -3,6 +3,7 @@
 #include "grimsell/views/flight_facts.hpp"
 
 #include "grimsell/panels/cards_test_util.hpp"
+#include "grimsell/shared/flight_ask.hpp"
 #include "grimsell/shared/refusal.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
@@ -290,6 +291,38 @@ TEST_F(DrawnFlightPanel, ALockedFlightRefusesTheTopRiserAndSaysWhy) {
   EXPECT_EQ(v->editor->undo_steps.size(), before);
   EXPECT_FALSE(v->flight_field) << "nothing was turned on";
   EXPECT_FALSE(shows("No riser height: nothing is added to the cut."));
+}
+
+// The stairs card in Properties hands its asks to the window after the frame's cards, which
+// carries them out on the picked flight: a row opens its value's field, Cancel closes it, the
+// other style is one named step.
+struct StairsCard : ::testing::Test, test_samples::WindowFrames {};
+
+TEST_F(StairsCard, ItsRowsOpenAndCloseTheFieldAndItsStyleIsOneStep) {
+  open_sample("2026-11-09_two-floors");
+  display_width = 1600;
+  display_height = 1000;
+  const std::string picked[] = {"ST"};
+  v->selection.set(picked);
+  frame();
+  frame();
+  click("Steps: 13");
+  frame();
+  EXPECT_EQ(v->flight_field, (FlightField{"ST", "", FlightFieldKind::Steps}));
+  click("Cancel");
+  frame();
+  EXPECT_EQ(v->flight_field, std::nullopt);
+  ASSERT_EQ(v->editor->flight_of("ST")->style, job::StairStyle::hollywood);
+  const std::size_t before = v->editor->undo_steps.size();
+  click("Waterfall");
+  frame();
+  EXPECT_EQ(v->editor->flight_of("ST")->style, job::StairStyle::waterfall);
+  EXPECT_EQ(v->editor->undo_steps.size(), before + 1);
+  // The flight's own carpet facts go through the same door: Cancel on the riser's field.
+  v->flight_ask("ST", FlightAsk{FlightAsk::OpenField{FlightFieldKind::TopRiser}});
+  EXPECT_EQ(v->flight_field, (FlightField{"ST", "", FlightFieldKind::TopRiser}));
+  v->flight_ask("ST", FlightAsk{FlightAsk::CloseField{}});
+  EXPECT_EQ(v->flight_field, std::nullopt);
 }
 
 }  // namespace

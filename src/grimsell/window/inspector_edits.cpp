@@ -235,17 +235,7 @@ void edits_door(Viewer& v, const DoorAsk& asked) {
 void edits_flight(Viewer& v, const FlightAsk& asked) {
   const std::optional<plan::pick::RoomRef> one = v.selection.one(v.editor->plan);
   if (!one) return;
-  const std::string id = v.editor->plan.groups[one->first].rooms[one->second].id;
-  switch (asked.kind) {
-  case 0: v.flight_field = FlightField{id, "", static_cast<FlightFieldKind>(asked.value)}; break;
-  case 1: v.flight_field.reset(); break;
-  default: {
-    plan::stairs::FlightEdit edit;
-    edit.change = plan::stairs::FlightEdit::Style{asked.value == 1 ? job::StairStyle::hollywood
-                                                                   : job::StairStyle::waterfall};
-    v.message = refusal(v.editor->set_flight(id, edit));
-  }
-  }
+  v.flight_ask(v.editor->plan.groups[one->first].rooms[one->second].id, asked);
 }
 
 void edits_parts(Viewer& v, const inspect::PartsAsk& asked) {

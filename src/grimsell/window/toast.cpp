@@ -6,6 +6,7 @@
 #include "grimsell/window/toast.hpp"
 
 #include "grimsell/services/printing.hpp"
+#include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/wrap.hpp"
@@ -83,7 +84,21 @@ float toast_rows_high(std::string_view text, float size, float wrap) {
   return static_cast<float>(std::min(rows, toast_rows_shown)) * size;
 }
 
-ui::Response toast_button(const app::theme::Palette& palette, ToastAct act, float high) {
+ImFont* toast_label_font(const controls::Kit& kit, ToastAct act) {
+  if (act.kind == ToastAct::Kind::Dismiss) return ImGui::GetFont();
+  return controls::font_of(kit, kit.look.type_ramp.strong).font;
+}
+
+float toast_label_w(const controls::Kit& kit, ToastAct act) {
+  // Measured as the button lays it out: in its font, at the size the toolkit draws that font.
+  ImGui::PushFont(toast_label_font(kit, act));
+  const std::string_view label = act.text();
+  const float w = ImGui::CalcTextSize(label.data(), label.data() + label.size()).x;
+  ImGui::PopFont();
+  return w;
+}
+
+ui::Response toast_button(const controls::Kit& kit, ToastAct act, float high) {
   const std::string_view label = act.text();
   // Flat on the toast: the words carry the colour, a tint of the toast's ink shows the pointer.
   const ImVec4 ink = ImGui::GetStyleColorVec4(ImGuiCol_Text);
@@ -91,11 +106,18 @@ ui::Response toast_button(const app::theme::Palette& palette, ToastAct act, floa
   ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(ink.x, ink.y, ink.z, ink.w * 0.16f));
   ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(ink.x, ink.y, ink.z, ink.w * 0.28f));
   ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
+  // What the toast offers stands out from its words; Dismiss, which only closes it, stays plain.
   const bool action = act.kind != ToastAct::Kind::Dismiss;
-  if (action) ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(palette.toast_action));
+  if (action) {
+    ImGui::PushFont(toast_label_font(kit, act));
+    ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(kit.palette.toast_action));
+  }
   // The labels are our own constants, each ending in a terminating zero.
   const bool clicked = ImGui::Button(label.data(), ImVec2(0.0f, high));
-  if (action) ImGui::PopStyleColor();
+  if (action) {
+    ImGui::PopStyleColor();
+    ImGui::PopFont();
+  }
   ImGui::PopStyleVar();
   ImGui::PopStyleColor(3);
   ui::note(ui::Role::Button, label);
@@ -150,6 +172,7 @@ void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
   }
 
   const ui::Zoom zoom = window.zoom();
+  const controls::Kit kit{look, palette, zoom, installed};
   const float ring = shown.failed ? static_cast<float>(palette.stroke_rule) : 0.0f;
   const app::theme::Rgba fill = shown.failed ? palette.warn_bg : palette.toast_bg;
   const app::theme::Rgba ink = shown.failed ? palette.warn_ink : palette.toast_ink;
@@ -233,7 +256,7 @@ void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
   const float high = zoom.px(toast_button_high);
   float buttons_w = 0.0f;
   for (const ToastAct& act : acts)
-    buttons_w += ImGui::CalcTextSize(act.text().data()).x + 2.0f * style.FramePadding.x + gap;
+    buttons_w += toast_label_w(kit, act) + 2.0f * style.FramePadding.x + gap;
   const float beside = std::min(avail - buttons_w, zoom.px(place.widest));
   const bool stacked = !acts.empty() && beside < zoom.px(toast_words_least);
   const float words_w = stacked ? widest : beside;
@@ -271,7 +294,7 @@ void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
     if (stacked) {
       float row_w = -gap;
       for (const ToastAct& act : acts)
-        row_w += ImGui::CalcTextSize(act.text().data()).x + 2.0f * style.FramePadding.x + gap;
+        row_w += toast_label_w(kit, act) + 2.0f * style.FramePadding.x + gap;
       ImGui::SetCursorPosX(start_x + std::max(text_w - row_w, 0.0f));
     } else {
       ImGui::SameLine(0.0f, gap);
@@ -281,7 +304,7 @@ void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
     for (const ToastAct& act : acts) {
       if (!first) ImGui::SameLine(0.0f, gap);
       first = false;
-      const ui::Response r = toast_button(palette, act, high);
+      const ui::Response r = toast_button(kit, act, high);
       // Taken on the press: the toast may change under the pointer before the button is let go.
       if (r.hovered && r.enabled && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) pressed = act;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/look.hpp"
+#include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/toast_fit.hpp"
 
@@ -17,8 +18,14 @@ std::size_t toast_rows(std::string_view text, float size, float wrap);
 // The height of the text's first rows, at most six, laid out as `toast_rows` lays it out.
 float toast_rows_high(std::string_view text, float size, float wrap);
 
-// The button of the act, `high` pixels tall, with its tip; the response tells whether it was
-// clicked and whether the pointer is on it.
-ui::Response toast_button(const app::theme::Palette& palette, ToastAct act, float high);
+// The font a button's label is drawn in: the look's `strong` style for what the toast offers,
+// the current font for Dismiss; and the label's width in it (pixels), as the button lays it out.
+ImFont* toast_label_font(const controls::Kit& kit, ToastAct act);
+float toast_label_w(const controls::Kit& kit, ToastAct act);
+
+// The button of the act, `high` pixels tall, with its tip: its label in the `strong` style and
+// the `toast-action` colour, Dismiss's plain. The response tells whether it was clicked and
+// whether the pointer is on it.
+ui::Response toast_button(const controls::Kit& kit, ToastAct act, float high);
 
 }  // namespace grimsell

@@ -8,7 +8,9 @@
 #include "app/test_dir_test.hpp"
 #include "grimsell/services/printing.hpp"
 #include "grimsell/shared/refusal.hpp"
+#include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "grimsell/window/viewer_test_util.hpp"
@@ -506,6 +508,81 @@ TEST_F(ToastsOverThePlan, TheToastSitsAboveTheScaleBarAndTheLegend) {
   const std::optional<ui::Rect> over = ui::window_rect("toast");
   ASSERT_TRUE(over);
   EXPECT_NEAR(over->min.y + over->size.y, display_height - look.space_4, 0.5);
+}
+
+// What a toast offers reads apart from its words: Open, Show in file manager, the mark and the
+// step in the strong face and the action colour; Dismiss, which only closes it, in the toast's
+// own face and ink.
+TEST_F(ToastsOverThePlan, TheOffersAreStrongInTheActionColourAndDismissIsPlain) {
+  open_sample("2026-10-02_main-floor");
+  frame();
+  v->fail("The printed set wasn't saved.");
+  v->last_pdf = "/jobs/a.pdf";
+  v->mark_offer = MarkOffer{};
+  v->undo_offer = UndoOffer::Undo;
+  for (int i = 0; i < 10; ++i) frame();
+  ASSERT_TRUE(v->toast);
+  const app::theme::Palette& palette = ui::shown_palette(look, installed);
+  ImFont* const strong =
+      controls::font_of({look, palette, installed.zoom, &installed}, look.type_ramp.strong).font;
+  ImFont* const plain = ImGui::GetIO().FontDefault;
+  ASSERT_NE(strong, plain) << "the strong face is a bake of its own";
+  const struct {
+    const char* label;
+    bool offer;
+  } cases[] = {{"Open", true},
+               {"Show in file manager", true},
+               {"Mark handed off", true},
+               {"Undo", true},
+               {"Dismiss", false}};
+  // Whether the face's glyph of the letter is drawn inside the rectangle: each glyph's corners
+  // carry its own place in the font atlas.
+  const auto drawn_in = [](ImFont* font, char letter, const ui::Rect& r) {
+    const ImFontGlyph* g = font->FindGlyphNoFallback(static_cast<ImWchar>(letter));
+    if (g == nullptr) return false;
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int l = 0; l < data->CmdListsCount; ++l)
+      for (const ImDrawVert& at : data->CmdLists[l]->VtxBuffer)
+        if (at.pos.x >= r.min.x && at.pos.x <= r.min.x + r.size.x && at.pos.y >= r.min.y &&
+            at.pos.y <= r.min.y + r.size.y && at.uv.x == g->U0 && at.uv.y == g->V0)
+          return true;
+    return false;
+  };
+  const std::optional<ui::Rect> box = ui::window_rect("toast");
+  ASSERT_TRUE(box);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto button = std::find_if(drawn.begin(), drawn.end(), [&](const ui::Drawn& d) {
+      return d.role == ui::Role::Button && d.label == c.label && d.rect.min.y >= box->min.y;
+    });
+    ASSERT_NE(button, drawn.end());
+    EXPECT_EQ(drawn_in(strong, c.label[0], button->rect), c.offer);
+    EXPECT_EQ(drawn_in(plain, c.label[0], button->rect), !c.offer);
+    const std::vector<ImU32> colours = ui::testing::colours_in(button->rect);
+    const auto has = [&](app::theme::Rgba colour) {
+      return std::ranges::count(colours, ui::colour_u32(colour)) > 0;
+    };
+    EXPECT_EQ(has(palette.toast_action), c.offer);
+    EXPECT_EQ(has(palette.warn_ink), !c.offer) << "a failure's ink";
+  }
+
+  // Under words too narrow beside them, the row is measured in the faces it is drawn in, so it
+  // ends where the words end, at the toast's margin.
+  v->message.reset();
+  frame();
+  display_width = 650;
+  v->message = "Saved 2026-10-02_main-floor.pdf, next to the job, where the jobs are.";
+  v->last_pdf = "/jobs/a.pdf";
+  for (int i = 0; i < 10; ++i) frame();
+  const ui::Drawn* said = find(ui::Role::Text, *v->message);
+  const ui::Drawn* open = find(ui::Role::Button, "Open");
+  const ui::Drawn* show = find(ui::Role::Button, "Show in file manager");
+  const std::optional<ui::Rect> under = ui::window_rect("toast");
+  ASSERT_TRUE(said && open && show && under);
+  ASSERT_GE(open->rect.min.y, said->rect.min.y + said->rect.size.y) << "the buttons go under";
+  EXPECT_NEAR(show->rect.min.x + show->rect.size.x, said->rect.min.x + said->rect.size.x, 1.0)
+      << "the row ends where the words do";
+  EXPECT_NEAR(show->rect.min.x + show->rect.size.x, under->min.x + under->size.x - 14, 1.0);
 }
 
 }  // namespace

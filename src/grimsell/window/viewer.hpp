@@ -110,6 +110,7 @@ struct Ticks;
 
 namespace grimsell {
 
+struct FlightAsk;
 struct SeamsAsk;
 struct SeamKey;
 class TextCopy;
@@ -759,6 +760,8 @@ public:
   void inspector(const app::theme::Palette& palette);
   // The carpet panel of stair flight `flight`: its top riser, riser height, pieces and splits.
   void flight_panel(const controls::Kit& kit, std::string_view flight);
+  // Carries out what the stairs card or the flight's carpet facts asked of flight `flight`.
+  void flight_ask(std::string_view flight, const FlightAsk& asked);
   // What is known of the flight's top riser; none when the name is no flight.
   std::optional<flights::RiserFacts> riser_of(std::string_view flight) const;
   void customer_foot(const app::theme::Palette& palette);
