@@ -5,7 +5,9 @@
 // last case drops a room in the middle of a room larger than the search's 200 ft, so that the
 // nearest-spot search walks every row and finds nothing; `intersections` counts the exact
 // polygon tests per event (the booleans' entry is wrapped at link time for this benchmark).
-// The drawing tools' per-move questions about other rooms' walls close the file.
+// A room just made lands at the nearest spot sharing a wall with its neighbours or a foot clear of
+// them: the search over every other room's faces, on 60 and 240 rooms. The drawing tools'
+// per-move questions about other rooms' walls close the file.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "geom/booleans.hpp"
+#include "plan/edit/land_apart.hpp"
 #include "plan/edit/snap_move.hpp"
 #include "plan/other_walls.hpp"
 #include "plan/plan.hpp"
@@ -128,6 +131,24 @@ void SnapMoveStopSearchesEveryRow(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(intersections), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(SnapMoveStopSearchesEveryRow)->Unit(benchmark::kMillisecond);
+
+// A copy of a room in the middle of the grid put a foot off it, as a duplicate stands before it
+// lands: the zones every other room makes and the nearest spot clear of them. Arg: rooms.
+void LandApartNearest(benchmark::State& state) {
+  const std::size_t count = static_cast<std::size_t>(state.range(0));
+  plan::Plan p = grid(count);
+  plan::RoomShape copy = p.groups[count / 2 + 5].rooms.front();
+  for (plan::View& v : copy.outline) v = {v.x + foot, v.y + foot};
+  copy.id = copy.name = "Copy";
+  copy.walls = plan::walls(copy.outline, plan::twice_area(copy.outline) > 0);
+  add_group(p, std::move(copy));
+  const std::vector<std::size_t> moved{p.groups.size() - 1};
+  for (auto _ : state) {
+    const plan::apart::Spots spots(p, moved);
+    benchmark::DoNotOptimize(spots.nearest());
+  }
+}
+BENCHMARK(LandApartNearest)->Arg(60)->Arg(240)->Unit(benchmark::kMillisecond);
 
 // Drawing wall by wall: the other rooms' walls and footprints built afresh and the face under the
 // pointer found, per pointer move (the worst case for a tool that doesn't keep the list). Arg:

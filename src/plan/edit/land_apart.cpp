@@ -50,6 +50,22 @@ std::vector<Side> open_sides(std::span<const Rect> rects, std::span<const Rect> 
                              std::int64_t depth) {
   std::vector<Side> out;
   std::vector<std::pair<std::int64_t, std::int64_t>> cut;
+  // A side reads only the cover whose near edge across it lies within its depth and the widest
+  // cover rectangle, found in the cover sorted along that axis; reading every rectangle for
+  // every side made the search grow with the square of the rooms.
+  const auto sorted_by = [&](bool vertical) {
+    std::vector<std::pair<std::int64_t, std::size_t>> order;
+    std::int64_t widest = 0;
+    for (std::size_t k = 0; k < cover.size(); ++k) {
+      const Rect& o = cover[k];
+      const std::int64_t lo = vertical ? o.x0 : o.y0, hi = vertical ? o.x1 : o.y1;
+      order.emplace_back(lo, k);
+      widest = std::max(widest, sat_sub(hi, lo));
+    }
+    std::ranges::sort(order);
+    return std::pair{std::move(order), widest};
+  };
+  const auto across_x = sorted_by(true), across_y = sorted_by(false);
   for (std::size_t i = 0; i < rects.size(); ++i) {
     const Rect& r = rects[i];
     const Side four[] = {{true, 1, r.x1, r.y0, r.y1, i},
@@ -59,7 +75,13 @@ std::vector<Side> open_sides(std::span<const Rect> rects, std::span<const Rect> 
     for (const Side& s : four) {
       if (s.from >= s.to) continue;
       cut.clear();
-      for (const Rect& o : cover) {
+      const auto& [order, widest] = s.vertical ? across_x : across_y;
+      const std::int64_t first = sat_sub(sat_sub(s.at, depth), widest);
+      const std::int64_t last = sat_add(s.at, depth);
+      for (auto it =
+               std::ranges::lower_bound(order, first, {}, [](const auto& e) { return e.first; });
+           it != order.end() && it->first <= last; ++it) {
+        const Rect& o = cover[it->second];
         const std::int64_t lo = s.vertical ? o.x0 : o.y0, hi = s.vertical ? o.x1 : o.y1;
         const std::int64_t a0 = s.vertical ? o.y0 : o.x0, a1 = s.vertical ? o.y1 : o.x1;
         const bool in_front = s.out > 0 ? hi > s.at && lo < sat_add(s.at, depth)
