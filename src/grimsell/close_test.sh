@@ -2,7 +2,8 @@
 # Starts grimsell on the test display with a sample job, closes its window the way a window
 # manager's close button does, and checks that the program ends with 0 and writes nothing to its
 # error output. Three runs: the job as opened; the job nudged and "Save your changes?" answered
-# Save (the file holds the change); the same answered Don't save (the file is as it was).
+# Save (the file holds the change); the same answered Don't save (the file is as it was). Save is
+# clicked as a hand clicks, held a while and let go a pixel away; Don't save all at once.
 #
 # usage: close_test.sh <grimsell> <grimsell_test_display> <sample job> <design tokens>
 set -u
@@ -108,7 +109,13 @@ ends_quietly "closed as opened"
 start saved
 nudge
 prompt
-xdotool mousemove --window "$win" $((bx + bw / 2)) $((by + bh / 2)) click 1
+x=$((bx + bw / 2))
+y=$((by + bh / 2))
+xdotool mousemove --window "$win" "$x" "$y" mousedown 1
+sleep 0.12
+xdotool mousemove --window "$win" $((x + 1)) $((y + 1))
+sleep 0.05
+xdotool mouseup 1
 ends_quietly "nudged, closed and saved"
 cmp -s "$sample" "$job" && fail "the nudge wasn't saved"
 

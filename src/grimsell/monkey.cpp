@@ -290,6 +290,12 @@ private:
 
   // Input helpers, each ending with the frames they take; false once a check failed.
   bool press_point(ui::Vec at, int button, bool twice);
+  // Pressed at the point, held `steps` frames while the pointer drifts to (dx, dy) pixels off,
+  // and let go there, as a hand clicks.
+  bool hold_point(ui::Vec at, int button, int steps, int dx, int dy);
+  // A hold's frames and the pointer's drift on the way: at most 3 pixels, 1 to 5 frames (50 to
+  // 250 ms).
+  void held_as_a_hand(Event& e);
   // Whether a press at the point lands on a control that saves the job.
   bool asks_save(ui::Vec at) const;
   bool key(Key k, int mods);
@@ -582,6 +588,32 @@ bool Driver::press_point(ui::Vec at, int button, bool twice) {
   return true;
 }
 
+bool Driver::hold_point(ui::Vec at, int button, int steps, int dx, int dy) {
+  ImGuiIO& io = ImGui::GetIO();
+  // The control under the press acts as it is let go, that many frames later.
+  if (asks_save(at)) save_until_ = out_.frames + 8 + steps;
+  io.MousePos = {at.x, at.y};
+  if (!step()) return false;
+  if (asks_save(at)) save_until_ = out_.frames + 8 + steps;
+  io.MouseDown[button] = true;
+  if (!step()) return false;
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    io.MousePos = {at.x + std::round(static_cast<float>(dx) * t),
+                   at.y + std::round(static_cast<float>(dy) * t)};
+    if (!step()) return false;
+  }
+  io.MouseDown[button] = false;
+  return step();
+}
+
+void Driver::held_as_a_hand(Event& e) {
+  e.steps = 1 + below(5);
+  e.dx = below(7) - 3;
+  const int most = 3 - std::abs(e.dx);
+  e.dy = below(2 * most + 1) - most;
+}
+
 bool Driver::key(Key k, int mods) {
   const ui::Mods m{(mods & 1) != 0, (mods & 2) != 0, (mods & 4) != 0, false};
   harness_->feed_key(k, m);
@@ -664,11 +696,20 @@ Event Driver::random_event() {
       if (o.role == d.role && o.label == d.label) ++e.nth;
     }
     e.twice = chance(10);
+    // As often as not pressed as a hand does, let go frames later.
+    if (!e.twice && chance(50)) {
+      e.kind = Event::Kind::Hold;
+      held_as_a_hand(e);
+    }
   } else if (pick < 50) {
     e.kind = Event::Kind::Point;
     point(e.x, e.y);
     e.button = chance(15) ? 1 : 0;
     e.twice = chance(15);
+    if (!e.twice && chance(50)) {
+      e.kind = Event::Kind::HoldPoint;
+      held_as_a_hand(e);
+    }
   } else if (pick < 62) {
     e.kind = Event::Kind::Drag;
     point(e.x, e.y);
@@ -724,6 +765,17 @@ void Driver::play_event(const Event& e) {
     return;
   }
   case Event::Kind::Point: press_point({e.x, e.y}, e.button, e.twice); return;
+  case Event::Kind::Hold: {
+    const ui::Drawn* d = control(e);
+    if (d == nullptr) {
+      step();
+      return;
+    }
+    hold_point({d->rect.min.x + d->rect.size.x / 2, d->rect.min.y + d->rect.size.y / 2}, 0, e.steps,
+               e.dx, e.dy);
+    return;
+  }
+  case Event::Kind::HoldPoint: hold_point({e.x, e.y}, e.button, e.steps, e.dx, e.dy); return;
   case Event::Kind::Drag: {
     if (asks_save({e.x, e.y})) save_until_ = out_.frames + 8 + e.steps;
     io.MousePos = {e.x, e.y};

@@ -1,7 +1,8 @@
 // The screens' random-input test: from a seed, the whole application object on the headless
 // harness (a toolkit context, a fake window, the recorder of controls) opens a job, or the home
 // screen over a jobs folder, and takes random events for a number of frames: clicks on the
-// controls the recorder lists and on points of the window, drags that may leave the window,
+// controls the recorder lists and on points of the window, let go in the next frame or held over
+// frames as a hand holds them (the pointer drifting a few pixels), drags that may leave the window,
 // keys of the shortcut table and the keyboard's ladder, hard texts typed into whatever holds the
 // keyboard, resizes, text sizes and a close request. After every frame it checks that the job
 // is whole (it saves and reads back equal, its undo steps give it), that nothing wrote the job
@@ -54,7 +55,12 @@ struct Event {
     Text,    // one of the hard texts, by index, typed in one frame
     Resize,  // the window's inner size (x, y)
     Close,   // a close request, answered with `button`: 0 Save, 1 Don't save, 2 Cancel, 3 not
-    Wait     // `steps` idle frames
+    Wait,    // `steps` idle frames
+    // As a hand clicks: pressed, held `steps` frames while the pointer drifts to (`dx`, `dy`)
+    // pixels off, and let go there. Hold: a control (role, name, nth), pressed in its middle;
+    // HoldPoint: a point of the window (x, y) with `button`.
+    Hold,
+    HoldPoint
   };
   Kind kind = Kind::Wait;
   int role = 0;
@@ -68,6 +74,7 @@ struct Event {
   int key = 0;
   int mods = 0;
   int text = 0;
+  int dx = 0, dy = 0;
   friend bool operator==(const Event&, const Event&) = default;
 };
 

@@ -90,6 +90,16 @@ TEST(MonkeyText, EventsReadBackAsWritten) {
   close.kind = Event::Kind::Close;
   close.button = 1;
   events.push_back(close);
+  Event hold;
+  hold.kind = Event::Kind::Hold;
+  hold.role = 1, hold.nth = 1, hold.steps = 5, hold.dx = -3, hold.dy = 0;
+  hold.name = "Product: Avondale Lattice";
+  events.push_back(hold);
+  Event held_point;
+  held_point.kind = Event::Kind::HoldPoint;
+  held_point.x = 300.5f, held_point.y = 40, held_point.button = 1, held_point.steps = 2;
+  held_point.dx = 1, held_point.dy = -2;
+  events.push_back(held_point);
   monkey::Setup setup;
   setup.sample = "2026-10-23_mbr";
   setup.large_text = true;
@@ -109,6 +119,8 @@ TEST(MonkeyText, EventsReadBackAsWritten) {
       {"monkey home normal\nwait 0\n", "Line 2 isn't an event."},
       {"monkey home normal\nclick 1 0 1 bad%4\n", "Line 2 isn't an event."},
       {"monkey home normal\ntext 9999\n", "Line 2 isn't an event."},
+      {"monkey home normal\nhold 1 0 0 0 0 Done\n", "Line 2 isn't an event."},
+      {"monkey home normal\nholdpoint 10 10 0 2 4 0\n", "Line 2 isn't an event."},
   };
   for (const Bad& b : bad) {
     std::string why;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 
 #include <fmt/core.h>
 
@@ -12,8 +13,9 @@ namespace grimsell::monkey {
 
 namespace {
 
-constexpr const char* kinds[] = {"click", "point",  "drag",  "key",
-                                 "text",  "resize", "close", "wait"};
+constexpr const char* kinds[] = {"click",  "point", "drag", "key",  "text",
+                                 "resize", "close", "wait", "hold", "holdpoint"};
+constexpr int kind_count = static_cast<int>(std::size(kinds));
 
 std::string escaped(std::string_view s) {
   std::string out;
@@ -84,6 +86,12 @@ std::string event_line(const Event& e) {
   case Event::Kind::Resize: return fmt::format("{} {} {}", kind, figure(e.x), figure(e.y));
   case Event::Kind::Close: return fmt::format("{} {}", kind, e.button);
   case Event::Kind::Wait: return fmt::format("{} {}", kind, e.steps);
+  case Event::Kind::Hold:
+    return fmt::format("{} {} {} {} {} {} {}", kind, e.role, e.nth, e.steps, e.dx, e.dy,
+                       e.name.empty() ? std::string("%") : escaped(e.name));
+  case Event::Kind::HoldPoint:
+    return fmt::format("{} {} {} {} {} {} {}", kind, figure(e.x), figure(e.y), e.button, e.steps,
+                       e.dx, e.dy);
   }
   return kind;
 }
@@ -93,12 +101,16 @@ std::optional<Event> parse_event(std::string_view line) {
   if (f.empty()) return std::nullopt;
   Event e;
   int k = 0;
-  while (k < 8 && f[0] != kinds[k]) ++k;
-  if (k == 8) return std::nullopt;
+  while (k < kind_count && f[0] != kinds[k]) ++k;
+  if (k == kind_count) return std::nullopt;
   e.kind = static_cast<Event::Kind>(k);
   const auto want = [&](std::size_t n) { return f.size() == n + 1; };
   int times = 1;
   bool ok = false;
+  // A hold's frames and the pointer's drift: a hand's, never a drag's.
+  const auto held_ok = [&] {
+    return e.steps >= 1 && e.steps <= 100 && e.dx >= -3 && e.dx <= 3 && e.dy >= -3 && e.dy <= 3;
+  };
   switch (e.kind) {
   case Event::Kind::Click: {
     ok = want(4) && number(f[1], e.role) && number(f[2], e.nth) && number(f[3], times);
@@ -133,6 +145,22 @@ std::optional<Event> parse_event(std::string_view line) {
   case Event::Kind::Close: ok = want(1) && number(f[1], e.button); break;
   case Event::Kind::Wait:
     ok = want(1) && number(f[1], e.steps) && e.steps >= 1 && e.steps <= 1000;
+    break;
+  case Event::Kind::Hold: {
+    ok = want(6) && number(f[1], e.role) && number(f[2], e.nth) && number(f[3], e.steps) &&
+         number(f[4], e.dx) && number(f[5], e.dy) && held_ok();
+    if (!ok) return std::nullopt;
+    if (f[6] != "%") {
+      auto name = unescaped(f[6]);
+      if (!name) return std::nullopt;
+      e.name = std::move(*name);
+    }
+    return e;
+  }
+  case Event::Kind::HoldPoint:
+    ok = want(6) && number(f[1], e.x) && number(f[2], e.y) && number(f[3], e.button) &&
+         number(f[4], e.steps) && number(f[5], e.dx) && number(f[6], e.dy) &&
+         (e.button == 0 || e.button == 1) && held_ok();
     break;
   }
   if (!ok) return std::nullopt;

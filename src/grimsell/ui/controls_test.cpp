@@ -186,14 +186,23 @@ TEST_F(Controls, ATickBoxFlipsOncePerClickAndSaysChangedInThatFrameOnly) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->rect.size.y, 20.0f);
   EXPECT_EQ(box->rect.size.x, words_w("Measure sheet last") + 20.0f + look.space_2);
-  changed.clear();
-  press_at(middle(*box));
-  frame();
-  EXPECT_TRUE(ticked);
-  EXPECT_EQ(changed, (std::vector<bool>{false, false, true, false}));
-  EXPECT_NE(seen(ui::Role::Check, "Sheet last", false, true), nullptr);
-  press_at(middle(*box));
-  EXPECT_FALSE(ticked);
+  const ui::Vec at = middle(*box);
+  // Let go in the frame after the press, or held for frames between: changed in the frame it is
+  // let go in, after the pointer's move and its press.
+  for (const int held : {0, 1, 3}) {
+    SCOPED_TRACE(held);
+    held_frames = held;
+    changed.clear();
+    press_at(at);
+    frame();
+    EXPECT_TRUE(ticked);
+    std::vector<bool> want(static_cast<std::size_t>(held) + 4, false);
+    want[static_cast<std::size_t>(held) + 2] = true;
+    EXPECT_EQ(changed, want);
+    EXPECT_NE(seen(ui::Role::Check, "Sheet last", false, true), nullptr);
+    press_at(at);
+    EXPECT_FALSE(ticked);
+  }
 }
 
 // A tick box that can't be used now takes the toolkit's disabled look, as every other control

@@ -559,11 +559,18 @@ TEST_F(Layer, AFrameTookInputWhenAKeyTextOrThePointerActedInIt) {
        },
        {true, false}},
       // The harness takes the pointer to a corner after its press: a move of its own.
-      {"press and let go",
+      {"press and let go in one frame",
        [](Layer& t) {
-         t.press_at({40, 50});
+         t.instant_press_at({40, 50});
        },
        {true, true, true, true}},
+      // Held for two frames, the pointer drifting in each.
+      {"press, hold and let go",
+       [](Layer& t) {
+         t.held_frames = 2;
+         t.press_at({40, 50});
+       },
+       {true, true, true, true, true, true}},
       {"wheel",
        [](Layer& t) {
          ImGui::GetIO().MouseWheel = 1.0f;

@@ -71,6 +71,10 @@ RowSpace row_space(const Kit& kit, Sense sense, std::string_view name, float wid
   flush_under_row(kit);
   ImGuiWindow& window = *ImGui::GetCurrentWindow();
   const ImGuiID id = ImHashData(name.data(), name.size(), window.IDStack.back());
+  // The toolkit lets go of a pressed control whose id no one asked for in the frame before; its
+  // own ids say so as they are made (GetID), an id made here must say it itself, or a press held
+  // past its first frame is dropped and its release clicks nothing.
+  ImGui::KeepAliveID(id);
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const ImVec2 size(kit.zoom.px(width), kit.zoom.px(height));
   const ImRect box(at, {at.x + size.x, at.y + size.y});

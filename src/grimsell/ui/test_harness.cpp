@@ -291,12 +291,27 @@ void Harness::press_at(Vec at) {
   frame();
   io.MouseDown[ImGuiMouseButton_Left] = true;
   frame();
+  for (int i = 1; i <= std::clamp(held_frames, 0, 3); ++i) {
+    io.MousePos = {at.x + static_cast<float>(i), at.y + static_cast<float>(i)};
+    frame();
+  }
   io.MouseDown[ImGuiMouseButton_Left] = false;
   frame();
   io.MousePos = {-1, -1};
 }
 
-void Harness::click(std::string_view label) {
+void Harness::instant_press_at(Vec at) {
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = {at.x, at.y};
+  frame();
+  io.MouseDown[ImGuiMouseButton_Left] = true;
+  frame();
+  io.MouseDown[ImGuiMouseButton_Left] = false;
+  frame();
+  io.MousePos = {-1, -1};
+}
+
+const Drawn* Harness::settled(std::string_view label) {
   for (int i = 0; i < frames_before_click; ++i) frame();
   const Drawn* d = find(label);
   // A box sized to its content is centred once its height is known: the control may move in
@@ -307,11 +322,18 @@ void Harness::click(std::string_view label) {
     d = find(label);
     if (d != nullptr && d->rect.min.x == was.min.x && d->rect.min.y == was.min.y) break;
   }
-  if (d == nullptr) {
-    ADD_FAILURE() << "no control " << label;
-    return;
-  }
-  press_at({d->rect.min.x + d->rect.size.x / 2, d->rect.min.y + d->rect.size.y / 2});
+  if (d == nullptr) ADD_FAILURE() << "no control " << label;
+  return d;
+}
+
+void Harness::click(std::string_view label) {
+  if (const Drawn* d = settled(label))
+    press_at({d->rect.min.x + d->rect.size.x / 2, d->rect.min.y + d->rect.size.y / 2});
+}
+
+void Harness::instant_click(std::string_view label) {
+  if (const Drawn* d = settled(label))
+    instant_press_at({d->rect.min.x + d->rect.size.x / 2, d->rect.min.y + d->rect.size.y / 2});
 }
 
 void Harness::drag(Vec from, Vec to, int steps) {

@@ -85,6 +85,9 @@ public:
   // Frames drawn before `click` looks for its control: a box that opens is laid out in its first
   // frame and shown in the next.
   int frames_before_click = 1;
+  // The frames a click is held between its press and its release (`press_at`), at most 3: the
+  // pointer drifts that many pixels each way, as a hand's does.
+  int held_frames = 2;
 
   Harness();
   virtual ~Harness();
@@ -128,10 +131,17 @@ public:
   void type(std::string_view utf8);
   // The pointer moves there; one frame.
   void move(Vec at);
-  // Presses at a point: the pointer moves there, goes down and comes up, a frame each.
+  // Presses at a point as a hand does: the pointer moves there (a frame) and goes down (a frame),
+  // is held for `held_frames` frames while it drifts a pixel right and down each frame, and comes
+  // up where it drifted to (a frame). A control that keeps its press only one frame misses it.
   void press_at(Vec at);
-  // Presses the control drawn with this label in its middle.
+  // Presses at a point in one frame, as a click sent all at once does: the pointer moves there,
+  // goes down and comes up, a frame each.
+  void instant_press_at(Vec at);
+  // Presses the control drawn with this label in its middle, as `press_at` does.
   void click(std::string_view label);
+  // The same, pressed in one frame as `instant_press_at` does.
+  void instant_click(std::string_view label);
   // Begins an undecorated panel `width` by `height` at the screen's corner, with the toolkit's
   // padding or none; the caller ends it.
   static void begin_corner_panel(const char* name, float width, float height, bool padding = true);
@@ -150,6 +160,8 @@ public:
 
 private:
   void hold_fed(Key key, Mods mods);
+  // The control with this label where it settles, or none (a failure said).
+  const Drawn* settled(std::string_view label);
 };
 
 }  // namespace grimsell::ui::testing

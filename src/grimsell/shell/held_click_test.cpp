@@ -1,0 +1,283 @@
+// The clickable rows of the Properties column answer a click as a hand makes it: pressed in one
+// frame and let go in a later one, the pointer drifting a pixel a frame in between, as well as
+// let go in the frame after the press. Each row is clicked on a job as the program opens it, at
+// both text sizes, and what it is for is checked to have happened: the room card's, the stairs
+// card's and the several-rooms card's Product list opens (in the Plan and the Seams views), a
+// product and "No carpet in this room" are picked in it, the From-the-library box opens for a
+// job with no products yet, a room's Doors row picks its door, and the Seams view's Narrow
+// strips list opens and takes a count.
+#include "app/shop.hpp"
+#include "grimsell/shared/acts.hpp"
+#include "grimsell/shell/shell.hpp"
+#include "grimsell/shell/shell_test_util.hpp"
+#include "grimsell/views/layout_runs.hpp"
+#include "grimsell/window/viewer.hpp"
+#include "plan/edit/editor.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include <fmt/core.h>
+
+namespace grimsell::shell {
+namespace {
+
+using app::shop::TextSize;
+
+// A job whose one room is longer than 24 feet and a foot wider than its roll: the narrow strip
+// along it may be cut in up to five pieces, so its count is chosen from a list.
+constexpr std::string_view long_room_job = R"({"format": 6, "case": "2026-12-01_long", "turn": 0,
+ "sections": [], "drawn": [{"id": "LR", "name": "Long room", "measured_by": "Tom",
+ "corners": [["0'0", "0'0"], ["13'0", "0'0"], ["13'0", "30'0"], ["0'0", "30'0"]]}],
+ "layout": {"rooms": [{"room": "LR", "product": "Saxony"}],
+ "products": [{"name": "Saxony", "roll": "12'0", "match": "none", "kind": "roll"}]}})";
+
+struct HeldClicks;
+
+struct RowCase {
+  const char* name;
+  // Opens the job and picks what shows the row.
+  std::function<void(HeldClicks&)> ready;
+  // The row's name as the recorder knows it, or the start of it (a trailing "*").
+  std::string row;
+  // Checks that the click did what the row is for (it may click on, as the same hand).
+  std::function<void(HeldClicks&)> did;
+};
+
+// The row case, the text size and the frames the click is held between its press and release.
+using Param = std::tuple<std::size_t, TextSize, int>;
+
+struct HeldClicks : testing::ShellFixture, ::testing::WithParamInterface<Param> {
+  HeldClicks() : ShellFixture("held-clicks") {
+    // The Seams view's rows show once the job is laid out: on the layout's own thread here, as
+    // in the program.
+    seams::default_runs(seams::Runs::Threaded);
+    map_keys();
+    make_shell();
+    display_width = 1600;
+    display_height = 1400;
+    held_frames = std::get<2>(GetParam());
+  }
+  ~HeldClicks() override { seams::default_runs(seams::Runs::Never); }
+
+  Viewer& v() { return *shell->viewer; }
+  plan::Editor& ed() { return *shell->viewer->editor; }
+  const job::RoomLayout* room_layout(std::string_view room) {
+    return ed().job.layout ? ed().job.layout->room(room) : nullptr;
+  }
+
+  void settle() {
+    for (int i = 0; i < 4; ++i) frame();
+  }
+  void text_size() {
+    const TextSize size = std::get<1>(GetParam());
+    shell->text_size = size;
+    if (shell->viewer) shell->viewer->set_text_size(size);
+    settle();
+  }
+  void open_file(const fs::path& path) {
+    ASSERT_TRUE(shell->open_as(path, std::nullopt, false));
+    ASSERT_TRUE(shell->viewer && shell->viewer->editor);
+    text_size();
+  }
+  void open_sample(std::string_view stem) { open_file(put_job(jobs(), stem, stem)); }
+  void open_long_room() {
+    write(jobs() / "2026-12-01_long.json", long_room_job);
+    open_file(jobs() / "2026-12-01_long.json");
+  }
+  void pick(std::vector<std::string> rooms) {
+    v().selection.set(rooms);
+    settle();
+  }
+  void seams_view() {
+    v().show_tab(shared::Tab::Seams);
+    for (int i = 0; i < 2000 && !v().layout_current(); ++i) {
+      frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(v().layout_current()) << "the job was laid out";
+    settle();
+  }
+  // A new job of no products, with one room drawn as a box and picked.
+  void new_job_with_a_box() {
+    shell->new_form();
+    ASSERT_TRUE(shell->form);
+    shell->form->job.last_name = "Brown";
+    shell->form_answer(FormAnswer{FormAnswer::Kind::Create});
+    ASSERT_TRUE(shell->viewer && shell->viewer->editor);
+    text_size();
+    v().pick_draw();
+    settle();
+    ASSERT_TRUE(v().pane_rect);
+    const ui::Rect pane = *v().pane_rect;
+    drag({pane.min.x + 100, pane.min.y + 100}, {pane.min.x + 300, pane.min.y + 250});
+    settle();
+    ASSERT_EQ(ed().plan.groups.size(), 1u);
+    ASSERT_EQ(v().selection.ids().size(), 1u);
+    ASSERT_TRUE(ed().job.layout == std::nullopt || ed().job.layout->products.empty());
+  }
+
+  // The button of this name (or starting so, with a trailing "*") in the last frame.
+  const ui::Drawn* button(std::string_view name) const {
+    const bool start = name.ends_with('*');
+    const std::string_view want = start ? name.substr(0, name.size() - 1) : name;
+    for (const ui::Drawn& d : drawn)
+      if (d.role == ui::Role::Button && (start ? d.label.starts_with(want) : d.label == want))
+        return &d;
+    return nullptr;
+  }
+  // Presses the button as this test's hand does, where it shows whole.
+  void press(std::string_view name) {
+    settle();
+    const ui::Drawn* d = button(name);
+    ASSERT_TRUE(d) << "no button " << name;
+    ASSERT_FALSE(ui::cut_off(*d)) << name;
+    press_at({d->rect.min.x + d->rect.size.x / 2, d->rect.min.y + d->rect.size.y / 2});
+    settle();
+  }
+  // Whether the row of this name is drawn open (its list showing).
+  bool open(std::string_view name) const {
+    const ui::Drawn* d = button(name);
+    return d != nullptr && d->state.selected;
+  }
+  void list_opens(std::string_view row, std::vector<std::string_view> entries) {
+    EXPECT_TRUE(open(row)) << row;
+    for (const std::string_view e : entries) EXPECT_TRUE(button(e)) << e;
+  }
+};
+
+const std::vector<RowCase>& row_cases() {
+  static const std::vector<RowCase> cases{
+      {"RoomProductListInThePlan",
+       [](HeldClicks& t) {
+         t.open_sample("2026-11-09_two-floors");
+         t.pick({"DR"});
+       },
+       "Product: Avondale Lattice",
+       [](HeldClicks& t) {
+         t.list_opens("Product: Avondale Lattice",
+                      {"A different product for this room...", "No carpet in this room"});
+       }},
+      {"RoomProductListInTheSeamsView",
+       [](HeldClicks& t) {
+         t.open_sample("2026-11-09_two-floors");
+         t.pick({"DR"});
+         t.seams_view();
+       },
+       "Product: Avondale Lattice",
+       [](HeldClicks& t) {
+         t.list_opens("Product: Avondale Lattice",
+                      {"A different product for this room...", "No carpet in this room"});
+       }},
+      {"RoomPutOnAnotherProduct",
+       [](HeldClicks& t) {
+         t.open_sample("2026-11-09_two-floors");
+         t.pick({"DR"});
+       },
+       "Product: Avondale Lattice",
+       [](HeldClicks& t) {
+         t.press("Coastal Oak LVP");
+         const job::RoomLayout* dr = t.room_layout("DR");
+         ASSERT_TRUE(dr);
+         EXPECT_EQ(dr->product, "Coastal Oak LVP");
+         EXPECT_TRUE(t.button("Product: Coastal Oak LVP"));
+       }},
+      {"RoomCarpetTakenOff",
+       [](HeldClicks& t) {
+         t.open_sample("2026-11-09_two-floors");
+         t.pick({"DR"});
+       },
+       "Product: Avondale Lattice",
+       [](HeldClicks& t) {
+         t.press("No carpet in this room");
+         const job::RoomLayout* dr = t.room_layout("DR");
+         ASSERT_TRUE(dr);
+         EXPECT_EQ(dr->carpet, false);
+         EXPECT_TRUE(t.button("Product: No carpet in this room"));
+       }},
+      {"StairsProductList",
+       [](HeldClicks& t) {
+         t.open_sample("2026-11-09_two-floors");
+         t.pick({"ST"});
+       },
+       "Product: Hearthstone Saxony",
+       [](HeldClicks& t) { t.list_opens("Product: Hearthstone Saxony", {"Avondale Lattice"}); }},
+      {"SeveralRoomsProductList",
+       [](HeldClicks& t) {
+         t.open_sample("2026-11-09_two-floors");
+         t.pick({"DR", "LR"});
+       },
+       "Product: 2 rooms: Avondale Lattice",
+       [](HeldClicks& t) {
+         t.list_opens("Product: 2 rooms: Avondale Lattice",
+                      {"A different product for these 2 rooms..."});
+       }},
+      {"NoProductsYetOpensTheLibrary", [](HeldClicks& t) { t.new_job_with_a_box(); },
+       "Product: No product yet",
+       [](HeldClicks& t) {
+         EXPECT_TRUE(t.v().picker_tab);
+         EXPECT_TRUE(t.find(ui::Role::Text, "From the library"));
+       }},
+      {"DoorRowPicksItsDoor",
+       [](HeldClicks& t) {
+         t.open_sample("2026-10-02_main-floor");
+         t.pick({"Living"});
+       },
+       "Door 2*",
+       [](HeldClicks& t) {
+         ASSERT_TRUE(t.v().door_pick);
+         EXPECT_EQ(t.v().door_pick->room, "Living");
+         EXPECT_EQ(t.v().door_pick->index, 1);
+       }},
+      {"NarrowStripsList",
+       [](HeldClicks& t) {
+         t.open_long_room();
+         t.pick({"LR"});
+         t.seams_view();
+       },
+       "Strip *",
+       [](HeldClicks& t) {
+         t.list_opens("Strip *", {"1", "2", "3", "4", "5"});
+         t.press("3");
+         const job::RoomLayout* lr = t.room_layout("LR");
+         ASSERT_TRUE(lr);
+         ASSERT_EQ(lr->fills.size(), 1u);
+         EXPECT_EQ(lr->fills[0].count, 3u);
+       }},
+  };
+  return cases;
+}
+
+std::string param_name(const Param& p) {
+  const int held = std::get<2>(p);
+  return fmt::format("{}_{}_{}", row_cases()[std::get<0>(p)].name,
+                     std::get<1>(p) == TextSize::Normal ? "Normal" : "Large",
+                     held == 0 ? std::string("LetGoNextFrame") : fmt::format("Held{}", held));
+}
+
+TEST_P(HeldClicks, TheRowDoesItsJob) {
+  const RowCase& c = row_cases()[std::get<0>(GetParam())];
+  c.ready(*this);
+  if (HasFatalFailure()) return;
+  press(c.row);
+  if (HasFatalFailure()) return;
+  c.did(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HeldClicks,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, row_cases().size()),
+                                            ::testing::Values(TextSize::Normal, TextSize::Large),
+                                            ::testing::Values(0, 1, 3)),
+                         [](const ::testing::TestParamInfo<Param>& info) {
+                           return param_name(info.param);
+                         });
+
+}  // namespace
+}  // namespace grimsell::shell
