@@ -1,0 +1,89 @@
+// The marks the seam plan sets over the sample jobs, read as an installer reads them: a flight's
+// steps are left out only under a text the page draws.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "layout/rolls.hpp"
+#include "layout/samples_testing.hpp"
+#include "plan/draw/stair_blanks_testing.hpp"
+#include "plan/plan.hpp"
+#include "report/ctx.hpp"
+#include "report/ctx_test_util.hpp"
+#include "report/seam_drawing.hpp"
+#include "report/seam_prep.hpp"
+#include "solve/testing.hpp"
+
+namespace report::draw {
+namespace {
+
+struct MarksLaid : layout::testing::Planned {
+  layout::rolls::Rolls rolls;
+};
+
+MarksLaid marks_laid(job::Job job) {
+  auto p = layout::testing::planned(std::move(job));
+  EXPECT_TRUE(p.has_value());
+  if (!p) return {};
+  layout::rolls::Rolls rolls =
+      layout::rolls::lay_out_rolls(p->plan, p->flights, p->job.layout, p->values);
+  return {std::move(*p), std::move(rolls)};
+}
+
+struct SeamMarks : ::testing::Test {
+  Look look = testing::paper_look();
+  Ctx ctx{&look, &testing::test_fonts(), "2026-12-16", nullptr};
+  std::function<plan::draw::TextSize(std::string_view, const plan::draw::TextLook&)> sizes =
+      [this](std::string_view text, const plan::draw::TextLook& how) {
+        return ctx.text_size(text, how);
+      };
+  plan::draw::Measure measure() { return plan::draw::Measure(sizes); }
+  void TearDown() override {
+    TRACK.clear();
+    ctx.fonts->texts.clear();
+    ctx.fonts->boxes.clear();
+  }
+};
+
+// The seam plan drops the rooms' own words after the flights' steps were cut around them: the
+// whole house's flight lost two of its thirteen treads and its walk line between 7.2 and 7.3,
+// where its name had stood, and the two-floor house's flight its walk line. Each step line and
+// walk line is left out only under a text the seam plan draws, at the scales its pages take.
+TEST_F(SeamMarks, AFlightsStepsAreLeftOutOnlyUnderATextTheSeamPlanDraws) {
+  for (const std::string_view stem : solve::testing::sample_stems) {
+    SCOPED_TRACE(stem);
+    const MarksLaid l = marks_laid(solve::testing::sample(stem));
+    for (const std::int64_t den : {464, 928, 1344, 1824}) {
+      SCOPED_TRACE(den);
+      const seams::SeamDrawing d = seams::seam_drawing(l.plan, l.rolls.merged, measure(), 96, den);
+      EXPECT_EQ(plan::testing::stair_blanks_without_text(l.plan, d.base.items, d.labels, 96, den),
+                std::vector<std::string>{});
+    }
+  }
+  // The whole house's page: every one of its flight's 12 step lines whole, its 13 treads.
+  const MarksLaid l = marks_laid(solve::testing::sample("2026-06-22_whole-house"));
+  const SeamPrep prep =
+      ctx.seam_prep(l.job, l.plan, l.rolls.merged, l.flights, l.job.layout, l.values, std::nullopt);
+  const plan::RoomShape* stairs = nullptr;
+  for (const plan::Group& g : l.plan.groups)
+    for (const plan::RoomShape& r : g.rooms)
+      if (r.flight) stairs = &r;
+  ASSERT_NE(stairs, nullptr);
+  ASSERT_EQ(stairs->flight->lines.size(), 12u);
+  std::size_t whole = 0;
+  for (const auto& [a, b] : stairs->flight->lines)
+    for (const plan::draw::Item& item : prep.drawing.base.items)
+      if (const auto* line = item.as<plan::draw::Item::Line>();
+          line && line->stroke == plan::draw::Stroke::Tread &&
+          ((line->a == a && line->b == b) || (line->a == b && line->b == a)))
+        ++whole;
+  EXPECT_EQ(whole, 12u);
+}
+
+}  // namespace
+}  // namespace report::draw
