@@ -639,6 +639,13 @@ struct Run {
       put(*best);
       return;
     }
+    size_in_note(left);
+  }
+
+  // Paper sizes a piece it sets no label for in the note under the plan. A piece that is its
+  // cut's own slot still shows the installer which cut it is, where the figure fits inside it
+  // with the piece's number under it: a figure alone would read as the next label's.
+  void size_in_note(const Leftover& left) {
     // A sliver has no size to list: it isn't cut, and its check already names it.
     if (!figure || left.big.kind == Big::Kind::Sliver) return;
     const std::string size = left.piece->size();
@@ -647,10 +654,8 @@ struct Run {
     else
       out.unplaced.push_back(fmt::format("{} {}", left.piece->name, size));
     if (left.big.kind != Big::Kind::Figure) return;
-    // A piece that is its cut's own slot still shows the installer which cut it is.
-    std::vector<TextTry> tries;
-    for (const std::int64_t f : Figure::sizes(figure->largest, figure->floor))
-      tries.push_back({{left.big.text, {f, true, false, TextStyle::Mark}}});
+    const std::vector<TextTry> tries =
+        figure_name_tries(left.piece->name, look.setup, look.num, look.den, *figure, left.big.text);
     auto fitted = fit_label(*left.shape, walls_near(*left.shape), left.at, tries, 2, left.shorter,
                             look.measure, look.num, look.den, left.subject);
     if (!fitted) return;
@@ -660,49 +665,7 @@ struct Run {
   }
 };
 
-// A drop's roll: the stretch of the layout's drops it lies in. A merged layout runs its rolls'
-// drops on one after another, each roll's starting again from its head, so a roll ends where a
-// drop doesn't start where the one before it ends.
-std::pair<std::size_t, std::size_t> roll_of(const layout::Layout& layout, std::size_t at) {
-  const auto next = [&](std::size_t i) {
-    return layout.groups[i].start.v ==
-           geom::exact::sat_add(layout.groups[i - 1].start.v, layout.groups[i - 1].length.v);
-  };
-  std::size_t first = at, last = at + 1;
-  while (first > 0 && next(first)) --first;
-  while (last < layout.groups.size() && next(last)) ++last;
-  return {first, last};
-}
-
-// "from the {figure} cut", or, where another drop of its roll has the same figure and so the
-// figure names neither, "from cut {number}" with the drop's number on its roll, as the work
-// order and the screen count them.
-std::string from_words(const layout::Layout& layout, const layout::Group& group) {
-  const std::string figure = group.figure();
-  const auto at = static_cast<std::size_t>(&group - layout.groups.data());
-  if (at >= layout.groups.size()) return fmt::format("from the {} cut", figure);
-  const auto [first, last] = roll_of(layout, at);
-  for (std::size_t i = first; i < last; ++i) {
-    if (i != at && layout.groups[i].figure() == figure)
-      return fmt::format("from cut {}", at - first + 1);
-  }
-  return fmt::format("from the {} cut", figure);
-}
-
 }  // namespace
-
-Big Big::of(const layout::Layout& layout, layout::PieceKey key) {
-  const auto drop = layout.drop_of(key);
-  if (!drop) {
-    // The layout cuts every piece at least as wide as its narrowest piece.
-    const auto [r, p] = key;
-    const bool narrow = r < layout.rooms.size() && p < layout.rooms[r].pieces.size() &&
-                        layout.rooms[r].pieces[p].width < layout.settings.values.min_piece;
-    return {narrow ? Kind::Sliver : Kind::Nothing, {}};
-  }
-  if (drop->nested) return {Kind::From, from_words(layout, *drop->group)};
-  return {Kind::Figure, drop->group->figure()};
-}
 
 PieceBlock PieceBlock::of(layout::PieceKey key, const layout::Piece& piece,
                           const geom::Shape& shape, std::span<const Label> labels, Bx box,

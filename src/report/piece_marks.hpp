@@ -163,6 +163,12 @@ std::vector<TextTry> figure_tries(const std::string& full, const std::string& sh
                                   const std::string& size, const plan::draw::Setup& setup,
                                   std::int64_t num, std::int64_t den, FigureSizes figure,
                                   const std::string& figure_text);
+// For each figure size: [figure, short] at the four percents: the big figure of a piece sized in
+// the note, set inside it with the piece's number.
+std::vector<TextTry> figure_name_tries(const std::string& short_name,
+                                       const plan::draw::Setup& setup, std::int64_t num,
+                                       std::int64_t den, FigureSizes figure,
+                                       const std::string& figure_text);
 // [full, size, from] then [short, size, from] at the four percents.
 std::vector<TextTry> from_tries(const std::string& full, const std::string& short_name,
                                 const std::string& size, const plan::draw::Setup& setup,

@@ -1,5 +1,6 @@
-// The marks the seam plan sets over the sample jobs, read as an installer reads them: a flight's
-// steps are left out only under a text the page draws.
+// The marks the seam plan sets over the sample jobs and the benchmarks' grid, read as an
+// installer reads them: a flight's steps are left out only under a text the page draws, and a
+// figure standing on a piece names that piece.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,12 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "job/grid_testing.hpp"
 #include "layout/rolls.hpp"
 #include "layout/samples_testing.hpp"
 #include "plan/draw/stair_blanks_testing.hpp"
 #include "plan/plan.hpp"
 #include "report/ctx.hpp"
 #include "report/ctx_test_util.hpp"
+#include "report/piece_marks.hpp"
 #include "report/seam_drawing.hpp"
 #include "report/seam_prep.hpp"
 #include "solve/testing.hpp"
@@ -50,6 +53,14 @@ struct SeamMarks : ::testing::Test {
   }
 };
 
+std::vector<std::pair<std::string, job::Job>> every_job() {
+  std::vector<std::pair<std::string, job::Job>> out;
+  for (const std::string_view stem : solve::testing::sample_stems)
+    out.emplace_back(stem, solve::testing::sample(stem));
+  out.emplace_back("the 60-room grid", job::testing::grid(10, 6));
+  return out;
+}
+
 // The seam plan drops the rooms' own words after the flights' steps were cut around them: the
 // whole house's flight lost two of its thirteen treads and its walk line between 7.2 and 7.3,
 // where its name had stood, and the two-floor house's flight its walk line. Each step line and
@@ -83,6 +94,37 @@ TEST_F(SeamMarks, AFlightsStepsAreLeftOutOnlyUnderATextTheSeamPlanDraws) {
           ((line->a == a && line->b == b) || (line->a == b && line->b == a)))
         ++whole;
   EXPECT_EQ(whole, 12u);
+}
+
+// A piece the note sizes that is its cut's own slot showed that cut's figure alone inside it: on
+// the two-floor house the boxed "10'9" at the top of the flight was 7.3's, beside 7.2's label
+// saying 10'9 too. Every block on every page names its piece: a figure keeps the piece's number
+// beside it.
+TEST_F(SeamMarks, EveryFigureOnThePlanHasItsPiecesNumberBesideIt) {
+  for (auto& [what, job] : every_job()) {
+    SCOPED_TRACE(what);
+    const MarksLaid l = marks_laid(std::move(job));
+    const SeamPrep prep = ctx.seam_prep(l.job, l.plan, l.rolls.merged, l.flights, l.job.layout,
+                                        l.values, std::nullopt);
+    std::size_t sized_with_figure = 0;
+    for (const seams::PieceBlock& b : prep.drawing.blocks) {
+      const bool named = std::ranges::any_of(b.texts, [&](const std::string& t) {
+        return t == b.piece || t.starts_with(b.piece + " ");
+      });
+      EXPECT_TRUE(named) << b.piece;
+      if (std::ranges::any_of(prep.drawing.unplaced,
+                              [&](const std::string& t) { return t.starts_with(b.piece + " "); }))
+        ++sized_with_figure;
+    }
+    if (what == "2026-11-09_two-floors") {
+      const auto b =
+          std::ranges::find(prep.drawing.blocks, std::string("7.3"), &seams::PieceBlock::piece);
+      ASSERT_NE(b, prep.drawing.blocks.end());
+      EXPECT_FALSE(b->outside);
+      EXPECT_EQ(b->texts, (std::vector<std::string>{"10'9", "7.3"}));
+      EXPECT_EQ(sized_with_figure, 1u);
+    }
+  }
 }
 
 }  // namespace
