@@ -1,6 +1,7 @@
 // The marks the seam plan sets over the sample jobs and the benchmarks' grid, read as an
-// installer reads them: a flight's steps are left out only under a text the page draws, and a
-// figure standing on a piece names that piece.
+// installer reads them: a flight's steps are left out only under a text the page draws, a
+// piece label's leader never takes a seam's distance, and a figure standing alone on a piece
+// names that piece.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -94,6 +95,37 @@ TEST_F(SeamMarks, AFlightsStepsAreLeftOutOnlyUnderATextTheSeamPlanDraws) {
           ((line->a == a && line->b == b) || (line->a == b && line->b == a)))
         ++whole;
   EXPECT_EQ(whole, 12u);
+}
+
+// A piece label's leader running through a seam's distance reads as measuring its piece. The
+// seam keeps its distance, and paper sizes the piece in its note instead: in the two-floor
+// house's try at 1" = 9'4", the upstairs hall's 2.1, sized in the note, keeps its cut's figure
+// and number where the hall's seam distance would have gone, whose only spot left is over 2.2's
+// leader. On every page no leader runs through a distance's text.
+TEST_F(SeamMarks, ASeamKeepsItsDistanceAndALeaderThroughItIsTakenOff) {
+  const MarksLaid two = marks_laid(solve::testing::sample("2026-11-09_two-floors"));
+  const seams::SeamDrawing d = seams::seam_drawing(two.plan, two.rolls.merged, measure(), 96, 1792);
+  const auto hall_seam = std::ranges::find(d.dims, seams::Segment{{10752, -960}, {10752, -2032}});
+  EXPECT_NE(hall_seam, d.dims.end()) << "the upstairs hall's seam, 5'7 from the wall by it";
+  EXPECT_EQ(std::ranges::count(d.unplaced, std::string("2.2 5'7 x 4'9 (from the 10'9 cut)")), 1);
+  EXPECT_EQ(std::ranges::find(d.blocks, std::string("2.2"), &seams::PieceBlock::piece),
+            d.blocks.end());
+
+  for (auto& [what, job] : every_job()) {
+    SCOPED_TRACE(what);
+    const MarksLaid l = marks_laid(std::move(job));
+    const SeamPrep prep = ctx.seam_prep(l.job, l.plan, l.rolls.merged, l.flights, l.job.layout,
+                                        l.values, std::nullopt);
+    const seams::SeamDrawing& page = prep.drawing;
+    // The distances are the labels after the pieces'.
+    std::size_t pieces = 0;
+    for (const seams::PieceBlock& b : page.blocks) pieces += b.texts.size();
+    ASSERT_EQ(page.labels.size(), pieces + page.dims.size());
+    for (std::size_t i = pieces; i < page.labels.size(); ++i)
+      for (const seams::Segment& leader : page.leaders)
+        EXPECT_FALSE(seams::box_meets(plan::draw::Bx::of_label(page.labels[i]), leader))
+            << page.labels[i].text << " under a leader";
+  }
 }
 
 // A piece the note sizes that is its cut's own slot showed that cut's figure alone inside it: on
