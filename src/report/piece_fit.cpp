@@ -1,5 +1,5 @@
-// The label wordings of a piece and the tests that decide where a block of them may sit: inside
-// its piece, clear of every wall line, with a lay arrow when one fits.
+// The label wordings of a piece, what they say of its cut, and the tests that decide where a block
+// of them may sit: inside its piece, clear of every wall line, with a lay arrow when one fits.
 #include <algorithm>
 #include <array>
 
@@ -104,7 +104,49 @@ std::pair<std::vector<Label>, std::int64_t> laid(const TextTry& lines, View at,
   return {std::move(out), last};
 }
 
+// A drop's roll: the stretch of the layout's drops it lies in. A merged layout runs its rolls'
+// drops on one after another, each roll's starting again from its head, so a roll ends where a
+// drop doesn't start where the one before it ends.
+std::pair<std::size_t, std::size_t> roll_of(const layout::Layout& layout, std::size_t at) {
+  const auto next = [&](std::size_t i) {
+    return layout.groups[i].start.v ==
+           geom::exact::sat_add(layout.groups[i - 1].start.v, layout.groups[i - 1].length.v);
+  };
+  std::size_t first = at, last = at + 1;
+  while (first > 0 && next(first)) --first;
+  while (last < layout.groups.size() && next(last)) ++last;
+  return {first, last};
+}
+
+// "from the {figure} cut", or, where another drop of its roll has the same figure and so the
+// figure names neither, "from cut {number}" with the drop's number on its roll, as the work
+// order and the screen count them.
+std::string from_words(const layout::Layout& layout, const layout::Group& group) {
+  const std::string figure = group.figure();
+  const auto at = static_cast<std::size_t>(&group - layout.groups.data());
+  if (at >= layout.groups.size()) return fmt::format("from the {} cut", figure);
+  const auto [first, last] = roll_of(layout, at);
+  for (std::size_t i = first; i < last; ++i) {
+    if (i != at && layout.groups[i].figure() == figure)
+      return fmt::format("from cut {}", at - first + 1);
+  }
+  return fmt::format("from the {} cut", figure);
+}
+
 }  // namespace
+
+Big Big::of(const layout::Layout& layout, layout::PieceKey key) {
+  const auto drop = layout.drop_of(key);
+  if (!drop) {
+    // The layout cuts every piece at least as wide as its narrowest piece.
+    const auto [r, p] = key;
+    const bool narrow = r < layout.rooms.size() && p < layout.rooms[r].pieces.size() &&
+                        layout.rooms[r].pieces[p].width < layout.settings.values.min_piece;
+    return {narrow ? Kind::Sliver : Kind::Nothing, {}};
+  }
+  if (drop->nested) return {Kind::From, from_words(layout, *drop->group)};
+  return {Kind::Figure, drop->group->figure()};
+}
 
 std::vector<std::int64_t> Figure::sizes(std::int64_t largest, std::int64_t floor) {
   std::vector<std::int64_t> out;
@@ -156,6 +198,18 @@ std::vector<TextTry> figure_tries(const std::string& full, const std::string& sh
         out.push_back(
             {big, {*name, name_look(setup, num, den, p)}, {size, size_look(setup, num, den, p)}});
   }
+  return out;
+}
+
+std::vector<TextTry> figure_name_tries(const std::string& short_name,
+                                       const plan::draw::Setup& setup, std::int64_t num,
+                                       std::int64_t den, FigureSizes figure,
+                                       const std::string& figure_text) {
+  std::vector<TextTry> out;
+  for (const std::int64_t f : Figure::sizes(figure.largest, figure.floor))
+    for (const std::int64_t p : percents)
+      out.push_back({{figure_text, {f, true, false, TextStyle::Mark}},
+                     {short_name, name_look(setup, num, den, p)}});
   return out;
 }
 

@@ -639,6 +639,14 @@ struct Run {
       put(*best);
       return;
     }
+    size_in_note(left, out.labels.size());
+  }
+
+  // Paper sizes a piece it sets no label for in the note under the plan. A piece that is its
+  // cut's own slot still shows the installer which cut it is, where the figure fits inside it
+  // with the piece's number under it: a figure alone would read as the next label's. Clear of
+  // the seams' distances (the labels from `dims_from` on), once they are placed.
+  void size_in_note(const Leftover& left, std::size_t dims_from) {
     // A sliver has no size to list: it isn't cut, and its check already names it.
     if (!figure || left.big.kind == Big::Kind::Sliver) return;
     const std::string size = left.piece->size();
@@ -647,62 +655,71 @@ struct Run {
     else
       out.unplaced.push_back(fmt::format("{} {}", left.piece->name, size));
     if (left.big.kind != Big::Kind::Figure) return;
-    // A piece that is its cut's own slot still shows the installer which cut it is.
-    std::vector<TextTry> tries;
-    for (const std::int64_t f : Figure::sizes(figure->largest, figure->floor))
-      tries.push_back({{left.big.text, {f, true, false, TextStyle::Mark}}});
+    const std::vector<TextTry> tries =
+        figure_name_tries(left.piece->name, look.setup, look.num, look.den, *figure, left.big.text);
     auto fitted = fit_label(*left.shape, walls_near(*left.shape), left.at, tries, 2, left.shorter,
                             look.measure, look.num, look.den, left.subject);
     if (!fitted) return;
     const Bx box = *span_of(fitted->labels);
     if (taken_at.any(box, [&](std::size_t i) { return box.overlaps(taken[i]); })) return;
+    for (std::size_t i = dims_from; i < out.labels.size(); ++i)
+      if (box.overlaps(Bx::of_label(out.labels[i]))) return;
+    if (std::ranges::any_of(out.dims, [&](const Segment& d) { return box_meets(box, d); })) return;
     place(left.key, *left.piece, *left.shape, std::move(fitted->labels), false);
+  }
+
+  // A leader running through a seam's distance reads as measuring its piece. The distance keeps
+  // its place: paper sizes the piece in its note instead, its block and leader taken off.
+  void leaders_off_distances(std::size_t dims_from) {
+    if (!figure || out.leaders.empty()) return;
+    std::vector<Bx> distances;
+    for (std::size_t i = dims_from; i < out.labels.size(); ++i)
+      distances.push_back(Bx::of_label(out.labels[i]));
+    if (distances.empty()) return;
+    // Each block's labels follow the one before's, and each block set beside its piece has its
+    // leader, in the same order.
+    std::vector<bool> off(out.blocks.size(), false);
+    bool any = false;
+    for (std::size_t b = 0, l = 0; b < out.blocks.size(); ++b) {
+      if (!out.blocks[b].outside) continue;
+      const Segment& leader = out.leaders[l++];
+      off[b] = std::ranges::any_of(distances, [&](const Bx& d) { return box_meets(d, leader); });
+      any = any || off[b];
+    }
+    if (!any) return;
+    PieceMarks kept;
+    kept.arrows = std::move(out.arrows);
+    kept.dims = std::move(out.dims);
+    kept.unplaced = std::move(out.unplaced);
+    std::vector<layout::PieceKey> refused;
+    for (std::size_t b = 0, l = 0, at = 0; b < out.blocks.size(); ++b) {
+      const std::size_t n = out.blocks[b].texts.size();
+      if (!off[b]) {
+        for (std::size_t i = at; i < at + n; ++i) kept.labels.push_back(std::move(out.labels[i]));
+        if (out.blocks[b].outside) kept.leaders.push_back(out.leaders[l]);
+        kept.blocks.push_back(std::move(out.blocks[b]));
+      } else {
+        refused.push_back(out.blocks[b].key);
+      }
+      at += n;
+      if (out.blocks[b].outside) ++l;
+    }
+    const std::size_t kept_from = kept.labels.size();
+    for (std::size_t i = dims_from; i < out.labels.size(); ++i)
+      kept.labels.push_back(std::move(out.labels[i]));
+    out = std::move(kept);
+    const std::size_t dims_end = out.labels.size();
+    for (const layout::PieceKey& key : refused)
+      if (const auto left = std::ranges::find(leftovers, key, &Leftover::key);
+          left != leftovers.end())
+        size_in_note(*left, kept_from);
+    // The figures placed go with the other pieces' labels, before the distances.
+    std::rotate(out.labels.begin() + static_cast<std::ptrdiff_t>(kept_from),
+                out.labels.begin() + static_cast<std::ptrdiff_t>(dims_end), out.labels.end());
   }
 };
 
-// A drop's roll: the stretch of the layout's drops it lies in. A merged layout runs its rolls'
-// drops on one after another, each roll's starting again from its head, so a roll ends where a
-// drop doesn't start where the one before it ends.
-std::pair<std::size_t, std::size_t> roll_of(const layout::Layout& layout, std::size_t at) {
-  const auto next = [&](std::size_t i) {
-    return layout.groups[i].start.v ==
-           geom::exact::sat_add(layout.groups[i - 1].start.v, layout.groups[i - 1].length.v);
-  };
-  std::size_t first = at, last = at + 1;
-  while (first > 0 && next(first)) --first;
-  while (last < layout.groups.size() && next(last)) ++last;
-  return {first, last};
-}
-
-// "from the {figure} cut", or, where another drop of its roll has the same figure and so the
-// figure names neither, "from cut {number}" with the drop's number on its roll, as the work
-// order and the screen count them.
-std::string from_words(const layout::Layout& layout, const layout::Group& group) {
-  const std::string figure = group.figure();
-  const auto at = static_cast<std::size_t>(&group - layout.groups.data());
-  if (at >= layout.groups.size()) return fmt::format("from the {} cut", figure);
-  const auto [first, last] = roll_of(layout, at);
-  for (std::size_t i = first; i < last; ++i) {
-    if (i != at && layout.groups[i].figure() == figure)
-      return fmt::format("from cut {}", at - first + 1);
-  }
-  return fmt::format("from the {} cut", figure);
-}
-
 }  // namespace
-
-Big Big::of(const layout::Layout& layout, layout::PieceKey key) {
-  const auto drop = layout.drop_of(key);
-  if (!drop) {
-    // The layout cuts every piece at least as wide as its narrowest piece.
-    const auto [r, p] = key;
-    const bool narrow = r < layout.rooms.size() && p < layout.rooms[r].pieces.size() &&
-                        layout.rooms[r].pieces[p].width < layout.settings.values.min_piece;
-    return {narrow ? Kind::Sliver : Kind::Nothing, {}};
-  }
-  if (drop->nested) return {Kind::From, from_words(layout, *drop->group)};
-  return {Kind::Figure, drop->group->figure()};
-}
 
 PieceBlock PieceBlock::of(layout::PieceKey key, const layout::Piece& piece,
                           const geom::Shape& shape, std::span<const Label> labels, Bx box,
@@ -758,7 +775,9 @@ PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layo
   run.prepare();
   run.inside();
   for (const Leftover& left : run.leftovers) run.beside(left);
+  const std::size_t dims_from = run.out.labels.size();
   seam_dims(plan, layout, measured, run.taken, run.out);
+  run.leaders_off_distances(dims_from);
   return std::move(run.out);
 }
 

@@ -132,7 +132,9 @@ struct PieceMarks {
 // (the screen) no big figure, from line or unplaced text is made, a
 // sliver is labelled as any piece and an outside block may lie over other carpet. A block set
 // beside its piece lies wholly within `within` when that is given (the part of the plan a page's
-// drawing area shows); a piece with no spot there is as one with no spot at all. Never fails.
+// drawing area shows); a piece with no spot there is as one with no spot at all. A seam's
+// distance never gives way to a leader: on paper a leader it stands over is taken off, with its
+// block, and the piece sized in `unplaced`. Never fails.
 PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layout,
                               const Look& look, const std::optional<FigureSizes>& figure,
                               std::span<const std::pair<plan::View, plan::View>> symbol_boxes,
@@ -140,8 +142,9 @@ PieceMarks piece_marks_around(const plan::Plan& plan, const layout::Layout& layo
                               const std::optional<plan::draw::Bx>& within = std::nullopt);
 
 // The seam dimension lines of every room the plan shows, each keeping clear of `taken` and of the
-// room's own seams; appends to `marks.dims` and `marks.labels` and adds its text boxes to `taken`.
-// The last step of `piece_marks_around`.
+// room's own seams, and its text of `marks.leaders` where some spot of the seam's is; appends to
+// `marks.dims` and `marks.labels` and adds its text boxes to `taken`. The last placing step of
+// `piece_marks_around`.
 void seam_dims(const plan::Plan& plan, const layout::Layout& layout, const Look& look,
                std::vector<plan::draw::Bx>& taken, PieceMarks& marks);
 
@@ -163,6 +166,12 @@ std::vector<TextTry> figure_tries(const std::string& full, const std::string& sh
                                   const std::string& size, const plan::draw::Setup& setup,
                                   std::int64_t num, std::int64_t den, FigureSizes figure,
                                   const std::string& figure_text);
+// For each figure size: [figure, short] at the four percents: the big figure of a piece sized in
+// the note, set inside it with the piece's number.
+std::vector<TextTry> figure_name_tries(const std::string& short_name,
+                                       const plan::draw::Setup& setup, std::int64_t num,
+                                       std::int64_t den, FigureSizes figure,
+                                       const std::string& figure_text);
 // [full, size, from] then [short, size, from] at the four percents.
 std::vector<TextTry> from_tries(const std::string& full, const std::string& short_name,
                                 const std::string& size, const plan::draw::Setup& setup,

@@ -309,7 +309,10 @@ TEST(PieceMarks, ABlockSetBesideItsPieceKeepsOffThePlansWords) {
   }
 }
 
-TEST(PieceMarks, APieceWithNoPlaceIsListedOnPaperAndKeepsItsFigureWhenItFits) {
+// A piece sized in the note that is its cut's own slot keeps its cut's figure inside it, with its
+// number under it: a figure alone reads as the next label's. Where the two don't fit, it shows
+// neither.
+TEST(PieceMarks, APieceWithNoPlaceIsListedOnPaperAndKeepsItsFigureWithItsNumberWhenTheyFit) {
   struct Case {
     const char* what;
     std::vector<View> room;
@@ -321,7 +324,20 @@ TEST(PieceMarks, APieceWithNoPlaceIsListedOnPaperAndKeepsItsFigureWhenItFits) {
   };
   const Case cases[] = {
       {"never cut", rect(0, 0, 14, 14), std::nullopt, true, {"1.1 2'0 x 3'0"}, {}, 384},
-      {"own slot", rect(0, 0, 60, 24), cut_of(960, false), true, {"1.1 2'0 x 3'0"}, {"5'0"}, 384},
+      {"own slot",
+       rect(0, 0, 60, 24),
+       cut_of(960, false),
+       true,
+       {"1.1 2'0 x 3'0"},
+       {"5'0", "1.1"},
+       384},
+      {"own slot, room for the figure only",
+       rect(0, 0, 60, 16),
+       cut_of(960, false),
+       true,
+       {"1.1 2'0 x 3'0"},
+       {},
+       384},
       {"nested",
        rect(0, 0, 60, 24),
        cut_of(960, true),

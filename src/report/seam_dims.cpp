@@ -2,6 +2,8 @@
 // first among those facing at least half as much), or from a butt seam's fill end, with the
 // distance in whole inches beside the line, or past the seam when the line is too short to hold
 // it. A seam that finds no clear line and text spot gets no dimension; diagonal seams never do.
+// A piece label's leader never takes a seam's distance: the text keeps off it where it can, and
+// else stands over it.
 #include <algorithm>
 #include <array>
 #include <span>
@@ -64,7 +66,10 @@ struct Room {
   std::int64_t g;
   plan::draw::TextLook text_look;
   // The piece labels' leaders: a distance they run through would read as measuring their piece.
+  // A distance's text keeps off them where some spot of the seam's allows; else the seam keeps
+  // its distance over a leader, which paper then takes off (`piece_marks_around`).
   std::span<const Segment> leaders;
+  bool off_leaders = true;
 
   std::int64_t world(std::int64_t d) const { return plan::Scale{look.num, look.den}.world(d); }
 
@@ -72,7 +77,8 @@ struct Room {
     if (!plan::draw::box_in_polygon(outline, box, g)) return false;
     if (std::ranges::any_of(boxes, [&](const Bx& b) { return near(box, b, g); })) return false;
     const auto meets = [&](const Segment& l) { return box_meets(box, l); };
-    return std::ranges::none_of(lines, meets) && std::ranges::none_of(leaders, meets);
+    return std::ranges::none_of(lines, meets) &&
+           (!off_leaders || std::ranges::none_of(leaders, meets));
   }
 
   // The dimension from wall point a to seam point b, when its line and a text spot are clear.
@@ -150,16 +156,34 @@ struct Room {
       return std::pair{2 * overlap(w) < best, apart < 0 ? -apart : apart};
     };
     std::ranges::stable_sort(walls, [&](const Wall& x, const Wall& y) { return key(x) < key(y); });
-    for (const Wall& w : walls) {
-      const std::int64_t from = std::max(low, w.low);
-      const std::int64_t length = geom::exact::clamp64(i128{std::min(high, w.high)} - from);
-      for (const auto& f : seam_dims_fractions) {
-        const std::int64_t t = at_fraction(from, length, f);
-        const View wall_at = upright ? View{w.position, t} : View{t, w.position};
-        const View seam_at = upright ? View{pos, t} : View{t, pos};
-        if (crossing_free(wall_at, seam_at) && spot(wall_at, seam_at)) return;
+    // Every wall with the text kept off the leaders first: a leader in the way of one wall's
+    // spots sends the distance to the next wall, not off the plan.
+    by_leaders([&] {
+      for (const Wall& w : walls) {
+        const std::int64_t from = std::max(low, w.low);
+        const std::int64_t length = geom::exact::clamp64(i128{std::min(high, w.high)} - from);
+        for (const auto& f : seam_dims_fractions) {
+          const std::int64_t t = at_fraction(from, length, f);
+          const View wall_at = upright ? View{w.position, t} : View{t, w.position};
+          const View seam_at = upright ? View{pos, t} : View{t, pos};
+          if (crossing_free(wall_at, seam_at) && spot(wall_at, seam_at)) return true;
+        }
       }
-    }
+      return false;
+    });
+  }
+
+  // The tries of a seam (or a butt seam) with their texts kept off the leaders, then, when none
+  // is clear of them, over them: a leader never takes a seam's distance.
+  template <class Tries>
+  bool by_leaders(Tries tries) {
+    off_leaders = true;
+    if (tries()) return true;
+    if (leaders.empty()) return false;
+    off_leaders = false;
+    const bool found = tries();
+    off_leaders = true;
+    return found;
   }
 
   // The line's middle lies in the room, and the line, less its wall end, crosses no wall; less
@@ -186,10 +210,13 @@ struct Room {
     const std::int64_t high = along_x ? std::max(butt.a.y, butt.b.y) : std::max(butt.a.x, butt.b.x);
     const std::int64_t pos = along_x ? butt.a.x : butt.a.y;
     const std::int64_t length = geom::exact::clamp64(i128{high} - low);
-    for (const auto& f : seam_dims_fractions) {
-      const std::int64_t t = at_fraction(low, length, f);
-      if (along_x ? spot({e, t}, {pos, t}) : spot({t, e}, {t, pos})) return;
-    }
+    by_leaders([&] {
+      for (const auto& f : seam_dims_fractions) {
+        const std::int64_t t = at_fraction(low, length, f);
+        if (along_x ? spot({e, t}, {pos, t}) : spot({t, e}, {t, pos})) return true;
+      }
+      return false;
+    });
   }
 };
 

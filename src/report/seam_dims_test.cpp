@@ -201,6 +201,27 @@ TEST(SeamDims, ALeaderThroughTheTextsSpotSendsItToTheNext) {
   EXPECT_EQ(marks.labels[0].centre, (View{288, 393}));
 }
 
+TEST(SeamDims, ASeamKeepsItsDistanceOverALeaderWhenEverySpotHasOne) {
+  // Leaders down through every spot of both walls' lines: beside the lines from the left wall
+  // (x 288) and the right one (x 1248), and past the seam on either side (x 561 and 591). The
+  // seam keeps its distance all the same, from the wall nearest it, where it would stand
+  // without them; a leader through none of the spots of a line leaves it as it was.
+  const auto layout = layout_of({room_with({{{576, 0}, {576, 1536}}})});
+  const std::vector<Segment> every{{{288, 0}, {288, 1536}},
+                                   {{561, 0}, {561, 1536}},
+                                   {{591, 0}, {591, 1536}},
+                                   {{1248, 0}, {1248, 1536}}};
+  for (const std::size_t n : {std::size_t{4}, std::size_t{0}}) {
+    PieceMarks marks;
+    marks.leaders.assign(every.begin(), every.begin() + static_cast<std::ptrdiff_t>(n));
+    std::vector<Bx> taken;
+    seam_dims(one_room(den), layout, dims_paper_look(), taken, marks);
+    ASSERT_EQ(marks.labels.size(), 1u) << n;
+    EXPECT_EQ(marks.dims[0], (Segment{{0, 384}, {576, 384}})) << n;
+    EXPECT_EQ(marks.labels[0].centre, (View{288, 375})) << n;
+  }
+}
+
 TEST(SeamDims, AFlightsSplitLineIsNoSeamAndGetsNoDistance) {
   // A 3'0 flight of 10'0 split two steps from its top: measured from the flight's top, the
   // distance would read as the depth of the piece beside it.

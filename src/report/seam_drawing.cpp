@@ -7,6 +7,7 @@
 
 #include "geom/exact.hpp"
 #include "layout/records.hpp"
+#include "plan/draw/draw_doors.hpp"
 #include "plan/draw/draw_fills.hpp"
 #include "plan/draw/draw_openings.hpp"
 #include "plan/draw/furniture_labels.hpp"
@@ -138,6 +139,8 @@ SeamDrawing seam_drawing(const plan::Plan& plan, const layout::Layout& layout,
                                  std::nullopt, plan::draw::AboveNames::uncarpeted, walls);
   std::vector<Item>& items = out.base.items;
   strip_base(plan, items);
+  // The flights' steps were cut around their rooms' words, which went with the rest.
+  plan::draw::stair_lines_again(plan, num, den, items);
   plan::joists::add_joists(out.base, plan, measure);
   plan::draw::clear_planks(items, num, den);
 

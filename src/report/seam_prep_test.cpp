@@ -919,20 +919,25 @@ TEST_F(SeamPrepKit, APieceLabelSetBesideItsPieceStandsByItsOwnRoomOrOnOpenPaper)
 // piece straight under Bedroom 2, 5.2's label made the drawing too tall: the page came out
 // upright at 1" = 10'0", with those three labels outside their pieces; set down to the right,
 // past 2.2's label, it kept the page at 1" = 8'6".)
-// Sized in the note rather than led across other rooms, 5.2, 7.3 and 2.2 take a line of notes
-// from the drawing: the page comes out at 1" = 9'6", where those three labels stand beside
-// their pieces, each clear of its piece.
+// Sized in the note rather than led across other rooms, 5.2, 7.3 and 2.2 took a line of notes
+// from the drawing: the page came out at 1" = 9'6", where those three labels stood beside their
+// pieces. A piece sized in the note now keeps its number by its cut's figure: in the search's
+// try at 1" = 9'4", the upstairs hall's 2.1, sized there, took the spot of the hall's seam
+// distance, which stood over 2.2's leader instead, and a leader never takes a distance: 2.2 was
+// sized there too, and that shorter drawing led the search to 1" = 8'5", where the note sizes
+// 5.2 and 7.3 only and those three labels are inside their pieces again.
 TEST_F(SeamPrepKit, TheTwoFloorHousesSeamPlanKeepsItsScaleAndItsLabelsInside) {
   const SeamSample s = seam_laid_out("2026-11-09_two-floors");
   const SeamPrep prep =
       ctx.seam_prep(s.job, s.plan, s.rolls.merged, s.flights, s.job.layout, s.values, std::nullopt);
-  EXPECT_EQ(prep.fit.fit.text(), "Scale 1\" = 9'6\"");
+  EXPECT_EQ(prep.fit.fit.text(), "Scale 1\" = 8'5\"");
   EXPECT_TRUE(prep.fit.layout.landscape);
   for (const char* piece : {"1.1", "2.1", "4.1"}) {
     const auto b =
         std::ranges::find(prep.drawing.blocks, std::string(piece), &seams::PieceBlock::piece);
     ASSERT_NE(b, prep.drawing.blocks.end()) << piece;
-    EXPECT_TRUE(b->outside) << piece;
+    EXPECT_FALSE(b->outside) << piece;
+    EXPECT_TRUE(seams::fits(piece_shape(*b), b->box)) << piece;
   }
 }
 

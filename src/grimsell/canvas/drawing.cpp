@@ -5,6 +5,7 @@
 #include "grimsell/canvas/overlays.hpp"
 #include "grimsell/canvas/start_marks.hpp"
 #include "plan/draw/draw_clear.hpp"
+#include "plan/draw/draw_doors.hpp"
 #include "plan/draw/draw_fills.hpp"
 #include "plan/draw/draw_names.hpp"
 #include "plan/draw/draw_walls.hpp"
@@ -242,8 +243,11 @@ FrameDrawing frame_drawing(const DrawingAsk& ask, Caches& caches) {
       d = through(caches.room_lengths, RoomLengthsKey{base_key, *ask.one_room}, clear);
   }
 
-  // 3. The Seams view's own words.
-  if (ask.seams_cuts) drawing_seams_words_off(d, drawn);
+  // 3. The Seams view's own words, and the flights' steps cut only where a word is left.
+  if (ask.seams_cuts) {
+    drawing_seams_words_off(d, drawn);
+    plan::draw::stair_lines_again(drawn, ask.zoom.first, ask.zoom.second, d.items);
+  }
 
   // 4. Running numbers, always placed on the committed plan; a room move only shifts them.
   if (!ask.numbers) {

@@ -26,6 +26,7 @@
 #include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_fills.hpp"
 #include "plan/draw/handles.hpp"
+#include "plan/draw/stair_blanks_testing.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/leftover.hpp"
 #include "plan/edit/pick.hpp"
@@ -195,6 +196,37 @@ TEST(FrameDrawing, TheSeamsViewKeepsOnlyTheNamesOfRoomsWithoutCarpet) {
   // The cached drawing is the plain one: the Seams view filters a copy.
   ASSERT_TRUE(caches.base);
   EXPECT_EQ(caches.base->value.items.size(), plain.drawing.items.size());
+}
+
+// The Seams view drops the rooms' own words after the flights' steps were cut around them: the
+// whole house's flight lost two treads and its walk line between 7.2 and 7.3, where its area had
+// stood, and the two-floor house's its walk line. Its steps are left out only under a text it
+// draws, as the plan's are.
+TEST(FrameDrawing, TheSeamsViewLeavesAFlightsStepsOutOnlyUnderItsOwnTexts) {
+  auto measure = canvas_frame_size;
+  for (const std::string_view stem : {"2026-06-22_whole-house", "2026-11-09_two-floors"}) {
+    const plan::Plan plan = canvas_frame_sample(stem);
+    ASSERT_TRUE(std::ranges::any_of(plan.groups, [](const plan::Group& g) {
+      return std::ranges::any_of(g.rooms,
+                                 [](const plan::RoomShape& r) { return r.flight.has_value(); });
+    }));
+    for (const bool seams : {false, true})
+      for (const bool numbers : {false, true})
+        for (const std::int64_t den : {6, 12, 24}) {
+          SCOPED_TRACE(testing::Message()
+                       << stem << " seams " << seams << " numbers " << numbers << " 1/" << den);
+          Caches caches;
+          DrawingAsk ask{.committed = plan,
+                         .revision = 1,
+                         .zoom = {1, den},
+                         .numbers = numbers,
+                         .seams_cuts = seams,
+                         .measure = measure};
+          const FrameDrawing d = frame_drawing(ask, caches);
+          EXPECT_EQ(plan::testing::stair_blanks_without_text(plan, d.drawing.items, {}, 1, den),
+                    std::vector<std::string>{});
+        }
+  }
 }
 
 TEST(FrameDrawing, RunningNumbersArePlacedOnceAndSplitIntoFloorsAndTheRest) {

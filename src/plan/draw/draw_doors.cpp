@@ -1,6 +1,8 @@
 #include "plan/draw/draw_doors.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 
 #include "geom/exact.hpp"
 #include "plan/draw/draw_clear.hpp"
@@ -79,7 +81,17 @@ std::optional<View> head_clear_of(View p, View q, View b, View d, std::int64_t s
   }
 }
 
-void stair_lines(const Plan& plan, std::int64_t num, std::int64_t den, std::vector<Item>& items) {
+namespace {
+
+bool stair_line(const Item& item) {
+  const Item::Line* line = item.as<Item::Line>();
+  return line != nullptr && (line->stroke.kind == Stroke::Kind::Tread ||
+                             line->stroke.kind == Stroke::Kind::StairArrow);
+}
+
+// The step lines and arrows of every flight, cut clear of the texts among `items`.
+std::vector<Item> stair_lines_of(const Plan& plan, std::int64_t num, std::int64_t den,
+                                 std::span<const Item> items) {
   const Scale scale{num, den};
   const std::int64_t pad = scale.world(3);
   const std::int64_t step = std::max<std::int64_t>(scale.world(1), 1);
@@ -116,7 +128,25 @@ void stair_lines(const Plan& plan, std::int64_t num, std::int64_t den, std::vect
       if (!drawn) push_pieces(out, clip_out(p, q, boxes), Stroke::StairArrow);
     }
   }
+  return out;
+}
+
+}  // namespace
+
+void stair_lines(const Plan& plan, std::int64_t num, std::int64_t den, std::vector<Item>& items) {
+  std::vector<Item> out = stair_lines_of(plan, num, den, items);
   for (Item& item : out) items.push_back(std::move(item));
+}
+
+void stair_lines_again(const Plan& plan, std::int64_t num, std::int64_t den,
+                       std::vector<Item>& items) {
+  const auto first = std::ranges::find_if(items, stair_line);
+  if (first == items.end()) return;
+  const auto at = first - items.begin();
+  std::erase_if(items, stair_line);
+  std::vector<Item> lines = stair_lines_of(plan, num, den, items);
+  items.insert(items.begin() + at, std::make_move_iterator(lines.begin()),
+               std::make_move_iterator(lines.end()));
 }
 
 }  // namespace plan::draw

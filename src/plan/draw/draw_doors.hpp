@@ -37,4 +37,11 @@ std::optional<View> head_clear_of(View p, View q, View b, View d, std::int64_t s
 // flights are worked out, so that one flight's lines never stand in another's way.
 void stair_lines(const Plan& plan, std::int64_t num, std::int64_t den, std::vector<Item>& items);
 
+// The flights' step lines and arrows cut again, clear of the texts the items hold now: a drawing
+// that drops texts after `stair_lines` (the seam plan and the Seams view drop the rooms' own
+// words) would otherwise keep the gaps where they stood. The new lines stand where the first of
+// the old ones stood; items without stair lines are left as they are.
+void stair_lines_again(const Plan& plan, std::int64_t num, std::int64_t den,
+                       std::vector<Item>& items);
+
 }  // namespace plan::draw

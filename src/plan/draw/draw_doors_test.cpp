@@ -149,4 +149,39 @@ TEST(StairLines, OnlyTheFlightsOwnLabelsAndWallLengthsOverItKeepLinesOut) {
   }
 }
 
+// A text dropped after the step lines were cut leaves no gap: cut again, the lines run whole
+// where it stood and stop only at the texts still there, standing where the old ones stood.
+TEST(StairLines, CutAgainTheyStopOnlyAtTheTextsLeft) {
+  using S = plan::draw::Subject;
+  const plan::Plan plan = flight_plan();
+  const Item name = label_at(S::RoomName{0, 0, false}, {288, 960}, 100, 30);
+  const Item area = label_at(S::RoomArea{0, 0}, {288, 480}, 100, 30);
+  const Item wall = Item::Line{{0, 0}, {576, 0}, Stroke::Wall};
+  std::vector<Item> items{name, area};
+  plan::draw::stair_lines(plan, 1, 1, items);
+  items.push_back(wall);
+  ASSERT_GT(items.size(), 2u + 11u + 3u + 1u) << "both texts cut the lines";
+
+  std::erase_if(items, [](const Item& item) {
+    const plan::draw::Label* l = item.label();
+    return l != nullptr && l->subject.is<S::RoomName>();
+  });
+  plan::draw::stair_lines_again(plan, 1, 1, items);
+  std::vector<Item> want{area};
+  plan::draw::stair_lines(plan, 1, 1, want);
+  want.push_back(wall);
+  EXPECT_EQ(draw_doors_texts(items), draw_doors_texts(want));
+
+  // Without the texts the lines are whole; a drawing without stairs is left as it is.
+  std::erase_if(items, [](const Item& item) { return item.label() != nullptr; });
+  plan::draw::stair_lines_again(plan, 1, 1, items);
+  std::vector<Item> whole;
+  plan::draw::stair_lines(plan, 1, 1, whole);
+  whole.push_back(wall);
+  EXPECT_EQ(draw_doors_texts(items), draw_doors_texts(whole));
+  std::vector<Item> plain{area, wall};
+  plan::draw::stair_lines_again(plan::Plan{}, 1, 1, plain);
+  EXPECT_EQ(draw_doors_texts(plain), draw_doors_texts({area, wall}));
+}
+
 }  // namespace
