@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -301,6 +302,68 @@ TEST_F(JobKeyboard, F10AndAltWithAMenusLetterOpenTheMenusForTheArrowsAndEnter) {
   frame();
   EXPECT_EQ(v->tool, Tool::Measure);
   EXPECT_FALSE(find(ui::Role::MenuItem, "Measure"));
+}
+
+// An open Product list takes one Escape and shuts, and nothing else: the pick and its card stay,
+// on the room card, the several-rooms card and the stairs card alike. A second Escape does what
+// Escape does with no list open: it drops the pick.
+TEST_F(JobKeyboard, AnOpenProductListShutsOnEscapeAndThePickStays) {
+  open_sample("2026-11-09_two-floors");
+  frame();
+  const plan::Plan& plan = v->editor->plan;
+  std::vector<std::string> rooms, flights;
+  for (const plan::Group& g : plan.groups)
+    for (const plan::RoomShape& r : g.rooms) (r.flight ? flights : rooms).push_back(r.id);
+  ASSERT_GE(rooms.size(), 2u);
+  ASSERT_FALSE(flights.empty());
+  const struct {
+    const char* card;
+    std::vector<std::string> picked;
+  } cases[] = {
+      {"room", {rooms[0]}}, {"several rooms", {rooms[0], rooms[1]}}, {"stairs", {flights[0]}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.card);
+    v->selection.set(c.picked);
+    frame();
+    frame();
+    std::string row;
+    for (const ui::Drawn& d : drawn)
+      if (d.role == ui::Role::Button && d.label.starts_with("Product: ")) row = d.label;
+    ASSERT_FALSE(row.empty());
+    click(row);
+    frame();
+    ASSERT_TRUE(find(ui::Role::Button, row)->state.selected) << "the list is open";
+    press(ui::Key::Escape);
+    frame();
+    EXPECT_EQ(v->selection.ids(), c.picked);
+    const ui::Drawn* shut = find(ui::Role::Button, row);
+    ASSERT_NE(shut, nullptr) << "the card stays";
+    EXPECT_FALSE(shut->state.selected) << "the list shut";
+    press(ui::Key::Escape);
+    frame();
+    EXPECT_TRUE(v->selection.ids().empty());
+    EXPECT_FALSE(find(ui::Role::Button, row));
+  }
+}
+
+// The Work order's pages list likewise: Escape shuts it and the view stays; the next Escape goes
+// back to the plan.
+TEST_F(JobKeyboard, TheWorkOrdersPagesListShutsOnEscapeAndTheViewStays) {
+  open_sample("2026-11-09_two-floors");
+  frame();
+  press(ui::Key::D3, ui::ctrl);
+  for (int i = 0; i < 20 && !find(ui::Role::Field, "All pages"); ++i) frame();
+  ASSERT_TRUE(v->order_view());
+  click("All pages");
+  frame();
+  ASSERT_TRUE(find(ui::Role::MenuItem, "Room plan only")) << "the list is open";
+  press(ui::Key::Escape);
+  frame();
+  EXPECT_FALSE(find(ui::Role::MenuItem, "Room plan only"));
+  EXPECT_TRUE(v->order_view());
+  press(ui::Key::Escape);
+  frame();
+  EXPECT_FALSE(v->order_view());
 }
 
 }  // namespace
