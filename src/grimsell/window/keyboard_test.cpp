@@ -366,5 +366,59 @@ TEST_F(JobKeyboard, TheWorkOrdersPagesListShutsOnEscapeAndTheViewStays) {
   EXPECT_FALSE(v->order_view());
 }
 
+// Switched to by Ctrl+2, the Quote view holds the keyboard at once: Down or Tab rings its first
+// control, Tab goes on to the Copy buttons and past the checklist to the side cards, round to the
+// view tabs above it, and Enter presses the ringed button. The Rooms band shows its ring too.
+TEST_F(JobKeyboard, TheQuoteViewTakesTheKeyboardAsItIsSwitchedTo) {
+  open_sample("2026-11-09_two-floors");
+  frame();
+  frame();
+  const auto holds = [this](std::string_view label) {
+    const ui::Drawn* d = find(ui::Role::Button, label);
+    return d != nullptr && d->state.focused && ui::keyboard_shown();
+  };
+  const auto key = [this](ui::Key k, ui::Mods mods = {}) {
+    press(k, mods);
+    frame();
+  };
+  for (const ui::Key first : {ui::Key::Down, ui::Key::Tab}) {
+    SCOPED_TRACE(first == ui::Key::Down ? "Down" : "Tab");
+    key(ui::Key::D1, ui::ctrl);
+    key(ui::Key::D2, ui::ctrl);
+    ASSERT_TRUE(v->quote_view());
+    key(first);
+    EXPECT_TRUE(holds("Back to the plan"));
+    key(ui::Key::Tab);
+    EXPECT_TRUE(holds("Copy Last name"));
+    key(ui::Key::Tab);
+    EXPECT_TRUE(holds("Copy First name"));
+    key(ui::Key::Tab, ui::shift);
+    EXPECT_TRUE(holds("Copy Last name"));
+  }
+  key(ui::Key::Enter);
+  EXPECT_EQ(v->message, "Copied Haverford");
+  EXPECT_TRUE(holds("Copied Last name"));
+
+  // On through the checklist: the Rooms band, then the side cards' buttons.
+  for (int i = 0; i < 80 && !holds("Rooms"); ++i) key(ui::Key::Tab);
+  ASSERT_TRUE(holds("Rooms"));
+  const ui::Drawn* band = find(ui::Role::Button, "Rooms");
+  const std::vector<ImU32> colours = ui::testing::colours_in(band->rect);
+  EXPECT_NE(std::ranges::find(colours, ui::colour_u32(look.light.accent)), colours.end());
+  key(ui::Key::Enter);
+  EXPECT_TRUE(find(ui::Role::Button, "Rooms")->state.selected) << "opened from the keyboard";
+  for (int i = 0; i < 80 && !holds("Save as PDF"); ++i) key(ui::Key::Tab);
+  EXPECT_TRUE(holds("Save as PDF"));
+  const auto plan_tab = [this] {
+    const ui::Drawn* d = find(ui::Role::Tab, "Plan");
+    return d != nullptr && d->state.focused && ui::keyboard_shown();
+  };
+  for (int i = 0; i < 20 && !plan_tab(); ++i) key(ui::Key::Tab);
+  ASSERT_TRUE(plan_tab()) << "round to the view tabs";
+  const std::vector<ImU32> tab_colours = ui::testing::colours_in(find(ui::Role::Tab, "Plan")->rect);
+  EXPECT_NE(std::ranges::find(tab_colours, ui::colour_u32(look.light.accent)), tab_colours.end());
+  EXPECT_TRUE(v->quote_view());
+}
+
 }  // namespace
 }  // namespace grimsell
