@@ -8,6 +8,7 @@
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/empty_state.hpp"
 #include "grimsell/ui/kept_text.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/recorder.hpp"
 #include "grimsell/ui/value_field.hpp"
@@ -207,11 +208,14 @@ void LibraryScreen::lib_list() {
     const ImVec2 size{width, 2.0f * pad_y + std::max(swatch, lines)};
     const bool shown = row.starter ? page.starter == row.index : page.open == row.index;
 
-    if (!ImGui::IsRectVisible(size)) {
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const ui::IdScope id({row.starter ? "library row starter" : "library row", row.index});
+    if (!ImGui::IsRectVisible(size) && !ui::navigation_looks()) {
+      // Out of view the row is only stepped over, yet Tab still reaches it, and an arrow's
+      // frame lays it out so that the arrow can move on to it.
+      ui::control_stop_at(ImGui::GetID("row"), ui::Rect{{at.x, at.y}, {size.x, size.y}});
       ImGui::Dummy(size);
     } else {
-      const ImVec2 at = ImGui::GetCursorScreenPos();
-      const ui::IdScope id({row.starter ? "library row starter" : "library row", row.index});
       const bool clicked = ImGui::InvisibleButton("row", size);
       const std::string label = app::library::label(product);
       ui::note(ui::Role::Button, fmt::format("Product: {}", label), shown);
@@ -225,6 +229,9 @@ void LibraryScreen::lib_list() {
       list.AddRectFilled(at, end, ui::colour_u32(shown ? palette.accent_soft : palette.panel),
                          radius);
       list.AddRect(at, end, ui::colour_u32(palette.border), radius, 0, stroke);
+      if (controls::keyed(response.id))
+        controls::ring(list, at, end, zoom.px(palette.focus_gap), radius,
+                       zoom.px(palette.focus_ring), ui::colour_u32(palette.accent));
       app::theme::Rgba fill = product.is_boxed() ? palette.room_fill_hard : palette.room_fill;
       if (const std::optional<job::Rgb> rgb = product.rgb()) fill = {rgb->r, rgb->g, rgb->b, 255};
       const ImVec2 sw{at.x + pad_x, at.y + (size.y - swatch) / 2.0f};

@@ -2,7 +2,11 @@
 // the add button's weight, an unreadable library, a row's click, and the Starter view.
 #include "app/library.hpp"
 #include "grimsell/shell/boxes_fixture_test.hpp"
+#include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/window/viewer.hpp"
+
+#include <algorithm>
 
 namespace grimsell::shell {
 namespace {
@@ -30,6 +34,29 @@ struct LibraryList : boxtest::Boxes {
       if (d.role == ui::Role::Button && d.label.starts_with("Product: "))
         out.push_back(d.label.substr(9));
     return out;
+  }
+  // The control drawn with this label holds the keyboard, its ring shown.
+  bool holds(std::string_view label) const {
+    const ui::Drawn* d = find(label);
+    return d != nullptr && d->state.focused && (ui::keyboard_shown() || ui::typing());
+  }
+  // Whether the accent is drawn round the control with this label, just outside its top edge.
+  bool ringed(std::string_view label) const {
+    const ui::Drawn* d = find(label);
+    if (d == nullptr) return false;
+    const app::theme::Palette& p = testing::embedded().light;
+    const float reach = static_cast<float>(p.focus_gap + p.focus_ring) + 1.0f;
+    const std::vector<ImU32> colours = ui::testing::colours_in(
+        {{d->rect.min.x - reach, d->rect.min.y - reach}, {d->rect.size.x + 2 * reach, reach}});
+    return std::ranges::find(colours, ui::colour_u32(p.accent)) != colours.end();
+  }
+  // The label of the control holding the keyboard after Tab (Shift+Tab when `back`).
+  std::string tab(bool back = false) {
+    press(ui::Key::Tab, back ? ui::shift : ui::Mods{});
+    frame();
+    for (const ui::Drawn& d : drawn)
+      if (d.state.focused && d.role != ui::Role::Panel) return d.label;
+    return "";
   }
   std::vector<std::string> own_rows() const {
     std::vector<std::string> out;
@@ -172,6 +199,67 @@ TEST_F(LibraryList, AStarterFromTheJobsListOffersOnlyACopy) {
   ASSERT_EQ(shell->products.size(), 1u);
   EXPECT_EQ(shell->library_page.open, 0u);
   EXPECT_EQ(shell->library_page.note, "Copied to your products. Type its name to make it yours.");
+}
+
+// The arrows bring the keyboard to a product row, which shows its ring; Tab goes on through the
+// page's controls, the bar's, then the list's, round to the first, and on into the form beside
+// the list; Shift+Tab goes back, and Enter presses the control holding the keyboard.
+TEST_F(LibraryList, TheRowHoldingTheKeyboardIsRingedAndTabGoesThroughThePage) {
+  shell->products = {carpet("Berber", {}, {})};
+  shell->open_library();
+  shell->library_page.search = "berber";
+  settle();
+  for (int i = 0; i < 6 && !holds("Product: Berber"); ++i) {
+    press(ui::Key::Down);
+    frame();
+  }
+  ASSERT_TRUE(holds("Product: Berber"));
+  EXPECT_TRUE(ringed("Product: Berber"));
+  EXPECT_FALSE(ringed("Carpet")) << "only the row holding the keyboard";
+
+  const char* const round[] = {"Jobs",   "Find a product", "Add carpet",
+                               "Carpet", "Hard surface",   "Product: Berber"};
+  for (const char* next : round) EXPECT_EQ(tab(), next);
+  EXPECT_TRUE(ringed("Product: Berber"));
+  EXPECT_EQ(tab(true), "Hard surface");
+  EXPECT_EQ(tab(true), "Carpet");
+  EXPECT_EQ(tab(true), "Add carpet");
+  EXPECT_EQ(tab(true), "Find a product");
+  EXPECT_TRUE(ui::typing()) << "a field reached by Tab takes the typing";
+  EXPECT_EQ(tab(), "Add carpet");
+  EXPECT_EQ(shell->library_page.search, "berber");
+
+  // Enter opens the ringed row's product; Tab goes on into the form beside the list.
+  for (int i = 0; i < 3; ++i) tab();
+  ASSERT_TRUE(holds("Product: Berber"));
+  press(ui::Key::Enter);
+  EXPECT_EQ(shell->library_page.open, 0u);
+  settle();
+  EXPECT_EQ(tab(), "Name");
+  EXPECT_EQ(ui::keyboard_panel(), "library form");
+  EXPECT_EQ(shell->screen, Screen::Library);
+}
+
+// The rows scrolled out of the list's view are only stepped over, yet the arrows and Tab reach
+// them: the list scrolls to the row that takes the keyboard.
+TEST_F(LibraryList, TheKeysReachTheRowsOutOfTheListsView) {
+  for (int i = 0; i < 30; ++i) shell->products.push_back(carpet(fmt::format("P{:02}", i), {}, {}));
+  shell->open_library();
+  settle();
+  ASSERT_FALSE(find("Product: P29")) << "out of view";
+  for (int i = 0; i < 40 && !holds("Product: P29"); ++i) {
+    press(ui::Key::Down);
+    frame();
+  }
+  ASSERT_TRUE(holds("Product: P29"));
+  EXPECT_TRUE(ringed("Product: P29"));
+  // Tab from the last own row to the first Starter row, out of view below it, and back.
+  EXPECT_TRUE(tab().starts_with("Product: Starter"));
+  EXPECT_EQ(tab(true), "Product: P29");
+  for (int i = 0; i < 29; ++i) press(ui::Key::Up);
+  frame();
+  EXPECT_TRUE(holds("Product: P00"));
+  EXPECT_TRUE(ringed("Product: P00"));
 }
 
 }  // namespace

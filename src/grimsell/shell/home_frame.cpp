@@ -14,6 +14,7 @@
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/panels.hpp"
@@ -198,6 +199,13 @@ void Shell::home() {
   ui::end_panel();
   if (body.pick) selected = body.pick;
   if (body.open) asks.open = body.open;
+
+  // Tab goes through the bars' and the preview's controls, once the boxes and the customer
+  // form's fields have had it; the list's rows keep to Up, Down and Enter.
+  if (!ui::modal_open() && !ui::list_open()) {
+    static constexpr std::string_view panels[] = {"home top", "home preview", "home status"};
+    ui::tab_through(panels);
+  }
 
   // 16-17. The requests, in their order.
   finish_requests(*this, std::move(asks));

@@ -5,6 +5,8 @@
 #include "grimsell/home/home_rules.hpp"
 #include "grimsell/shell/home_commands.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
+#include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -583,6 +585,59 @@ TEST_F(HomeFrame, EscapeShutsAnOpenMenuAndLeavesThePick) {
   EXPECT_TRUE(shell->home_menu_open);
   press(ui::Key::Escape);
   EXPECT_FALSE(shell->home_menu_open);
+}
+
+// Escape in the find field leaves the keyboard on it, no longer typing; Tab then goes on to the
+// bar's next control (Clear while the search holds words, else Product library), and on through
+// the picked job's buttons and the status line round to New job; Shift+Tab comes back into the
+// field to type.
+TEST_F(HomeFrame, TabFromTheFindFieldGoesOnToTheNextControl) {
+  with_jobs(std::span(home_frame_samples).first(2));
+  frame();
+  const auto holds = [this](std::string_view label) {
+    const ui::Drawn* d = find(label);
+    return d != nullptr && d->state.focused && ui::keyboard_shown();
+  };
+  const auto key = [this](ui::Key k, ui::Mods mods = {}) {
+    press(k, mods);
+    frame();
+  };
+  const struct {
+    const char* search;
+    const char* next;
+  } cases[] = {{"", "Product library"}, {"mbr", "Clear"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.search);
+    shell->search = c.search;
+    frame();
+    const ui::Drawn* field = find(ui::Role::Field, "home-search");
+    ASSERT_NE(field, nullptr);
+    press_at({field->rect.min.x + 20, field->rect.min.y + field->rect.size.y / 2});
+    ASSERT_TRUE(ui::typing());
+    press_key(escape_key);
+    frame();
+    ASSERT_FALSE(ui::typing());
+    ASSERT_TRUE(find(ui::Role::Field, "home-search")->state.focused);
+    key(ui::Key::Tab);
+    EXPECT_TRUE(holds(c.next));
+    EXPECT_FALSE(ui::typing());
+    key(ui::Key::Tab, ui::shift);
+    EXPECT_TRUE(ui::typing()) << "back in the field";
+    EXPECT_TRUE(find(ui::Role::Field, "home-search")->state.focused);
+    EXPECT_EQ(shell->search, c.search);
+    press_key(escape_key);
+    frame();
+  }
+  key(ui::Key::Tab);
+  std::vector<std::string> panels;
+  for (int i = 0; i < 12 && !holds("New job"); ++i) {
+    key(ui::Key::Tab);
+    panels.emplace_back(ui::keyboard_panel());
+  }
+  EXPECT_TRUE(holds("New job")) << "round to the bar's first control";
+  EXPECT_NE(std::ranges::find(panels, "home preview"), panels.end());
+  EXPECT_NE(std::ranges::find(panels, "home status"), panels.end());
+  EXPECT_EQ(shell->screen, Screen::Home);
 }
 
 // F10 opens File and Alt with a menu's letter that menu, the first entry holding the ring; Quit

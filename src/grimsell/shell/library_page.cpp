@@ -10,6 +10,7 @@
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/focus.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -201,6 +202,13 @@ void Shell::library_page_frame() {
       ui::end_box(library_act && (library_act->kind == library::LibraryAct::Kind::Delete ||
                                   library_act->kind == library::LibraryAct::Kind::CancelDelete));
     }
+  }
+
+  // Tab goes through the page's controls, the bar's, the list's, then the form's, once the
+  // form's fields have had it (each goes on to the form's next field) and the box has had it.
+  if (!page.asking && !ui::list_open()) {
+    static constexpr std::string_view panels[] = {"library top", "library list", "library form"};
+    ui::tab_through(panels);
   }
 
   if (const std::optional<F> field = std::exchange(page.pending, std::nullopt)) lib_commit(*field);

@@ -1,6 +1,7 @@
 #include "grimsell/ui/controls.hpp"
 
 #include "grimsell/ui/cursor.hpp"
+#include "grimsell/ui/events.hpp"
 #include "grimsell/ui/fact_sizes.hpp"
 #include "grimsell/ui/painter.hpp"
 #include "grimsell/ui/text.hpp"
@@ -610,6 +611,8 @@ bool combo_begin(const char* id, const char* shown, ui::Zoom zoom) {
   const bool open = ImGui::BeginCombo(id, shown, ImGuiComboFlags_NoArrowButton);
   const float side = std::min(high, width);
   combo_icon(list, {at.x + width - side, at.y}, {at.x + width, at.y + high}, ink, open, zoom);
+  // An Escape shuts the open list and does nothing else: the screens leave it to the list.
+  if (open && ui::take_key(ImGuiKey_Escape)) ImGui::CloseCurrentPopup();
   return open;
 }
 

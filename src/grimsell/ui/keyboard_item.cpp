@@ -141,9 +141,69 @@ bool keyboard_waits() {
   // keyboard its way) give the field the keyboard in the frame after they are asked.
   const bool toolkit = g.NavActivateInputId != 0 && active != g.NavActivateInputId;
   return toolkit || (l.tab_move && l.tab_move->frame == now) ||
+         (l.control_move && l.control_move->frame == now) ||
          (l.landing != 0 && l.landing_frame == now && active != l.landing) ||
          (l.asked_until >= now && active == 0);
 }
+
+void control_stop() {
+  const ImGuiContext& g = *GImGui;
+  const ImGuiWindow* w = g.CurrentWindow;
+  const ImGuiLastItemData& item = g.LastItemData;
+  if (w == nullptr || item.ID == 0 ||
+      (item.InFlags & (ImGuiItemFlags_Disabled | ImGuiItemFlags_NoNav)) != 0)
+    return;
+  std::vector<Layer::ControlStop>& stops = layer().controls;
+  // A control noted twice (a kit's control and its caller) is one stop.
+  if (!stops.empty() && stops.back().id == item.ID) return;
+  const ImRect& r = item.Rect;
+  stops.push_back({w->RootWindow->ID, w->ID, item.ID,
+                   Rect{{r.Min.x, r.Min.y}, {r.GetWidth(), r.GetHeight()}},
+                   (item.InFlags & ImGuiItemFlags_Inputable) != 0});
+}
+
+void control_stop_at(std::uint32_t id, const Rect& rect) {
+  const ImGuiWindow* w = GImGui->CurrentWindow;
+  if (w == nullptr || id == 0) return;
+  layer().controls.push_back({w->RootWindow->ID, w->ID, id, rect, false});
+}
+
+bool tab_through(std::span<const std::string_view> panels) {
+  Events& all = events();
+  const bool backward = all.take(key(Key::Tab, shift));
+  if (!backward && !all.take(key(Key::Tab))) return false;
+  const ImGuiContext& g = *GImGui;
+  Layer::ControlMove move;
+  for (const std::string_view name : panels)
+    if (const ImGuiWindow* w = ImGui::FindWindowByName(std::string(name).c_str()))
+      move.panels.push_back(w->ID);
+  const auto ours = [&move](const ImGuiWindow* w) {
+    return w != nullptr && w->RootWindow != nullptr &&
+           std::ranges::find(move.panels, w->RootWindow->ID) != move.panels.end();
+  };
+  // The keyboard leaves the field typed in, else the control holding it, shown or not (one
+  // clicked last): the next control after it takes it.
+  if (g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId && ours(g.ActiveIdWindow)) {
+    move.from = g.ActiveId;
+  } else if (ours(g.NavWindow)) {
+    move.from = g.NavId;
+    move.area = g.NavWindow->ID;
+  }
+  move.backward = backward;
+  move.frame = ImGui::GetFrameCount();
+  layer().control_move = std::move(move);
+  return true;
+}
+
+void keyboard_to_area() {
+  ImGuiContext& g = *GImGui;
+  ImGui::FocusWindow(g.CurrentWindow);
+  // The area itself, not the control it held when last shown, holds the keyboard.
+  g.NavId = 0;
+  g.NavDisableHighlight = true;
+}
+
+bool navigation_looks() { return GImGui->NavAnyRequest; }
 
 namespace {
 
@@ -206,6 +266,59 @@ void tab_land(Layer& l) {
   typing_later();
 }
 
+// The control a Tab's move from control to control goes to among the last frame's: the next of
+// the screen's panels' controls after the one left, round them all; from an area holding the
+// keyboard with no control, its first control (its last, going back).
+const Layer::ControlStop* control_target(const std::vector<Layer::ControlStop>& stops,
+                                         const Layer::ControlMove& move) {
+  std::vector<const Layer::ControlStop*> order;
+  for (const std::uint32_t panel : move.panels)
+    for (const Layer::ControlStop& s : stops)
+      if (s.panel == panel) order.push_back(&s);
+  if (order.empty()) return nullptr;
+  const std::size_t n = order.size();
+  if (move.from != 0)
+    for (std::size_t i = 0; i < n; ++i)
+      if (order[i]->id == move.from) return order[(i + (move.backward ? n - 1 : 1)) % n];
+  // A control of the area, or of an area inside it.
+  const auto in_area = [&move](const Layer::ControlStop* s) {
+    for (const ImGuiWindow* w = ImGui::FindWindowByID(s->area); w != nullptr; w = w->ParentWindow)
+      if (w->ID == move.area) return true;
+    return false;
+  };
+  if (move.backward) {
+    const auto last = std::ranges::find_if(order.rbegin(), order.rend(), in_area);
+    return last != order.rend() ? *last : order.back();
+  }
+  const auto first = std::ranges::find_if(order, in_area);
+  return first != order.end() ? *first : order.front();
+}
+
+// The control a Tab's move goes to takes the keyboard with its ring, scrolled into view; a text
+// field reached starts its typing, as a field's own Tab does.
+void control_land(Layer& l) {
+  const int now = ImGui::GetFrameCount();
+  const std::optional<Layer::ControlMove> move = std::exchange(l.control_move, std::nullopt);
+  if (!move || move->frame != now - 1) return;
+  const Layer::ControlStop* to = control_target(l.controls_before, *move);
+  if (to == nullptr) return;
+  ImGuiWindow* area = ImGui::FindWindowByID(to->area);
+  if (area == nullptr) return;
+  ImGuiContext& g = *GImGui;
+  if (g.ActiveId != 0 && g.ActiveId != to->id) ImGui::ClearActiveID();
+  ImGui::SetFocusID(to->id, area);
+  g.NavDisableHighlight = false;
+  g.NavDisableMouseHover = true;
+  const ImVec2 min(to->rect.min.x, to->rect.min.y);
+  ImGui::ScrollToBringRectIntoView(
+      area, ImRect(min, ImVec2(min.x + to->rect.size.x, min.y + to->rect.size.y)));
+  if (!to->field) return;
+  g.NavActivateInputId = to->id;
+  l.landing = to->id;
+  l.landing_frame = now;
+  typing_later();
+}
+
 bool keyboard_item_down(const ImGuiIO& io, Key key) {
   const int k = static_cast<int>(key);
   return k >= 0 && k < static_cast<int>(IM_ARRAYSIZE(io.KeysDown)) && io.KeysDown[k];
@@ -229,6 +342,8 @@ void navigation_begins(Layer& layer) {
   ImGuiIO& io = g.IO;
   keyboard_on(io);
   layer.stops_before = std::exchange(layer.stops, {});
+  std::swap(layer.controls_before, layer.controls);
+  layer.controls.clear();
   // What a field taking the keyboard left for this frame comes before what was typed since.
   const std::vector<unsigned int> later = std::exchange(layer.typed_later, {});
   for (std::size_t i = 0; i < later.size(); ++i)
@@ -258,6 +373,7 @@ void navigation_ends(Layer& layer) {
   // Enter's press lasts its frame: the back end clears what it sets itself, not this.
   io.NavInputs[ImGuiNavInput_Activate] = 0.0f;
   tab_land(layer);
+  control_land(layer);
 }
 
 void navigation_taken(int key) {

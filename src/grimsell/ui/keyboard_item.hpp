@@ -8,7 +8,10 @@
 // it, and only the next Escape reaches the screen.
 #pragma once
 
+#include "grimsell/ui/window.hpp"
+
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace grimsell::ui {
@@ -58,6 +61,33 @@ void tab_on(bool backward);
 // A screen with an order of its own for some fields answered this frame's Tab itself: the move
 // to the panel's next field is dropped.
 void tab_taken();
+
+// ---- Tab from control to control ----
+// A screen whose controls Tab goes through one by one (the product library page, the Quote view,
+// the jobs list's bars) asks for it after drawing its frame, so that a field answering Tab itself
+// (a value field going on to its panel's next field) keeps it. Every control a screen draws is a
+// stop, in the order drawn: Tab moves the keyboard to the next one, Shift+Tab to the one before,
+// panel after panel in the screen's order, round from the last to the first. The control reached
+// shows its ring and is scrolled into view; a text field reached takes the keyboard for typing.
+// A move asked in a frame lands as the next frame begins, as a field's Tab does.
+
+// Notes the control drawn last as a stop; nothing for an item with no id or one greyed out. The
+// recorder's `note` does it for every control it notes.
+void control_stop();
+// Notes as a stop a control left undrawn this frame (a row scrolled out of its list's view), by
+// its toolkit id and where it would be drawn in the window being drawn.
+void control_stop_at(std::uint32_t id, const Rect& rect);
+// After the frame is drawn: a Tab nothing took moves the keyboard on through the controls of
+// these panels (their fixed ids, in the screen's order). Whether there was such a Tab.
+bool tab_through(std::span<const std::string_view> panels);
+
+// ---- A view that takes the keyboard ----
+// The window being drawn takes the keyboard, no control of it holding it yet: the arrows and Tab
+// start from its first control, Shift+Tab from its last.
+void keyboard_to_area();
+// Whether the toolkit's navigation looks for a control to move to in this frame: a list that
+// leaves its rows out of view undrawn lays them out meanwhile, so that an arrow reaches them.
+bool navigation_looks();
 
 // ---- A field that opens for typing takes the keyboard ----
 // The text field with this toolkit id, drawn next, takes the keyboard as it is drawn, its text

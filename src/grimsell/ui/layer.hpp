@@ -62,6 +62,26 @@ struct Layer {
     int frame = -1;
   };
   std::optional<TabMove> tab_move;
+  // The controls a screen's Tab goes through, in the order drawn, fields among them: this frame's
+  // and the last frame's.
+  struct ControlStop {
+    std::uint32_t panel = 0;  // the toolkit id of the panel the control is drawn in
+    std::uint32_t area = 0;   // the window it is drawn in
+    std::uint32_t id = 0;
+    Rect rect;
+    bool field = false;  // a text field, which Tab starts typing in
+  };
+  std::vector<ControlStop> controls, controls_before;
+  // A Tab's move from control to control asked in a frame, carried out as the next one begins:
+  // through the controls of these panels, in this order.
+  struct ControlMove {
+    std::vector<std::uint32_t> panels;
+    std::uint32_t from = 0;  // the control the keyboard leaves; 0 for none
+    std::uint32_t area = 0;  // the window holding the keyboard when no control does; 0 for none
+    bool backward = false;
+    int frame = -1;
+  };
+  std::optional<ControlMove> control_move;
   // The field the keyboard goes to in this frame, and that frame.
   std::uint32_t landing = 0;
   int landing_frame = -1;

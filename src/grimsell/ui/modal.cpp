@@ -83,6 +83,12 @@ void end_box(bool close) {
 
 bool modal_open() { return ImGui::GetTopMostPopupModal() != nullptr; }
 
+bool list_open() {
+  for (const ImGuiPopupData& popup : GImGui->OpenPopupStack)
+    if (popup.Window != nullptr && (popup.Window->Flags & ImGuiWindowFlags_Modal) == 0) return true;
+  return false;
+}
+
 bool light_shown(const Installed& installed) {
   const ImVec4 shown = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
   const ImVec4 light = installed.light.Colors[ImGuiCol_WindowBg];

@@ -58,6 +58,9 @@ void end_box(bool close);
 // Whether a modal box is open over the screens. The toolkit aborts when a window is first made
 // under an open modal, so a window that may be new waits until the box is answered.
 bool modal_open();
+// Whether a popup list or menu (not a box) is open over the screens: an Escape is its own, to
+// shut it and do nothing else.
+bool list_open();
 
 // Whether the light theme's style is the one shown (boxes take the palette of the theme shown).
 bool light_shown(const Installed& installed);

@@ -55,7 +55,9 @@ bool cut_off(const Drawn& d);
 inline std::vector<Drawn>* recorder = nullptr;
 
 // Notes the item drawn last, while a recorder is set: its role, name and whether it is
-// selected; whether it is disabled or holds the keyboard is the toolkit's to say.
+// selected; whether it is disabled or holds the keyboard is the toolkit's to say. A control
+// (a button, tab, field, tick box or pressable heading) is also a stop of a screen's Tab
+// (`control_stop`, keyboard_item.hpp), with or without a recorder.
 void note(Role role, std::string_view name, bool selected = false);
 
 }  // namespace grimsell::ui

@@ -47,6 +47,15 @@ bool cut_off(const Drawn& d) {
 }
 
 void note(Role role, std::string_view name, bool selected) {
+  // What a screen draws as a control is a stop of its Tab, in the program as under a test.
+  switch (role) {
+  case Role::Button:
+  case Role::Tab:
+  case Role::Field:
+  case Role::Check:
+  case Role::Heading: control_stop(); break;
+  default: break;
+  }
   if (recorder == nullptr) return;
   const State state{!item_enabled(), selected, ImGui::IsItemActive() || ImGui::IsItemFocused()};
   recorder->push_back({std::string(name), item_rect(), role, state});

@@ -81,6 +81,12 @@ ui::Response band(const controls::Kit& kit, std::string_view title, bool presses
   const float rule = z.px(p.stroke_rule);
   list.AddLine({at.x, at.y + rule / 2.0f}, {at.x + w, at.y + rule / 2.0f},
                ui::colour_u32(p.row_border), rule);
+  // A band that folds is pressed from the keyboard too: it shows the ring, inside its edges
+  // where the card would cut a ring outside them.
+  if (presses && controls::keyed(r.id)) {
+    const float ring = z.px(p.focus_ring);
+    controls::ring(list, at, {at.x + w, at.y + h}, -ring, 0.0f, ring, ui::colour_u32(p.accent));
+  }
   const controls::KitFont face =
       controls::font_of(kit, quote_checklist_at(kit.look.type_ramp.strong, 13.0f));
   const ImVec2 words_at{at.x + z.px(20.0f), at.y + h - z.px(10.0f) - face.size};

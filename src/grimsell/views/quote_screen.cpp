@@ -10,6 +10,7 @@
 #include "grimsell/shared/text_styles.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/cursor.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
@@ -172,6 +173,8 @@ std::optional<Act> quote_screen(const controls::Kit& kit, const QuoteSeen& seen)
       "quote-rows",
       {std::max(p_max.x - p_min.x - 2 * one, 1.0f), std::max(p_max.y - p_min.y - 2 * one, 1.0f)},
       false, ImGuiWindowFlags_NoBackground);
+  // Switched to, the view takes the keyboard: the arrows, Tab and Enter reach its rows at once.
+  if (ImGui::IsWindowAppearing()) ui::keyboard_to_area();
   {
     // The last checklist stays on show, faded under "Updating", while the job's is made.
     std::optional<ui::Faded> faded;

@@ -148,6 +148,10 @@ bool side_cards_look_row(const controls::Kit& kit, std::size_t index,
   const ui::Response r = ui::last_item();
   ui::note(ui::Role::Button, heading);
   if (r.hovered) ui::set_cursor(ui::Cursor::PointingHand);
+  if (controls::keyed(r.id))
+    controls::ring(*ImGui::GetWindowDrawList(), at, {at.x + size.x, at.y + size.y},
+                   z.px(kit.palette.focus_gap), z.px(ui::corner(kit.look.radius_sm)),
+                   z.px(kit.palette.focus_ring), ui::colour_u32(kit.palette.accent));
   r.tip(*tip);
   return clicked;
 }

@@ -182,6 +182,31 @@ TEST_F(SideCards, NeedsALookRowsPressWhenTheyCanBeShown) {
       find(ui::Role::Text, "You can quote with these open. They print on the work order."));
 }
 
+// A Needs-a-look row the arrows reach shows the keyboard's ring round it.
+TEST_F(SideCards, ANeedsALookRowHoldingTheKeyboardIsRinged) {
+  app::progress::Issue room{.text = "Den has no floor product.", .target = "r2"};
+  app::progress::Issue seams{.text = "A seam runs under the sofa.", .on_layout = true};
+  given.open = {room, seams};
+  frame();
+  const auto ringed = [this](std::string_view heading) {
+    const ui::Drawn* d = find(ui::Role::Button, heading);
+    if (d == nullptr) return false;
+    const float reach = static_cast<float>(look.light.focus_gap + look.light.focus_ring) + 1;
+    const std::vector<ImU32> colours =
+        ui::testing::colours_in({{d->rect.min.x - reach, d->rect.min.y - reach},
+                                 {d->rect.size.x + 2 * reach, d->rect.size.y + 2 * reach}});
+    return std::ranges::find(colours, ui::colour_u32(look.light.accent)) != colours.end();
+  };
+  click(room.text);
+  frame();
+  EXPECT_FALSE(ringed(room.text)) << "a click shows no ring";
+  Harness::press(ui::Key::Down);
+  frame();
+  ASSERT_TRUE(find(ui::Role::Button, seams.text)->state.focused);
+  EXPECT_TRUE(ringed(seams.text));
+  EXPECT_FALSE(ringed(room.text));
+}
+
 // Long words wrap inside the card's right margin, as far in as its title stands from its left
 // edge.
 TEST_F(SideCards, WordsWrapInsideTheCard) {

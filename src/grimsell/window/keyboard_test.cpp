@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -301,6 +302,122 @@ TEST_F(JobKeyboard, F10AndAltWithAMenusLetterOpenTheMenusForTheArrowsAndEnter) {
   frame();
   EXPECT_EQ(v->tool, Tool::Measure);
   EXPECT_FALSE(find(ui::Role::MenuItem, "Measure"));
+}
+
+// An open Product list takes one Escape and shuts, and nothing else: the pick and its card stay,
+// on the room card, the several-rooms card and the stairs card alike. A second Escape does what
+// Escape does with no list open: it drops the pick.
+TEST_F(JobKeyboard, AnOpenProductListShutsOnEscapeAndThePickStays) {
+  open_sample("2026-11-09_two-floors");
+  frame();
+  const plan::Plan& plan = v->editor->plan;
+  std::vector<std::string> rooms, flights;
+  for (const plan::Group& g : plan.groups)
+    for (const plan::RoomShape& r : g.rooms) (r.flight ? flights : rooms).push_back(r.id);
+  ASSERT_GE(rooms.size(), 2u);
+  ASSERT_FALSE(flights.empty());
+  const struct {
+    const char* card;
+    std::vector<std::string> picked;
+  } cases[] = {
+      {"room", {rooms[0]}}, {"several rooms", {rooms[0], rooms[1]}}, {"stairs", {flights[0]}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.card);
+    v->selection.set(c.picked);
+    frame();
+    frame();
+    std::string row;
+    for (const ui::Drawn& d : drawn)
+      if (d.role == ui::Role::Button && d.label.starts_with("Product: ")) row = d.label;
+    ASSERT_FALSE(row.empty());
+    click(row);
+    frame();
+    ASSERT_TRUE(find(ui::Role::Button, row)->state.selected) << "the list is open";
+    press(ui::Key::Escape);
+    frame();
+    EXPECT_EQ(v->selection.ids(), c.picked);
+    const ui::Drawn* shut = find(ui::Role::Button, row);
+    ASSERT_NE(shut, nullptr) << "the card stays";
+    EXPECT_FALSE(shut->state.selected) << "the list shut";
+    press(ui::Key::Escape);
+    frame();
+    EXPECT_TRUE(v->selection.ids().empty());
+    EXPECT_FALSE(find(ui::Role::Button, row));
+  }
+}
+
+// The Work order's pages list likewise: Escape shuts it and the view stays; the next Escape goes
+// back to the plan.
+TEST_F(JobKeyboard, TheWorkOrdersPagesListShutsOnEscapeAndTheViewStays) {
+  open_sample("2026-11-09_two-floors");
+  frame();
+  press(ui::Key::D3, ui::ctrl);
+  for (int i = 0; i < 20 && !find(ui::Role::Field, "All pages"); ++i) frame();
+  ASSERT_TRUE(v->order_view());
+  click("All pages");
+  frame();
+  ASSERT_TRUE(find(ui::Role::MenuItem, "Room plan only")) << "the list is open";
+  press(ui::Key::Escape);
+  frame();
+  EXPECT_FALSE(find(ui::Role::MenuItem, "Room plan only"));
+  EXPECT_TRUE(v->order_view());
+  press(ui::Key::Escape);
+  frame();
+  EXPECT_FALSE(v->order_view());
+}
+
+// Switched to by Ctrl+2, the Quote view holds the keyboard at once: Down or Tab rings its first
+// control, Tab goes on to the Copy buttons and past the checklist to the side cards, round to the
+// view tabs above it, and Enter presses the ringed button. The Rooms band shows its ring too.
+TEST_F(JobKeyboard, TheQuoteViewTakesTheKeyboardAsItIsSwitchedTo) {
+  open_sample("2026-11-09_two-floors");
+  frame();
+  frame();
+  const auto holds = [this](std::string_view label) {
+    const ui::Drawn* d = find(ui::Role::Button, label);
+    return d != nullptr && d->state.focused && ui::keyboard_shown();
+  };
+  const auto key = [this](ui::Key k, ui::Mods mods = {}) {
+    press(k, mods);
+    frame();
+  };
+  for (const ui::Key first : {ui::Key::Down, ui::Key::Tab}) {
+    SCOPED_TRACE(first == ui::Key::Down ? "Down" : "Tab");
+    key(ui::Key::D1, ui::ctrl);
+    key(ui::Key::D2, ui::ctrl);
+    ASSERT_TRUE(v->quote_view());
+    key(first);
+    EXPECT_TRUE(holds("Back to the plan"));
+    key(ui::Key::Tab);
+    EXPECT_TRUE(holds("Copy Last name"));
+    key(ui::Key::Tab);
+    EXPECT_TRUE(holds("Copy First name"));
+    key(ui::Key::Tab, ui::shift);
+    EXPECT_TRUE(holds("Copy Last name"));
+  }
+  key(ui::Key::Enter);
+  EXPECT_EQ(v->message, "Copied Haverford");
+  EXPECT_TRUE(holds("Copied Last name"));
+
+  // On through the checklist: the Rooms band, then the side cards' buttons.
+  for (int i = 0; i < 80 && !holds("Rooms"); ++i) key(ui::Key::Tab);
+  ASSERT_TRUE(holds("Rooms"));
+  const ui::Drawn* band = find(ui::Role::Button, "Rooms");
+  const std::vector<ImU32> colours = ui::testing::colours_in(band->rect);
+  EXPECT_NE(std::ranges::find(colours, ui::colour_u32(look.light.accent)), colours.end());
+  key(ui::Key::Enter);
+  EXPECT_TRUE(find(ui::Role::Button, "Rooms")->state.selected) << "opened from the keyboard";
+  for (int i = 0; i < 80 && !holds("Save as PDF"); ++i) key(ui::Key::Tab);
+  EXPECT_TRUE(holds("Save as PDF"));
+  const auto plan_tab = [this] {
+    const ui::Drawn* d = find(ui::Role::Tab, "Plan");
+    return d != nullptr && d->state.focused && ui::keyboard_shown();
+  };
+  for (int i = 0; i < 20 && !plan_tab(); ++i) key(ui::Key::Tab);
+  ASSERT_TRUE(plan_tab()) << "round to the view tabs";
+  const std::vector<ImU32> tab_colours = ui::testing::colours_in(find(ui::Role::Tab, "Plan")->rect);
+  EXPECT_NE(std::ranges::find(tab_colours, ui::colour_u32(look.light.accent)), tab_colours.end());
+  EXPECT_TRUE(v->quote_view());
 }
 
 }  // namespace

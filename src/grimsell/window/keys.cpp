@@ -7,6 +7,7 @@
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
+#include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/window/ribbon.hpp"
 #include "grimsell/window/shortcuts.hpp"
@@ -195,6 +196,8 @@ void Viewer::escape() {
     ribbon_menu_escape = true;
     return;
   }
+  // So does a panel's open list (a card's Product list, a drop-down): it shuts as it is drawn.
+  if (ui::list_open()) return;
   if (ribbon_drop) {
     ribbon_drop.reset();
     return;

@@ -1,6 +1,7 @@
 // The job window's side of the Quote view: the checklist, the ticks and the open issues it shows,
 // and its press of the frame carried out once it is drawn.
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/views/quote_screen.hpp"
 #include "grimsell/window/viewer.hpp"
 
@@ -18,8 +19,14 @@ void Viewer::quote_screen(const app::theme::Palette& palette) {
     seen.open = app::progress::open(all_issues());
     seen.program = quoting_program;
   }
-  if (const std::optional<quoting::Act> press = quoting::quote_screen(kit, seen))
-    quote_press(*press);
+  const std::optional<quoting::Act> press = quoting::quote_screen(kit, seen);
+  // While the view holds the keyboard, Tab goes through its controls: the tabs above it, the
+  // checklist's buttons, then the side cards'.
+  if (ui::keyboard_panel() == "views") {
+    static constexpr std::string_view panels[] = {"views"};
+    ui::tab_through(panels);
+  }
+  if (press) quote_press(*press);
 }
 
 }  // namespace grimsell

@@ -85,6 +85,13 @@ ui::Response view_tab(const controls::Kit& kit, shared::Tab tab, bool selected, 
   if (!enabled)
     ink = {static_cast<std::uint8_t>(p.muted.r / 2), static_cast<std::uint8_t>(p.muted.g / 2),
            static_cast<std::uint8_t>(p.muted.b / 2), static_cast<std::uint8_t>(p.muted.a / 2)};
+  // Reached by Tab from the view under it, the tab shows the ring inside its edges: the row is
+  // no taller than the tabs.
+  if (controls::keyed(r.id)) {
+    const float ring = z.px(static_cast<float>(p.focus_ring));
+    controls::ring(list, at, {at.x + w, at.y + h}, -ring, z.px(std::round(kit.look.radius_sm)),
+                   ring, ui::colour_u32(p.accent));
+  }
   const auto body = controls::font_of(kit, kit.look.type_ramp.body);
   const float label_w = controls::text_w(body, label);
   const float cy = at.y + h / 2.0f;
