@@ -27,8 +27,9 @@ struct Response : hover::Tip<Response> {
   bool clicked = false;
   bool enabled = true;
   bool changed = false;  // the value the control stands for changed this frame
-  // Words of the control's own under it must be read now (a field's refusal): its tip is given
-  // but doesn't show, since it would open under the pointer, over those words.
+  // Words of the control's own under it must be read now (a field's refusal, an entry typed on
+  // the plan): its tip is given but doesn't show, since it would open under the pointer, over
+  // those words.
   bool tip_yields = false;
 };
 
