@@ -16,13 +16,16 @@ constexpr std::string_view inch_hint = "Type inches (18, 18 1/2, 18.5) or feet a
 
 bool typed_is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// The words and marks read as the inch and foot marks, longest first so that "inches" is read
+// before the "in" inside it.
+constexpr std::pair<std::string_view, std::string_view> unit_words[] = {
+    {"inches", "\""}, {"inch", "\""}, {"in", "\""}, {"feet", "'"},
+    {"foot", "'"},    {"ft", "'"},    {"''", "\""},
+};
+
 // The five cleaning steps: lower-case, plain quote marks, unit words, dashes and points, blanks.
 std::string typed_clean(std::string_view trimmed) {
   std::string s = text::map_chars(text::lower(trimmed), normal);
-  static constexpr std::pair<std::string_view, std::string_view> unit_words[] = {
-      {"inches", "\""}, {"inch", "\""}, {"in", "\""}, {"feet", "'"},
-      {"foot", "'"},    {"ft", "'"},    {"''", "\""},
-  };
   for (auto [from, to] : unit_words) {
     if (s.find(from) != std::string::npos) s = text::replace_all(s, from, to);
   }
@@ -98,6 +101,14 @@ std::expected<Length, ParseError> decide(std::string_view cleaned, bool bare_inc
 }
 
 }  // namespace
+
+bool unit_word_begun(std::string_view letters) {
+  if (letters.empty()) return false;
+  const std::string low = text::lower(letters);
+  for (auto [word, mark] : unit_words)
+    if (word.front() != '\'' && word.starts_with(low)) return true;
+  return false;
+}
 
 char32_t normal(char32_t c) {
   switch (c) {

@@ -155,6 +155,24 @@ TEST(TypedLength, DecimalFeet) {
   EXPECT_EQ(typed::normal(U'x'), U'x');
 }
 
+// Each word the reader takes, and each of its beginnings, in any case; nothing else, and the
+// doubled apostrophe it reads as an inch mark is no word.
+TEST(TypedLength, AUnitWordIsBegunByEachOfItsBeginningsOnly) {
+  for (const std::string_view word : {"in", "inch", "inches", "ft", "foot", "feet"}) {
+    for (std::size_t n = 1; n <= word.size(); ++n) {
+      EXPECT_TRUE(typed::unit_word_begun(word.substr(0, n))) << word.substr(0, n);
+      std::string upper(word.substr(0, n));
+      for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
+      EXPECT_TRUE(typed::unit_word_begun(upper)) << upper;
+    }
+    EXPECT_FALSE(typed::unit_word_begun(std::string(word) + "s")) << word;
+  }
+  for (const char* other : {"", "n", "q", "x", "t", "fe et", "inchs", "yd", "'", "''", "mm"})
+    EXPECT_FALSE(typed::unit_word_begun(other)) << other;
+  for (const char* read : {"12 ft 6 in", "12 FEET", "8 Foot", "96 Inches", "7 inch"})
+    EXPECT_TRUE(typed::parse_typed(read, false)) << read << ": a word begun is one it reads";
+}
+
 TEST(TypedLength, ReadsBackEveryWrittenForm) {
   std::mt19937_64 rng(7);
   for (int i = 0; i < 20'000; ++i) {

@@ -15,9 +15,9 @@
 #include "grimsell/canvas/text_sizes.hpp"
 #include "grimsell/ui/cursor.hpp"
 #include "grimsell/ui/events.hpp"
-#include "grimsell/ui/hover.hpp"
 #include "grimsell/ui/pointer.hpp"
 #include "grimsell/ui/text.hpp"
+#include "grimsell/ui/widgets.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/pick.hpp"
 #include "plan/plan.hpp"
@@ -237,13 +237,17 @@ std::optional<Edit> canvas(CanvasInputs& in) {
                        .measure = measure};
   const FrameDrawing drawing = frame_drawing(ask, in.caches);
 
-  // The start's and the "0"s' sentences where the hover gave none.
+  // The hover's tip, else the start's and the "0"s' sentences. They keep back while a typed entry
+  // is open: the pointer that opened it rests where it shows (a box dragged out leaves it on the
+  // box's corner, by the size box), and a tip would cover what is typed and the refusal of it.
+  ui::Response plan_item = ui::last_item();
+  plan_item.tip_yields = in.entry_open;
   if (in.hover_tip) {
-    hover::tip(*in.hover_tip);
+    plan_item.tip(*in.hover_tip);
   } else if (free && !held.drag && !held.press) {
     if (auto tip = label_tip(drawing.drawing, drawn.groups,
                              plan_from_screen(camera, rect.min, *input.pointer)))
-      hover::tip(*tip);
+      plan_item.tip(*tip);
   }
 
   // The rooms drawn emphasised: a box being dragged out, the rooms a move takes, or the picked.

@@ -67,6 +67,9 @@ struct CanvasInputs {
   bool fit_held = false;
   bool keyboard = true;  // the plan has the keys: nothing else takes them this frame
   bool sizing = false;   // a size box is open
+  // A typed entry took the frame's keys (the size box, a typed wall, the By-wall tool's): what
+  // it shows by the pointer is read now, so the plan's tips, which open there, keep back.
+  bool entry_open = false;
   // The last seam drag, shown over the layout until the layout made with it is in.
   std::optional<drag::Seam> seam_mark{};
   bool layout_current = true;                      // the layout painted matches the plan

@@ -180,6 +180,40 @@ TEST_F(FurnishCard, TypedRowsBecomeOneStepEachAndABlankNameIsRefusedUnderItsRow)
   EXPECT_FALSE(v->message) << "a refused typed value stays under its row";
 }
 
+// The pointer stays where it clicked into Width: "abc" and Enter show the refusal in that very
+// frame, clear of every tip, and the field's tip, which would open over it, keeps back while it
+// shows, however long the pointer rests.
+TEST_F(FurnishCard, AWidthRefusedWithThePointerRestingIsSeenAtOnce) {
+  const std::string why =
+      "Can't read \"abc\". Type feet and inches: 12'6, 12-6, 12 6, 12.5' or 150\".";
+  const std::string tip =
+      "Across it, as it stands before it's turned: type it, or drag a corner on the plan";
+  ASSERT_TRUE(type_over("Width", "abc"));
+  const ui::Drawn* field = find(ui::Role::Field, "Width");
+  ASSERT_TRUE(field);
+  move({field->rect.min.x + field->rect.size.x / 2, field->rect.min.y + field->rect.size.y / 2});
+  frame(0.6f);
+  ASSERT_TRUE(find(ui::Role::Tip, tip)) << "resting on the field shows its tip";
+  const auto covered = [this](const ui::Rect& r) {
+    for (const ui::Drawn& d : drawn)
+      if (d.role == ui::Role::Tip && d.rect.min.x < r.min.x + r.size.x &&
+          r.min.x < d.rect.min.x + d.rect.size.x && d.rect.min.y < r.min.y + r.size.y &&
+          r.min.y < d.rect.min.y + d.rect.size.y)
+        return true;
+    return false;
+  };
+  press(ui::Key::Enter);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const ui::Drawn* line = find(ui::Role::Text, why);
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(covered(line->rect));
+    EXPECT_FALSE(find(ui::Role::Tip, tip));
+    frame(0.6f);
+  }
+  EXPECT_EQ(steps(), 0u);
+}
+
 TEST_F(FurnishCard, TurnDeleteAndTheRoomButtonAct) {
   click("Turn");
   frame();

@@ -127,13 +127,15 @@ void product_editor_field(const controls::Kit& kit, const product_editor_Spec& s
   const bool active = ImGui::IsItemActive();
   const bool lost = ImGui::IsItemDeactivated();
   ui::note(ui::Role::Field, spec.name);
-  const ui::Response response = ui::last_item();
+  ui::Response response = ui::last_item();
   const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
   if (marked) {
     ImGui::PopStyleColor();
     ImGui::PopStyleVar();
   }
   ImGui::PopStyleVar();
+  // A marked field's refusal is said under it: its tip, opening there, waits until it goes.
+  response.tip_yields = marked;
   response.tip(spec.tip);
   controls::field_seen(kit, seen, min, max, active, lost, changed);
   if (active)

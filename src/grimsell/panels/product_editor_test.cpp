@@ -578,6 +578,31 @@ TEST_F(ProductEditor, ARefusedFieldKeepsItsTextAndIsSaidUnderItsGrid) {
   }
 }
 
+// The pointer rests on the field it typed in: the refusal is said at once and the field's tip,
+// which would open over the sentence, keeps back while the field wears the refusal's mark.
+TEST_F(ProductEditor, ARefusedFieldsTipKeepsBackWhileThePointerRestsOnIt) {
+  const std::string says = "Width repeat \"-3\" won't do: A length can't be less than 0.";
+  const std::string tip = "Type how wide the pattern repeats, side to side";
+  products({product_editor_carpet("Berber", "12'0")});
+  // The column settles in the frames after the editor opens: the field is pressed where it stays.
+  frame();
+  frame();
+  ASSERT_TRUE(type_over("Width repeat", "-3"));
+  const ui::Drawn* field = find(ui::Role::Field, "Width repeat");
+  ASSERT_TRUE(field);
+  move({field->rect.min.x + field->rect.size.x / 2, field->rect.min.y + field->rect.size.y / 2});
+  frame(0.6f);
+  ASSERT_TRUE(find(ui::Role::Tip, tip)) << "resting on the field shows its tip";
+  press(ui::Key::Enter);
+  frame();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(find(ui::Role::Text, says));
+    EXPECT_FALSE(find(ui::Role::Tip, tip));
+    frame(0.6f);
+  }
+}
+
 TEST_F(ProductEditor, ARollWidthPickedReplacesARefusedOneTyped) {
   products({product_editor_carpet("Berber", "12'0")});
   click("Other");

@@ -45,20 +45,21 @@ float tip_width();
 // pointer has rested on it for the delay.
 void attach(std::uint32_t id, const ui::Rect& rect, bool hovered, std::string_view shown);
 
-// The tip operations, for a response type with `id`, `rect`, `hovered` and `enabled`.
+// The tip operations, for a response type with `id`, `rect`, `hovered`, `enabled` and
+// `tip_yields` (the tip is given, but shown only while that is false).
 template <class Response>
 struct Tip {
   // The text, glued, as the control's tip while it is enabled.
   Response tip(std::string_view text) const {
     const Response& r = self();
-    if (r.enabled) attach(r.id, r.rect, r.hovered, glued(text));
+    if (r.enabled) attach(r.id, r.rect, r.hovered && !r.tip_yields, glued(text));
     return r;
   }
   // As `tip` while enabled; while disabled, the why-not text as it is.
   Response tip_or(std::string_view text, std::string_view why_not) const {
     const Response& r = self();
     if (!r.enabled) {
-      attach(r.id, r.rect, r.hovered, why_not);
+      attach(r.id, r.rect, r.hovered && !r.tip_yields, why_not);
       return r;
     }
     return tip(text);

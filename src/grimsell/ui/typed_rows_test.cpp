@@ -337,6 +337,49 @@ TEST_F(TypedRows, ARefusedNameStaysWithItsSentenceUnderTheRowUntilEscape) {
   EXPECT_FALSE(field::read_typing(field::FieldId::of("furniture-field", "name")));
 }
 
+// The pointer rests on the field it clicked into: the refusal made by Enter shows in that very
+// frame, and the field's tip, which opens under the pointer over the sentence, keeps back until
+// the refusal goes. The tip is still the field's, given every frame.
+TEST_F(TypedRows, ARefusalShowsAtOnceAndTheFieldsTipKeepsBackWhileItShows) {
+  name = "Sofa";
+  frame();
+  const struct {
+    const char* field;
+    const char* typed;
+    const char* tip;
+    std::string why;
+  } cases[] = {
+      {"Name", "   ", "What the piece is", "Type what it is: Sofa, Piano."},
+      {"Thickness", "abc", "How thick it is", openings::thickness("abc").error()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    retype(c.field, c.typed);
+    const ui::Drawn& field = must(ui::Role::Field, c.field);
+    move({field.rect.min.x + 8, field.rect.min.y + field.rect.size.y / 2});
+    frame(0.6f);
+    ASSERT_NE(find(ui::Role::Tip, c.tip), nullptr) << "resting on the field shows its tip";
+    press(ui::Key::Enter);
+    const ui::Drawn* why = find(ui::Role::Text, c.why);
+    ASSERT_NE(why, nullptr) << "the refusal in the frame of Enter";
+    EXPECT_GE(why->rect.min.y, field.rect.min.y + field.rect.size.y) << "under the row";
+    EXPECT_EQ(find(ui::Role::Tip, c.tip), nullptr);
+    EXPECT_EQ(field_tip(c.field), c.tip);
+    for (int i = 0; i < 3; ++i) {
+      frame(0.6f);
+      EXPECT_EQ(find(ui::Role::Tip, c.tip), nullptr) << "the pointer still resting, frame " << i;
+      EXPECT_TRUE(shows(c.why));
+    }
+    // Typed into again, the refusal goes and the tip comes back after a rest.
+    type("1");
+    frame(0.6f);
+    EXPECT_NE(find(ui::Role::Tip, c.tip), nullptr);
+    press(ui::Key::Escape);
+    frame();
+    move({-1, -1});
+  }
+}
+
 TEST_F(TypedRows, ClearingAThicknessAnswersTheClearedValueAndTheSameTextAnswersNothing) {
   retype("Thickness", " 3/4\"  ");
   press(ui::Key::Enter);

@@ -281,6 +281,9 @@ Frame run(const controls::Kit& kit, const FieldId& id, std::string_view shown, S
     }
   }
   if (record) out.why = record->why;
+  // The refusal is drawn under the field, where the field's tip would open under a pointer
+  // resting on it: the sentence is what the user must read now, so the tip gives way to it.
+  out.widget.tip_yields = out.why.has_value();
   if (record && (trim(record->typed) != trim(shown) || record->why))
     memory.set(record_key, std::move(*record));
   else

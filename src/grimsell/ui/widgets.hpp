@@ -27,6 +27,10 @@ struct Response : hover::Tip<Response> {
   bool clicked = false;
   bool enabled = true;
   bool changed = false;  // the value the control stands for changed this frame
+  // Words of the control's own under it must be read now (a field's refusal, an entry typed on
+  // the plan): its tip is given but doesn't show, since it would open under the pointer, over
+  // those words.
+  bool tip_yields = false;
 };
 
 // The response of the item drawn last; `clicked` is the control's to tell, false here.

@@ -128,13 +128,15 @@ Seen fields(const controls::Kit& kit, CustomerForm& form, const char* grid) {
                  ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter))))
       ui::give_keyboard(id);
     ui::note(ui::Role::Field, row.label);
-    const ui::Response response = ui::last_item();
+    ui::Response response = ui::last_item();
     const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
     if (marked) {
       ImGui::PopStyleColor();
       ImGui::PopStyleVar();
     }
     if (first) ImGui::SetScrollHereY();
+    // The refusal under the field is read first: the tip, opening over it, waits until it goes.
+    response.tip_yields = marked && !changed;
     response.tip(row.tip);
     controls::field_seen(kit, seen, min, max, active, lost, changed);
     if (i == 0 && changed) form.why.reset();

@@ -374,6 +374,34 @@ TEST(CustomerCard, AnEmptiedLastNameIsRefusedUnderItsFieldAndTheTypingKept) {
   EXPECT_EQ(t.v->editor->undo_steps.size(), 1u);
 }
 
+// The pointer rests on Last name: its refusal is seen in the frame of Enter, and the field's tip,
+// which would open over the sentence, keeps back until typing takes the sentence away.
+TEST(CustomerCard, ARefusedLastNameIsSeenAtOnceUnderARestingPointer) {
+  const std::string why = "Type the customer's last name: the job goes by it.";
+  const std::string tip = "Type the customer's last name: Jobs lists the job by it";
+  customer_test_Card t(app::jobs::blank_job("2026-11-13_brown", "Brown"));
+  t.v->edit_customer();
+  t.frame();
+  ASSERT_TRUE(t.type_over("Last name", "  "));
+  const ui::Drawn* field = t.find(ui::Role::Field, "Last name");
+  ASSERT_NE(field, nullptr);
+  t.move({field->rect.min.x + 10, field->rect.min.y + field->rect.size.y / 2});
+  t.frame(0.6f);
+  ASSERT_NE(t.find(ui::Role::Tip, tip), nullptr) << "resting on the field shows its tip";
+  t.press(ui::Key::Enter);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    t.frame(0.6f);
+    EXPECT_NE(t.find(ui::Role::Text, why), nullptr);
+    EXPECT_EQ(t.find(ui::Role::Tip, tip), nullptr);
+  }
+  ASSERT_TRUE(t.type_over("Last name", "Green"));
+  t.move({field->rect.min.x + 10, field->rect.min.y + field->rect.size.y / 2});
+  t.frame(0.6f);
+  EXPECT_EQ(t.find(ui::Role::Text, why), nullptr);
+  EXPECT_NE(t.find(ui::Role::Tip, tip), nullptr);
+}
+
 // A customer line longer than the row ends in "…" inside the row; its name and tip keep it whole.
 TEST(CustomerCard, ALineTooLongForTheRowIsCutShortWithAnEllipsis) {
   job::Job job = app::jobs::blank_job("2026-11-13_brown", "Brown");

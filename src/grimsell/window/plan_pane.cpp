@@ -523,6 +523,7 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
                   .tool_row = tool == Tool::Measure ? tool_row : std::nullopt,
                   .keyboard = plan_keys,
                   .sizing = sizing.has_value(),
+                  .entry_open = typed,
                   .seam_mark = seam_mark ? std::optional<drag::Seam>(drag::Seam{
                                                .hit = {seam_mark->kind, seam_mark->layout_room,
                                                        seam_mark->fill, seam_mark->butt},

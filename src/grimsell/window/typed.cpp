@@ -18,6 +18,7 @@
 #include "solve/doorway.hpp"
 #include "units/length.hpp"
 #include "units/text.hpp"
+#include "units/typed.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -37,6 +38,34 @@ bool typed_size_start(char32_t c) { return typed_digit(c) || c == U'-' || c == U
 
 bool typed_enter(ui::Key k) { return k == ui::Key::Enter || k == ui::Key::PadEnter; }
 
+bool typed_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
+// Whether the size box keeps a character typed after `typed`: what a size is written with (the
+// digits, the foot and inch marks, space, "/", ".", "-" and the "x" between the sides) and, once
+// a side's number is begun, the letters of a unit word after it ("12 ft x 10 ft"). Any other
+// letter is no part of a size: on the empty box, or after anything but a number, it is dropped,
+// not kept for Enter to refuse.
+bool size_box_keeps(std::string_view typed, char32_t c) {
+  if (typed_digit(c) || c == U' ' || c == U'/' || c == U'.' || c == U'-' || c == U'x' || c == U'X')
+    return true;
+  // A typographic foot or inch mark is the reader's ' or ".
+  const char32_t mark = units::typed::normal(c);
+  if (mark == U'\'' || mark == U'"') return true;
+  if (!typed_letter(c)) return false;
+  // The letters already typed of the word this one goes on ("x" is the sides' mark, never a
+  // word's), and what stands before them past any blanks: a digit, or the letter is no unit's.
+  std::size_t start = typed.size();
+  while (start > 0 && typed_letter(static_cast<unsigned char>(typed[start - 1])) &&
+         typed[start - 1] != 'x' && typed[start - 1] != 'X')
+    --start;
+  std::string word(typed.substr(start));
+  word += static_cast<char>(c);
+  if (!units::typed::unit_word_begun(word)) return false;
+  std::size_t before = start;
+  while (before > 0 && typed[before - 1] == ' ') --before;
+  return before > 0 && typed_digit(static_cast<unsigned char>(typed[before - 1]));
+}
+
 std::string typed_trimmed(std::string_view text) { return std::string(units::text::trim(text)); }
 
 // A drawn room's wall given a length typed or stepped. The editor refuses one over 1000'0 or not
@@ -51,7 +80,7 @@ std::optional<plan::Refused> typed_set_wall(plan::Editor& editor, const Editing&
 void typed_size_box(Viewer& v, const TypedKeys& taken) {
   empty_typed(v.sizing->typed, taken);
   for (const char32_t c : taken.text)
-    if (kept_typed(c)) ui::append_utf8(v.sizing->typed, c);
+    if (size_box_keeps(v.sizing->typed, c)) ui::append_utf8(v.sizing->typed, c);
   std::optional<bool> enter;  // the frame's ending: Enter, else Escape
   for (const auto& [k, shift] : taken.keys) {
     if (k == ui::Key::Backspace) {

@@ -194,6 +194,86 @@ TEST_F(Typed, TheLaterOfEscapeAndEnterEndsTheSizeBox) {
   }
 }
 
+// What the size box keeps of each character, typed a frame each after what it holds: what a
+// size is written with, and a unit word's letters only after a side's number.
+TEST_F(Typed, TheSizeBoxKeepsWhatASizeIsWrittenWithAndUnitWordsAfterANumber) {
+  const struct {
+    const char* holds;  // already in the box
+    const char* typed;
+    const char* keeps;  // the box's text after
+  } cases[] = {
+      // On the empty box: a letter is no size.
+      {"", "n", ""},
+      {"", "q", ""},
+      {"", "nq", ""},
+      {"", "f", ""},
+      {"", "in", ""},
+      {"", "\u00e9", ""},
+      {"", "1", "1"},
+      {"", "'\" /.-", "'\" /.-"},
+      {"", "x", "x"},
+      {"", "X", "X"},
+      {"", "\u2019\u201d", "\u2019\u201d"},  // typographic foot and inch marks
+      // After a number: the unit words, in any case, with or without a blank.
+      {"12", "n", "12"},
+      {"12", "q", "12"},
+      {"12", "in", "12in"},
+      {"12", " ft", "12 ft"},
+      {"12", " feet", "12 feet"},
+      {"12", " FOOT", "12 FOOT"},
+      {"12", " inches", "12 inches"},
+      {"12 ft", " 6 In", "12 ft 6 In"},
+      {"12", " fq", "12 f"},
+      {"12", " inchs", "12 inch"},
+      {"12 ft", "t", "12 ft"},
+      {"12 ft", "x10 ft", "12 ftx10 ft"},
+      // A unit word needs its number: not after the sides' "x", a mark or a point.
+      {"12 x ", "ft", "12 x "},
+      {"12'", "in", "12'"},
+      {"1.", "ft", "1."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.holds) + " + " + c.typed);
+    v->apply(edit::DrawBox{{300, 200}, 200 * 192, 0, 210 * 192, 10 * 192});
+    ASSERT_TRUE(v->sizing);
+    v->sizing->typed = c.holds;
+    std::string_view rest = c.typed;
+    while (!rest.empty()) {  // a character a frame, as a person types
+      std::size_t n = 1;
+      while (n < rest.size() && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80) ++n;
+      type(rest.substr(0, n));
+      rest.remove_prefix(n);
+    }
+    ASSERT_TRUE(v->sizing);
+    EXPECT_EQ(v->sizing->typed, c.keeps);
+    EXPECT_TRUE(left.empty()) << "every key is the box's";
+    feed_key(Key::Escape);
+    frame();
+  }
+}
+
+// A box drawn and waiting for its size: "n" and "q" typed first are dropped (and "n" doesn't
+// pick the Box tool again behind the box), then "12 x 10" and Enter size it, with no sentence.
+TEST_F(Typed, LettersOnAnEmptySizeBoxAreDroppedAndTheSizeTypedAfterIsTaken) {
+  v->tool = Tool::Box;
+  v->apply(edit::DrawBox{{300, 200}, 200 * 192, 0, 210 * 192, 10 * 192});
+  ASSERT_TRUE(v->sizing);
+  const std::string box = v->sizing->pending;
+  v->message.reset();
+  for (const char* ch : {"n", "q"}) type(ch);
+  ASSERT_TRUE(v->sizing);
+  EXPECT_EQ(v->sizing->typed, "");
+  EXPECT_EQ(steps(), 1u);
+  for (const char ch : std::string_view("12 x 10")) type(std::string(1, ch));
+  EXPECT_EQ(v->sizing->typed, "12 x 10");
+  feed_key(Key::Enter);
+  frame();
+  EXPECT_FALSE(v->sizing);
+  EXPECT_FALSE(v->message) << v->message.value_or("");
+  EXPECT_EQ(steps(), 1u) << "the size folds into the box's own step";
+  EXPECT_EQ(wall_length(box, 0) + wall_length(box, 1), (12 + 10) * 192);
+}
+
 TEST_F(Typed, UpAndDownStepTheWallAnInch) {
   const struct {
     std::vector<Key> keys;
@@ -376,11 +456,12 @@ TEST_F(Typed, EveryEntryRefusesABadTextWithASentenceAndKeepsIt) {
       {"a wall", [](Typed& t) { t.type_wall("Dining", 1); }, wall_text, "-3", negative},
       {"the size box typed", box_to_type, box_text, "-5 x 5", negative},
       {"the size box typed", box_to_type, box_text, ".5 x 5", ""},
-      {"the size box typed", box_to_type, box_text, "12 x 1a", "Can't read \"1a\"." + feet},
-      {"the size box of a box drawn", box_drawn, box_text, "abc x 12",
-       "Can't read \"abc\"." + feet},
-      {"the size box of a box drawn", box_drawn, box_text, "12 by 10",
-       "12 by 10: type W x L, like 12'0 x 12'0"},
+      {"the size box typed", box_to_type, box_text, "12 x 1 2 3", "Can't read \"1 2 3\"." + feet},
+      {"the size box of a box drawn", box_drawn, box_text, ". x 12", "Can't read \".\"." + feet},
+      {"the size box of a box drawn", box_drawn, box_text, "12 10",
+       "12 10: type W x L, like 12'0 x 12'0"},
+      {"the size box of a box drawn", box_drawn, box_text, "12 f x 10",
+       "Can't read \"12 f\"." + feet},
       {"a door's width", door(false), door_text, "2b6", "Can't read \"2b6\"." + feet},
       {"a door's width", door(false), door_text, "-3", negative},
       {"a door's width", door(false), door_text, "0", "A door can't be 0 wide."},
