@@ -1,11 +1,13 @@
 // The floor list row's open list in a toolkit context with no window: under its row where it fits
 // there, above it where it fits only there, and held inside the window and scrolling, with the
 // current choice in view, where it fits neither way; in each, every entry that shows lies inside
-// the window and a click held as a hand holds it takes the last entry.
+// the window and a click held as a hand holds it takes the last entry. The keyboard's Down keeps
+// the entry it holds in view there, and Enter takes it.
 #include "grimsell/shared/floor_row.hpp"
 
 #include "app/look.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/test_harness.hpp"
 
@@ -121,6 +123,32 @@ TEST(FloorRowList, OpensWhereItFitsAndKeepsInsideTheWindow) {
     h.frame();
     EXPECT_EQ(h.entry(0), nullptr) << "closed by the pick";
   }
+}
+
+// The keyboard in a list too tall for either side: Down goes from entry to entry, the list
+// scrolling to keep the one it holds in view inside the window, and Enter takes it.
+TEST(FloorRowList, TheKeyboardMovesThroughAListHeldInsideTheWindow) {
+  FloorRowList h(1.0f, 520, 200, 24);
+  h.frame();
+  h.click("Strip 1.2: Choice");
+  h.frame();
+  for (int i = 0; i < 16; ++i) h.press(ui::Key::Down);
+  h.frame();
+  const ui::Drawn* keyed = nullptr;
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < h.entries.size(); ++k)
+    if (const ui::Drawn* e = h.entry(k); e && e->state.focused) {
+      keyed = e;
+      at = k;
+    }
+  ASSERT_NE(keyed, nullptr);
+  EXPECT_EQ(at, 16u);
+  EXPECT_TRUE(ui::keyboard_shown());
+  EXPECT_GE(keyed->rect.min.y, keyed->clip.min.y);
+  EXPECT_LE(keyed->rect.min.y + keyed->rect.size.y, keyed->clip.min.y + keyed->clip.size.y);
+  EXPECT_LE(keyed->clip.min.y + keyed->clip.size.y, h.display_height);
+  h.press(ui::Key::Enter);
+  EXPECT_EQ(h.answers, std::vector<std::size_t>{16});
 }
 
 }  // namespace
