@@ -31,6 +31,11 @@ float floor_row_radius(const controls::Kit& kit) {
   return kit.zoom.px(ui::corner(kit.look.radius_md));
 }
 
+// A height on whole pixels, at least one. The open list's entries stand on whole pixels so that
+// the toolkit measures the list alike however far it is scrolled: it puts each item's successor
+// on a whole pixel, rounding toward zero, so above the screen's top the other way than below.
+float floor_row_whole(float px) { return std::max(std::round(px), 1.0f); }
+
 // The muted colour at 60 %: the toolkit's colours are straight, so only the alpha fades.
 Rgba floor_row_faded(Rgba c) {
   c.a = static_cast<std::uint8_t>(std::lround(c.a * 0.6));
@@ -57,7 +62,46 @@ void floor_row_separator(const controls::Kit& kit) {
   const float right = at.x + std::max(ImGui::GetContentRegionAvail().x, 0.0f);
   ImGui::GetWindowDrawList()->AddLine({at.x, at.y + lw / 2.0f}, {right, at.y + lw / 2.0f},
                                       ui::colour_u32(kit.palette.row_border), lw);
-  ImGui::Dummy({0.0f, lw});
+  ImGui::Dummy({0.0f, floor_row_whole(lw)});
+}
+
+// The open list's height (pixels): its entries and separators one after another with the item
+// spacing between them, inside the window's padding above and below.
+float floor_row_list_h(const controls::Kit& kit, std::span<const ListEntry> entries) {
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float entry_h = floor_row_whole(kit.zoom.px(kit.look.control_h_sm));
+  const float rule = floor_row_whole(kit.zoom.px(kit.palette.stroke_rule));
+  float h = 0.0f;
+  std::size_t items = 0;
+  for (const ListEntry& e : entries) {
+    if (e.rule_above) {
+      h += rule;
+      ++items;
+    }
+    h += entry_h;
+    ++items;
+  }
+  if (items > 1) h += static_cast<float>(items - 1) * floor_row_whole(style.ItemSpacing.y);
+  return h + 2.0f * style.WindowPadding.y;
+}
+
+// Where the open list stands, between the window's top `lo` and bottom `hi`: under its row when
+// it fits there, above it when it fits there instead, and else on the side with more room, as
+// tall as that side allows, scrolling. Its top and the most height it takes, on whole pixels.
+struct FloorRowPlace {
+  float top = 0.0f;
+  float most = 0.0f;
+};
+FloorRowPlace floor_row_place(float row_top, float row_bottom, float list_h, float lo, float hi) {
+  lo = std::ceil(lo);
+  hi = std::floor(hi);
+  row_top = std::floor(row_top);
+  row_bottom = std::ceil(row_bottom);
+  const float below = hi - row_bottom, above = row_top - lo;
+  if (list_h <= below) return {row_bottom, list_h};
+  if (list_h <= above) return {row_top - list_h, list_h};
+  if (above > below) return {lo, above};
+  return {row_bottom, std::max(below, 1.0f)};
 }
 
 }  // namespace
@@ -79,7 +123,7 @@ bool list_entry(const controls::Kit& kit, const ListEntry& entry) {
   const bool off = entry.off.has_value();
   const ImVec2 at = ImGui::GetCursorScreenPos();
   const float w = std::max(ImGui::GetContentRegionAvail().x, 1.0f);
-  const float h = std::max(z.px(kit.look.control_h_sm), 1.0f);
+  const float h = floor_row_whole(z.px(kit.look.control_h_sm));
   ImGui::BeginDisabled(off);
   const bool clicked = ImGui::InvisibleButton("entry", {w, h}) && !off;
   ui::note(ui::Role::Button, entry.name, entry.picked);
@@ -190,24 +234,38 @@ std::optional<std::size_t> list_row(const controls::Kit& kit, const RowSpec& spe
     if (!spec.inline_list && r.clicked) answer = 0;
     return answer;
   }
-  const auto draw_entries = [&] {
+  // `opening`: the list shows from the next frame on, starting at its top or, when it scrolls,
+  // with the current choice in the middle of its height.
+  const auto draw_entries = [&](bool opening) {
+    if (opening) ImGui::SetScrollY(0.0f);
     for (std::size_t k = 0; k < entries.size(); ++k) {
       const ui::IdScope one(ui::Id{"floor entry", k});
       if (entries[k].rule_above) floor_row_separator(kit);
       if (list_entry(kit, entries[k])) answer = k;
+      if (opening && entries[k].picked) ImGui::SetScrollHereY(0.5f);
     }
   };
   if (spec.inline_list) {
-    draw_entries();
+    draw_entries(false);
     return answer;
   }
   if (r.clicked) ImGui::OpenPopup(popup);
   const float row_w = row.max.x - row.min.x;
-  ImGui::SetNextWindowPos({row.min.x, row.max.y});
-  ImGui::SetNextWindowSizeConstraints({row_w, 0.0f}, {row_w, FLT_MAX});
+  // A row low in a tall panel would hang its list past the window's bottom edge, the entries
+  // there out of reach: the list keeps inside the window, as the toolkit's own combo lists do.
+  const ImGuiViewport* screen = ImGui::GetMainViewport();
+  const float margin = z.px(4.0f);
+  const FloorRowPlace place =
+      floor_row_place(row.min.y, row.max.y, floor_row_list_h(kit, entries),
+                      screen->WorkPos.y + margin, screen->WorkPos.y + screen->WorkSize.y - margin);
+  ImGui::SetNextWindowPos({row.min.x, place.top});
+  ImGui::SetNextWindowSizeConstraints({row_w, 0.0f}, {row_w, place.most});
   if (ImGui::BeginPopup(popup, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoTitleBar |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove)) {
-    draw_entries();
+    const ImVec2 spacing = ImGui::GetStyle().ItemSpacing;
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {spacing.x, floor_row_whole(spacing.y)});
+    draw_entries(ImGui::IsWindowAppearing());
+    ImGui::PopStyleVar();
     if (answer || ui::take_key(ImGuiKey_Escape)) ImGui::CloseCurrentPopup();
     ImGui::EndPopup();
   }

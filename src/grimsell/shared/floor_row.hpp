@@ -1,7 +1,8 @@
 // A Properties row that shows a floor's product and opens a short list of choices: the label at
-// the left, the value with its swatch in a box at the right, the list in a popup under the row or
-// listed inline under it. Drawn once a frame; it keeps nothing of its own (the popup's open state
-// is the toolkit's).
+// the left, the value with its swatch in a box at the right, the list in a popup under the row
+// (above it where it fits only there, else held inside the window and scrolling) or listed inline
+// under it. Drawn once a frame; it keeps nothing of its own (the popup's open state is the
+// toolkit's).
 #pragma once
 
 #include "app/theme.hpp"

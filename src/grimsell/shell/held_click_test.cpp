@@ -5,7 +5,7 @@
 // card's and the several-rooms card's Product list opens (in the Plan and the Seams views), a
 // product and "No carpet in this room" are picked in it, the From-the-library box opens for a
 // job with no products yet, a room's Doors row picks its door, and the Seams view's Narrow
-// strips list opens and takes a count.
+// strips list opens and takes a count, inside the window where its row sits low in it.
 #include "app/shop.hpp"
 #include "grimsell/shared/acts.hpp"
 #include "grimsell/shell/shell.hpp"
@@ -250,6 +250,33 @@ const std::vector<RowCase>& row_cases() {
          ASSERT_TRUE(lr);
          ASSERT_EQ(lr->fills.size(), 1u);
          EXPECT_EQ(lr->fills[0].count, 3u);
+       }},
+      {"NarrowStripsListLowInTheWindow",
+       [](HeldClicks& t) {
+         t.display_height = 1000;
+         t.open_long_room();
+         t.pick({"LR"});
+         t.seams_view();
+         ASSERT_TRUE(t.scroll_area_to("picked details", 100000.0f));
+         t.settle();
+       },
+       "Strip *",
+       [](HeldClicks& t) {
+         t.list_opens("Strip *", {"1", "2", "3", "4", "5"});
+         const ui::Drawn* row = t.button("Strip *");
+         ASSERT_TRUE(row);
+         EXPECT_GT(row->rect.min.y, t.display_height / 2) << "the row is low in the window";
+         for (const char* e : {"1", "2", "3", "4", "5"}) {
+           const ui::Drawn* d = t.button(e);
+           ASSERT_TRUE(d) << e;
+           EXPECT_GE(d->rect.min.y, 0.0f) << e;
+           EXPECT_LE(d->rect.min.y + d->rect.size.y, t.display_height) << e;
+         }
+         t.press("4");
+         const job::RoomLayout* lr = t.room_layout("LR");
+         ASSERT_TRUE(lr);
+         ASSERT_EQ(lr->fills.size(), 1u);
+         EXPECT_EQ(lr->fills[0].count, 4u);
        }},
   };
   return cases;
