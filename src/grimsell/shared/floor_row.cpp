@@ -147,6 +147,12 @@ bool list_entry(const controls::Kit& kit, const ListEntry& entry) {
   } else if (r.hovered) {
     list.AddRectFilled(at, max, ui::colour_u32(p.subtle), floor_row_radius(kit));
   }
+  // The entry the keyboard holds shows the ring every control of the program shows then; the
+  // list's margin has room for it beside the entry, and the spacing between entries above it
+  // and under it.
+  if (controls::keyed(r.id))
+    controls::ring(list, at, max, z.px(p.focus_gap), floor_row_radius(kit), z.px(p.focus_ring),
+                   ui::colour_u32(p.accent));
   const float mid = at.y + h / 2.0f;
   float text_x = at.x + z.px(8.0f);
   if (entry.swatch) {

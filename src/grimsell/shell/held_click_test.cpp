@@ -30,14 +30,7 @@ namespace grimsell::shell {
 namespace {
 
 using app::shop::TextSize;
-
-// A job whose one room is longer than 24 feet and a foot wider than its roll: the narrow strip
-// along it may be cut in up to five pieces, so its count is chosen from a list.
-constexpr std::string_view long_room_job = R"({"format": 6, "case": "2026-12-01_long", "turn": 0,
- "sections": [], "drawn": [{"id": "LR", "name": "Long room", "measured_by": "Tom",
- "corners": [["0'0", "0'0"], ["13'0", "0'0"], ["13'0", "30'0"], ["0'0", "30'0"]]}],
- "layout": {"rooms": [{"room": "LR", "product": "Saxony"}],
- "products": [{"name": "Saxony", "roll": "12'0", "match": "none", "kind": "roll"}]}})";
+using testing::long_room_job;
 
 struct HeldClicks;
 

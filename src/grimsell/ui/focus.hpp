@@ -7,7 +7,8 @@ namespace grimsell::ui {
 // A text field takes the keys typed this frame.
 bool typing();
 // A control holds the keyboard: a text field being typed in, a control being pressed or
-// dragged, a control showing the keyboard's focus ring, or a field the keyboard is on its way to.
+// dragged, a control showing the keyboard's focus ring, a field the keyboard is on its way to,
+// or an open list or menu (`list_open`, modal.hpp).
 bool focused();
 // Lets go of the control holding the keyboard, its focus ring too; a field typed in keeps what
 // it shows.

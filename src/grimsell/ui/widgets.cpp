@@ -3,6 +3,7 @@
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/layer.hpp"
+#include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/wrap.hpp"
 
 #include <imgui.h>
@@ -95,7 +96,10 @@ IdScope::~IdScope() {
 bool typing() { return ImGui::GetIO().WantTextInput && ImGui::IsAnyItemActive(); }
 
 bool focused() {
-  return typing() || ImGui::IsAnyItemActive() || keyboard_shown() || keyboard_waits();
+  // An open list or menu holds the keyboard from the click that opens it, before any key has
+  // ringed one of its entries: its arrows, Enter and Space are its own, not the screen's.
+  return typing() || ImGui::IsAnyItemActive() || keyboard_shown() || keyboard_waits() ||
+         list_open();
 }
 
 void release_focus() {

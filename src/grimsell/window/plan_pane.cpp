@@ -9,6 +9,7 @@
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
+#include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/ui.hpp"
 #include "grimsell/ui/widgets.hpp"
 #include "grimsell/ui/wrap.hpp"
@@ -461,9 +462,10 @@ void Viewer::plan_pane(const app::theme::Palette& palette, ui::Zoom zoom) {
   // another tool than Measure is chosen, as the canvas's frame would.
   if (tool != Tool::Measure) tape.drop_in_hand();
 
-  // The plan has the keys unless a prompt, a dialog, a text field or a side panel takes them this
-  // frame.
-  const bool plan_keys = !modal_open() && !typed && !ui::typing() && !keyboard_in_panel();
+  // The plan has the keys unless a prompt, a dialog, a text field, a side panel or an open list
+  // takes them this frame.
+  const bool plan_keys =
+      !modal_open() && !typed && !ui::typing() && !keyboard_in_panel() && !ui::list_open();
 
   // The carpet shown in the Seams view; an out-of-date layout is trimmed of the rooms that changed
   // since, never laid out again here.

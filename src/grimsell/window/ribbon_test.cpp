@@ -12,6 +12,7 @@
 #include "grimsell/canvas/tool_icon.hpp"
 #include "grimsell/ui/fake_window.hpp"
 #include "grimsell/ui/icons_testing.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/test_harness.hpp"
@@ -333,6 +334,56 @@ TEST_F(Ribbon, EscapeShutsAButtonsMenuAndNothingElse) {
       frame(1.0f);
     }
     EXPECT_TRUE(v->selection.ids().empty());
+  }
+}
+
+// A button's menu opened by a click holds the keyboard, in the ribbon and in the folded ribbon's
+// drop list alike: Down moves through its entries (never nudging the picked rooms), the entry
+// held shows the ring, and Enter takes it; Delete, a tool's letter and Ctrl+A meanwhile do
+// nothing.
+TEST_F(Ribbon, AButtonsMenuTakesTheKeysWhileItIsOpen) {
+  for (const bool folded : {false, true}) {
+    SCOPED_TRACE(folded ? "folded" : "unfolded");
+    display_width = 1600;
+    display_height = folded ? 800 : 1000;
+    open_two_rooms_picked();
+    if (folded) press_on(ui::Role::Tab, "Draw");
+    press_on(ui::Role::Button, "Align");
+    ASSERT_TRUE(find(ui::Role::Button, "Align bottom")) << "the menu is open";
+    const job::Job before = v->editor->job;
+    const std::size_t steps = v->editor->undo_steps.size();
+    const struct {
+      ui::Key key;
+      ui::Mods mods;
+    } keys[] = {{ui::Key::Delete, {}}, {ui::Key::B, {}}, {ui::Key::A, ui::ctrl}};
+    for (const auto& k : keys) {
+      press(k.key, k.mods);
+      frame(1.0f);
+    }
+    EXPECT_EQ(v->selection.ids().size(), 2u);
+    EXPECT_EQ(v->tool, Tool::Select);
+    for (const char* held : {"Align right", "Align top"}) {
+      press(ui::Key::Down);
+      frame(1.0f);
+      const ui::Drawn* entry = find(ui::Role::Button, held);
+      ASSERT_TRUE(entry) << "the menu stays open";
+      EXPECT_TRUE(entry->state.focused) << held;
+      EXPECT_TRUE(ui::keyboard_shown());
+    }
+    EXPECT_TRUE(v->editor->job == before) << "no key moved the rooms";
+    EXPECT_EQ(v->editor->undo_steps.size(), steps);
+    press(ui::Key::Enter);
+    frame(1.0f);
+    EXPECT_FALSE(find(ui::Role::Button, "Align bottom")) << "the entry taken shut the menu";
+    EXPECT_EQ(v->editor->undo_steps.size(), steps + 1);
+    const job::Job keyed = v->editor->job;
+    // The same entry clicked.
+    open_two_rooms_picked();
+    if (folded) press_on(ui::Role::Tab, "Draw");
+    press_on(ui::Role::Button, "Align");
+    press_on(ui::Role::Button, "Align top");
+    EXPECT_FALSE(v->editor->job == before);
+    EXPECT_TRUE(v->editor->job == keyed) << "Enter took Align top";
   }
 }
 

@@ -12,6 +12,7 @@
 #include "grimsell/ui/events.hpp"
 #include "grimsell/ui/focus.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
+#include "grimsell/ui/modal.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/outline.hpp"
@@ -346,6 +347,9 @@ bool Viewer::fields() {
     // other shortcut is held back while the sheet is open anyway.
     return covered_but_sheet();
   }
+  // An open list or menu holds the keyboard: no entry typed on the plan takes its keys, nor lets
+  // go of the entry the list's keys have ringed, until it shuts.
+  if (ui::list_open()) return false;
   // The By-wall keys run every frame: they also drop a drawing left over from the tool.
   const bool by_wall = walls_keys();
   if (tool == Tool::ByWall) return by_wall;
