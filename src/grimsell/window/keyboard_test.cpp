@@ -508,5 +508,40 @@ TEST_F(JobKeyboard, TheWorkOrderViewTakesTheKeyboardAsItIsSwitchedTo) {
   EXPECT_LT(page_top(), top) << "scrolled by the arrows";
 }
 
+// The status bar's resize grip is the pointer's alone: a click on it, then the arrows or Tab,
+// never leave the keyboard on it, where it would show no ring; whatever holds the keyboard then
+// is a control that shows one. In the Work order view the grip is the bar's only control.
+TEST_F(JobKeyboard, TheResizeGripNeverHoldsTheKeyboard) {
+  open_sample("2026-11-09_two-floors");
+  frame();
+  frame();
+  // The keyboard, when it shows its ring, is on a control drawn this frame.
+  const auto on_a_control = [this] {
+    if (!ui::keyboard_shown()) return true;
+    return std::ranges::any_of(
+        drawn, [](const ui::Drawn& d) { return d.state.focused && d.role != ui::Role::Panel; });
+  };
+  for (const bool order : {false, true}) {
+    SCOPED_TRACE(order ? "Work order" : "Plan");
+    if (order) {
+      press(ui::Key::D3, ui::ctrl);
+      frame();
+      ASSERT_TRUE(v->order_view());
+    }
+    for (const ui::Key k : {ui::Key::Down, ui::Key::Tab, ui::Key::Up, ui::Key::Left}) {
+      const ui::Drawn* bar = find(ui::Role::Panel, "status");
+      ASSERT_NE(bar, nullptr);
+      press_at({bar->rect.min.x + bar->rect.size.x - 8, bar->rect.min.y + bar->rect.size.y - 6});
+      frame();
+      press(k);
+      frame();
+      EXPECT_TRUE(on_a_control());
+      press(k);
+      frame();
+      EXPECT_TRUE(on_a_control());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace grimsell
