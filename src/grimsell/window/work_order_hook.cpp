@@ -53,10 +53,10 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
   };
   maker.take = [this] { return work_order_ui.making->take(); };
   const views::WorkOrderAsked asked = views::work_order_screen(kit, seen, work_order_ui, maker);
-  // While the view holds the keyboard, Tab goes through its controls: the tabs above it, the
-  // header's buttons, then the side cards'.
-  if (ui::keyboard_panel() == "views") {
-    static constexpr std::string_view panels[] = {"views"};
+  // While the view or its toast holds the keyboard, Tab goes through their controls: the tabs
+  // above the view, the header's buttons, then the side cards', then the toast's.
+  if (const std::string_view held = ui::keyboard_panel(); held == "views" || held == "toast") {
+    static constexpr std::string_view panels[] = {"views", "toast"};
     ui::tab_through(panels);
   }
 
