@@ -1,6 +1,7 @@
 // The window edge and the resize grip: the toolkit half of window placement.
 #include "grimsell/services/winplace.hpp"
 #include "grimsell/ui/look.hpp"
+#include "grimsell/ui/widgets.hpp"
 
 #include <imgui.h>
 
@@ -29,13 +30,15 @@ void grip(ui::Window& window, const app::theme::Palette& palette, ui::Rect rect)
   const ui::Zoom zoom = window.zoom();
   ImGui::PushID("resize grip");
   ImGui::SetCursorScreenPos({rect.min.x, rect.min.y});
-  ImGui::InvisibleButton(grip_words, {std::max(rect.size.x, 1.0f), std::max(rect.size.y, 1.0f)});
-  const bool hovered = ImGui::IsItemHovered();
-  const bool active = ImGui::IsItemActive();
+  // Only the pointer drags it: the keyboard, which has no way to resize the window here, passes
+  // it by.
+  const ui::PointerArea area = ui::pointer_area(grip_words, rect.size);
+  const bool hovered = area.hovered;
+  const bool active = area.held;
   ImGuiStorage* storage = ImGui::GetStateStorage();
   const ImGuiID width_id = ImGui::GetID("start width");
   const ImGuiID height_id = ImGui::GetID("start height");
-  if (ImGui::IsItemActivated()) {
+  if (area.pressed) {
     // The size when the drag began: the drag's offset is added to it, never to a size the
     // window system hasn't applied yet.
     const auto& inner = window.frame().inner;

@@ -177,6 +177,26 @@ Response user_button(std::string_view words, Id id) {
   return r;
 }
 
+PointerArea pointer_area(const char* id, Vec size) {
+  ImGuiWindow& window = *ImGui::GetCurrentWindow();
+  const ImVec2 at = window.DC.CursorPos;
+  const ImVec2 wide(std::max(size.x, 1.0f), std::max(size.y, 1.0f));
+  const ImRect box(at, ImVec2(at.x + wide.x, at.y + wide.y));
+  PointerArea out;
+  out.id = window.GetID(id);
+  out.rect = Rect{{at.x, at.y}, {wide.x, wide.y}};
+  ImGui::ItemSize(wide);
+  // Laid out as an item with no id, the area is no stop of the keyboard's: not for the arrows or
+  // Tab, nor the first control a window's keyboard falls back to when it holds no other. Its own
+  // id, known only to the pointer, is kept alive by hand while it is pressed.
+  if (!ImGui::ItemAdd(box, 0)) return out;
+  ImGui::KeepAliveID(out.id);
+  out.clicked =
+      ImGui::ButtonBehavior(box, out.id, &out.hovered, &out.held, ImGuiButtonFlags_NoNavFocus);
+  out.pressed = out.held && ImGui::IsMouseClicked(ImGuiMouseButton_Left);
+  return out;
+}
+
 std::optional<double> take_repaint() {
   Layer& l = layer();
   if (!l.repaint_at) return std::nullopt;

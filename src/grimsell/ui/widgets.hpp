@@ -70,6 +70,18 @@ std::optional<Rect> window_rect(std::string_view name);
 bool button(const char* label);
 // A push button showing the user's words as they are, under the id given.
 Response user_button(std::string_view words, Id id);
+// An area of this size at the cursor that only the pointer presses or drags (a grip, a page the
+// pointer scrolls), under the id given: the keyboard never goes to it, from Tab, the arrows or its
+// own click, so it has no ring to show. What it reports this frame:
+struct PointerArea {
+  std::uint32_t id = 0;  // its toolkit id
+  Rect rect;
+  bool hovered = false;
+  bool held = false;     // pressed, and not let go yet
+  bool pressed = false;  // the press began in this frame
+  bool clicked = false;  // let go over it in this frame
+};
+PointerArea pointer_area(const char* id, Vec size);
 
 // How long after now the layer wants a frame painted (a tip's delay running out); none when it
 // wants none. Asked once a frame, after the screens: the wish is taken.

@@ -580,9 +580,11 @@ ui::Response page_sheet(const report::Page& page, std::size_t index, float conte
   ui::Response response;
   {
     const ui::IdScope id(ui::Id{"page", index});
-    ImGui::InvisibleButton("##sheet", {std::max(content_width, 1.0f), std::max(height, 1.0f)});
-    response = ui::last_item();
-    response.clicked = false;
+    // The pointer scrolls the pages; the keyboard scrolls their area, never stopping on a page.
+    const ui::PointerArea area = ui::pointer_area("##sheet", {content_width, height});
+    response.id = area.id;
+    response.rect = area.rect;
+    response.hovered = area.hovered;
     std::string name = "Page ";
     name += std::to_string(index + 1);
     name += ": ";

@@ -7,6 +7,7 @@
 #include "grimsell/shared/text_styles.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/events.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/ui/painter.hpp"
@@ -302,6 +303,8 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
       "work-order-preview",
       {std::max(p_max.x - p_min.x - 2 * one, 1.0f), std::max(p_max.y - p_min.y - 2 * one, 1.0f)},
       false, ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar);
+  // Switched to, the view takes the keyboard: the arrows, Tab and Enter reach its controls at once.
+  if (ImGui::IsWindowAppearing()) ui::keyboard_to_area();
   {
     // 8. The header: the title, and at the right the zoom buttons and the way back. A preview too
     // narrow for them beside the title has them on a row of their own under it, still at the
@@ -352,11 +355,16 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
     }
     ImGui::PushFont(styles.font(look.type_ramp.body));
     const float back_y = beside ? top : title_bottom + four;
-    ImGui::SetCursorScreenPos({right - back_w, back_y});
-    ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(palette.accent));
-    if (ui::button("Back to the plan")) asked.back = true;
-    ImGui::PopStyleColor();
-    hover::tip_key("Go back to the plan", ui::shown(ui::key(ui::Key::Escape)));
+    const auto back = [&] {
+      ImGui::SetCursorScreenPos({right - back_w, back_y});
+      ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(palette.accent));
+      if (ui::button("Back to the plan")) asked.back = true;
+      ImGui::PopStyleColor();
+      hover::tip_key("Go back to the plan", ui::shown(ui::key(ui::Key::Escape)));
+    };
+    // Drawn as they read, left to right and the row above first, which is the order Tab takes:
+    // the way back before the zoom buttons when it stands over them, else after them.
+    if (!one_row) back();
     const struct {
       const char* label;
       float w;
@@ -366,17 +374,16 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
       ui::Shortcut key;
       const char* off;
     } zooms[] = {
-        {"+", plus_w, state.page_zoom < views::most_zoom, state.page_zoom + 1, "Zoom in",
-         ui::typed('=', ui::ctrl), "The pages are as big as they go."},
-        {"Fit width", fit_w, state.page_zoom != 0, 0, "Make each page as wide as the view",
-         ui::key(ui::Key::D0, ui::ctrl), "Each page is as wide as the view already."},
         {"\u2212", minus_w, state.page_zoom > views::least_zoom, state.page_zoom - 1, "Zoom out",
          ui::typed('-', ui::ctrl), "The pages are as small as they go."},
+        {"Fit width", fit_w, state.page_zoom != 0, 0, "Make each page as wide as the view",
+         ui::key(ui::Key::D0, ui::ctrl), "Each page is as wide as the view already."},
+        {"+", plus_w, state.page_zoom < views::most_zoom, state.page_zoom + 1, "Zoom in",
+         ui::typed('=', ui::ctrl), "The pages are as big as they go."},
     };
-    float x = one_row ? right - back_w - sixteen : right;
-    const float y = one_row ? back_y : back_y + std::max(square, ImGui::GetItemRectSize().y) + four;
+    float x = (one_row ? right - back_w - sixteen : right) - zooms_w;
+    const float y = one_row ? back_y : back_y + std::max(square, ImGui::GetFrameHeight()) + four;
     for (const auto& z : zooms) {
-      x -= z.w;
       ImGui::SetCursorScreenPos({x, y});
       ImGui::BeginDisabled(!z.on);
       const bool pressed = ImGui::Button(z.label, {z.w, std::max(square, 0.0f)});
@@ -384,8 +391,9 @@ WorkOrderAsked work_order_screen(const controls::Kit& kit, const WorkOrderSeen& 
       ImGui::EndDisabled();
       ui::last_item().tip_or(fmt::format("{} ({})", z.tip, ui::shown(z.key)), z.off);
       if (pressed && z.on) asked.zoom_to = z.to;
-      x -= four;
+      x += z.w + four;
     }
+    if (one_row) back();
     ImGui::PopFont();
     const float row_bottom = std::max(title_bottom, y + square);
     ImGui::SetCursorScreenPos({origin.x + margin, row_bottom + zoom.px(4.0f)});

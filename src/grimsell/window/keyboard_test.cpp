@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -418,6 +419,128 @@ TEST_F(JobKeyboard, TheQuoteViewTakesTheKeyboardAsItIsSwitchedTo) {
   const std::vector<ImU32> tab_colours = ui::testing::colours_in(find(ui::Role::Tab, "Plan")->rect);
   EXPECT_NE(std::ranges::find(tab_colours, ui::colour_u32(look.light.accent)), tab_colours.end());
   EXPECT_TRUE(v->quote_view());
+}
+
+// Switched to by Ctrl+3, the Work order view holds the keyboard at once: Down or Tab rings its
+// first control, Tab goes on through the zoom buttons (passing over the greyed one) and the side
+// cards, never to a page, which only the pointer scrolls, round to the view tabs; Enter presses
+// the ringed button.
+TEST_F(JobKeyboard, TheWorkOrderViewTakesTheKeyboardAsItIsSwitchedTo) {
+  open_sample("2026-11-09_two-floors");
+  frame();
+  frame();
+  // The control drawn with this label holds the keyboard and shows the ring round it.
+  const auto holds = [this](std::string_view label) {
+    for (const ui::Drawn& d : drawn) {
+      if (d.label != label || !d.state.focused || d.role == ui::Role::Panel) continue;
+      const float reach = static_cast<float>(look.light.focus_gap + look.light.focus_ring) + 2;
+      const std::vector<ImU32> colours =
+          ui::testing::colours_in({{d.rect.min.x - reach, d.rect.min.y - reach},
+                                   {d.rect.size.x + 2 * reach, d.rect.size.y + 2 * reach}});
+      return ui::keyboard_shown() &&
+             std::ranges::find(colours, ui::colour_u32(look.light.accent)) != colours.end();
+    }
+    return false;
+  };
+  const auto key = [this](ui::Key k, ui::Mods mods = {}) {
+    press(k, mods);
+    frame();
+  };
+  // The pages made once, here: they stay for the second switch.
+  v->work_order_ui.making = std::make_unique<Newest<PrintSaid>>(WorkRuns::Held);
+  key(ui::Key::D3, ui::ctrl);
+  ASSERT_TRUE(v->work_order_ui.making->run_held());
+  frame();
+  ASSERT_TRUE(find(ui::Role::Button, "1  Work order")) << "the pages are made";
+  for (const ui::Key first : {ui::Key::Down, ui::Key::Tab}) {
+    SCOPED_TRACE(first == ui::Key::Down ? "Down" : "Tab");
+    key(ui::Key::D1, ui::ctrl);
+    key(ui::Key::D3, ui::ctrl);
+    ASSERT_TRUE(v->order_view());
+    key(first);
+    EXPECT_TRUE(holds("\u2212"));
+    key(ui::Key::Tab);
+    EXPECT_TRUE(holds("+")) << "past Fit width, greyed at this zoom";
+    key(ui::Key::Tab);
+    EXPECT_TRUE(holds("Back to the plan"));
+    key(ui::Key::Tab, ui::shift);
+    EXPECT_TRUE(holds("+"));
+  }
+  key(ui::Key::Enter);
+  EXPECT_EQ(v->work_order_ui.page_zoom, 1) << "zoomed in from the keyboard";
+  EXPECT_TRUE(holds("+"));
+  key(ui::Key::Tab, ui::shift);
+  EXPECT_TRUE(holds("Fit width")) << "on once the pages are zoomed";
+  key(ui::Key::Tab);
+
+  // On through the side cards, no page ever taking the keyboard, round to the view tabs.
+  const auto on_a_page = [this] {
+    for (const ui::Drawn& d : drawn)
+      if (d.role == ui::Role::Box && d.label.starts_with("Page ") && d.state.focused) return true;
+    return false;
+  };
+  std::vector<std::string> reached;
+  for (int i = 0; i < 30 && !holds("Plan"); ++i) {
+    key(ui::Key::Tab);
+    EXPECT_FALSE(on_a_page());
+    for (const ui::Drawn& d : drawn)
+      if (d.state.focused && d.role != ui::Role::Panel) reached.push_back(d.label);
+  }
+  for (const char* label : {"Back to the plan", "All pages", "Save as PDF", "1  Work order",
+                            "7  Cut plan", "Mark handed off"})
+    EXPECT_NE(std::ranges::find(reached, label), reached.end()) << label;
+  ASSERT_TRUE(holds("Plan")) << "round to the view tabs";
+  EXPECT_TRUE(v->order_view());
+  for (int i = 0; i < 10 && !holds("Back to the plan"); ++i) key(ui::Key::Tab);
+  ASSERT_TRUE(holds("Back to the plan"));
+  // Down goes on to the pages' area and Enter into it: the arrows then scroll the pages, no page
+  // ever holding the keyboard, which would show no ring on one.
+  const auto page_top = [this] {
+    const ui::Drawn* d = find(ui::Role::Box, "Page 1: Work order");
+    return d != nullptr ? d->rect.min.y : 0.0f;
+  };
+  float top = 0.0f;
+  for (const ui::Key arrow : {ui::Key::Down, ui::Key::Enter, ui::Key::Down, ui::Key::Down}) {
+    key(arrow);
+    EXPECT_FALSE(on_a_page());
+    if (arrow == ui::Key::Enter) top = page_top();
+  }
+  EXPECT_LT(page_top(), top) << "scrolled by the arrows";
+}
+
+// The status bar's resize grip is the pointer's alone: a click on it, then the arrows or Tab,
+// never leave the keyboard on it, where it would show no ring; whatever holds the keyboard then
+// is a control that shows one. In the Work order view the grip is the bar's only control.
+TEST_F(JobKeyboard, TheResizeGripNeverHoldsTheKeyboard) {
+  open_sample("2026-11-09_two-floors");
+  frame();
+  frame();
+  // The keyboard, when it shows its ring, is on a control drawn this frame.
+  const auto on_a_control = [this] {
+    if (!ui::keyboard_shown()) return true;
+    return std::ranges::any_of(
+        drawn, [](const ui::Drawn& d) { return d.state.focused && d.role != ui::Role::Panel; });
+  };
+  for (const bool order : {false, true}) {
+    SCOPED_TRACE(order ? "Work order" : "Plan");
+    if (order) {
+      press(ui::Key::D3, ui::ctrl);
+      frame();
+      ASSERT_TRUE(v->order_view());
+    }
+    for (const ui::Key k : {ui::Key::Down, ui::Key::Tab, ui::Key::Up, ui::Key::Left}) {
+      const ui::Drawn* bar = find(ui::Role::Panel, "status");
+      ASSERT_NE(bar, nullptr);
+      press_at({bar->rect.min.x + bar->rect.size.x - 8, bar->rect.min.y + bar->rect.size.y - 6});
+      frame();
+      press(k);
+      frame();
+      EXPECT_TRUE(on_a_control());
+      press(k);
+      frame();
+      EXPECT_TRUE(on_a_control());
+    }
+  }
 }
 
 }  // namespace

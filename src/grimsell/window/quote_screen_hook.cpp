@@ -20,10 +20,10 @@ void Viewer::quote_screen(const app::theme::Palette& palette) {
     seen.program = quoting_program;
   }
   const std::optional<quoting::Act> press = quoting::quote_screen(kit, seen);
-  // While the view holds the keyboard, Tab goes through its controls: the tabs above it, the
-  // checklist's buttons, then the side cards'.
-  if (ui::keyboard_panel() == "views") {
-    static constexpr std::string_view panels[] = {"views"};
+  // While the view or its toast holds the keyboard, Tab goes through their controls: the tabs
+  // above the view, the checklist's buttons, then the side cards', then the toast's.
+  if (const std::string_view held = ui::keyboard_panel(); held == "views" || held == "toast") {
+    static constexpr std::string_view panels[] = {"views", "toast"};
     ui::tab_through(panels);
   }
   if (press) quote_press(*press);

@@ -7,6 +7,7 @@
 
 #include "grimsell/services/printing.hpp"
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/keys.hpp"
 #include "grimsell/ui/look.hpp"
 #include "grimsell/ui/wrap.hpp"
@@ -106,23 +107,39 @@ ui::Response toast_button(const controls::Kit& kit, ToastAct act, float high) {
   ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(ink.x, ink.y, ink.z, ink.w * 0.16f));
   ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(ink.x, ink.y, ink.z, ink.w * 0.28f));
   ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
+  // The label is centred in the row's height: with the toolkit's margin above and below it, a
+  // label in the strong face would stand taller than the row, drawn from the margin down and cut
+  // off at the button's foot.
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(ImGui::GetStyle().FramePadding.x, 0.0f));
   // What the toast offers stands out from its words; Dismiss, which only closes it, stays plain.
   const bool action = act.kind != ToastAct::Kind::Dismiss;
   if (action) {
     ImGui::PushFont(toast_label_font(kit, act));
     ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(kit.palette.toast_action));
   }
+  // The toolkit's ring would stand outside the button, in a margin of the toast's only a few
+  // points deep, which the toast's rounding to whole pixels leaves narrower still at a larger
+  // text size: the button draws its own, inside its edges.
+  ImGui::PushStyleColor(ImGuiCol_NavHighlight, ImVec4(0, 0, 0, 0));
   // The labels are our own constants, each ending in a terminating zero.
   const bool clicked = ImGui::Button(label.data(), ImVec2(0.0f, high));
+  ImGui::PopStyleColor();
   if (action) {
     ImGui::PopStyleColor();
     ImGui::PopFont();
   }
-  ImGui::PopStyleVar();
+  ImGui::PopStyleVar(2);
   ImGui::PopStyleColor(3);
   ui::note(ui::Role::Button, label);
   ui::Response r = ui::last_item();
   r.clicked = clicked;
+  if (controls::keyed(r.id)) {
+    const float ring = kit.zoom.px(static_cast<float>(kit.palette.focus_ring));
+    const ImVec2 min{r.rect.min.x, r.rect.min.y};
+    controls::ring(*ImGui::GetWindowDrawList(), min, {min.x + r.rect.size.x, min.y + r.rect.size.y},
+                   -ring, std::max(ImGui::GetStyle().FrameRounding - ring, 0.0f), ring,
+                   ui::colour_u32(kit.palette.accent));
+  }
   toast_tip(act);
   return r;
 }
@@ -234,9 +251,11 @@ void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
   ImGui::PushStyleColor(ImGuiCol_WindowBg, ui::colour(fill));
   ImGui::PushStyleColor(ImGuiCol_Border, ui::colour(palette.warn_ring));
   ImGui::PushStyleColor(ImGuiCol_Text, ui::colour(ink));
+  // The keyboard never jumps into the toast as it appears; Tab brings it to the buttons from the
+  // views whose controls Tab goes through, and the arrows and Enter then work them.
   ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                            ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
-                           ImGuiWindowFlags_NoNav | ImGuiWindowFlags_AlwaysAutoResize;
+                           ImGuiWindowFlags_NoNavFocus | ImGuiWindowFlags_AlwaysAutoResize;
   if (!takes_pointer) flags |= ImGuiWindowFlags_NoInputs;
   ImGui::Begin("toast", nullptr, flags);
   {
@@ -307,6 +326,8 @@ void Viewer::toast_ui(ui::Window& window, const app::theme::Palette& palette,
       const ui::Response r = toast_button(kit, act, high);
       // Taken on the press: the toast may change under the pointer before the button is let go.
       if (r.hovered && r.enabled && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) pressed = act;
+      // Or pressed from the keyboard while it holds the ring (a click's own release is not one).
+      if (r.clicked && ui::keyboard_shown() && ui::keyboard_item() == r.id) pressed = act;
     }
   }
   ImGui::End();

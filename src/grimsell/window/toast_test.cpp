@@ -10,6 +10,7 @@
 #include "grimsell/shared/refusal.hpp"
 #include "grimsell/ui/controls.hpp"
 #include "grimsell/ui/fake_window.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/modal.hpp"
 #include "grimsell/ui/test_harness.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -583,6 +584,148 @@ TEST_F(ToastsOverThePlan, TheOffersAreStrongInTheActionColourAndDismissIsPlain) 
   EXPECT_NEAR(show->rect.min.x + show->rect.size.x, said->rect.min.x + said->rect.size.x, 1.0)
       << "the row ends where the words do";
   EXPECT_NEAR(show->rect.min.x + show->rect.size.x, under->min.x + under->size.x - 14, 1.0);
+}
+
+// In the Work order and Quote views Tab goes on from the view's controls to the toast's: each of
+// its buttons shows the keyboard's ring whole, inside the toast and the window and never clipped,
+// at Normal and at Large, and Enter presses the ringed one.
+TEST_F(ToastsOverThePlan, TabReachesTheToastsButtonsEachRingedWhole) {
+  ToastLauncher launcher;
+  launch::use(&launcher);
+  const std::unique_ptr<ToastLauncher, void (*)(ToastLauncher*)> used(
+      &launcher, [](ToastLauncher*) { launch::use(nullptr); });
+  const ImU32 accent = ui::colour_u32(look.light.accent);
+  // The bounds of the ring's ink round the control, each piece of it inside the clip it is
+  // drawn under; none when no ring is drawn round it or a piece is clipped.
+  const auto ring_round = [accent](const ui::Rect& r) -> std::optional<ui::Rect> {
+    const float reach = 8.0f;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int l = 0; l < data->CmdListsCount; ++l) {
+      const ImDrawList& list = *data->CmdLists[l];
+      for (const ImDrawCmd& cmd : list.CmdBuffer)
+        for (unsigned i = cmd.IdxOffset; i < cmd.IdxOffset + cmd.ElemCount; ++i) {
+          const ImDrawVert& at = list.VtxBuffer[list.IdxBuffer[i] + cmd.VtxOffset];
+          if (at.col != accent || at.pos.x < r.min.x - reach ||
+              at.pos.x > r.min.x + r.size.x + reach || at.pos.y < r.min.y - reach ||
+              at.pos.y > r.min.y + r.size.y + reach)
+            continue;
+          // A line's smoothing takes its ink a pixel past its own edge, which its clip cuts.
+          constexpr float edge = 1.5f;
+          if (at.pos.x < cmd.ClipRect.x - edge || at.pos.x > cmd.ClipRect.z + edge ||
+              at.pos.y < cmd.ClipRect.y - edge || at.pos.y > cmd.ClipRect.w + edge)
+            return std::nullopt;
+          x0 = std::min(x0, at.pos.x);
+          y0 = std::min(y0, at.pos.y);
+          x1 = std::max(x1, at.pos.x);
+          y1 = std::max(y1, at.pos.y);
+        }
+    }
+    if (x0 > x1) return std::nullopt;
+    return ui::Rect{{x0, y0}, {x1 - x0, y1 - y0}};
+  };
+  const auto inside = [](const ui::Rect& in, const ui::Rect& out) {
+    return in.min.x >= out.min.x && in.min.y >= out.min.y &&
+           in.min.x + in.size.x <= out.min.x + out.size.x &&
+           in.min.y + in.size.y <= out.min.y + out.size.y;
+  };
+  for (const auto& [size, view] : {std::pair{0u, ui::Key::D3}, std::pair{1u, ui::Key::D3},
+                                   std::pair{0u, ui::Key::D2}, std::pair{1u, ui::Key::D2}}) {
+    SCOPED_TRACE(testing::Message() << (size == 0 ? "Normal" : "Large") << " "
+                                    << (view == ui::Key::D3 ? "Work order" : "Quote"));
+    w.scale = ui::Zoom{ui::zoom_levels[size]};
+    installed = ui::install(look, w.scale);
+    open_sample("2026-11-09_two-floors");
+    frame();
+    press(view, ui::ctrl);
+    frame();
+    ASSERT_TRUE(v->order_view() || v->quote_view());
+    // Every button a toast offers: a failure's, with a file, a mark and a step.
+    v->fail("The printed set wasn't saved.");
+    v->last_pdf = "/jobs/a.pdf";
+    v->mark_offer = MarkOffer{};
+    v->undo_offer = UndoOffer::Undo;
+    for (int i = 0; i < 10; ++i) frame();
+    ASSERT_TRUE(v->toast);
+    const std::optional<ui::Rect> toast = ui::window_rect("toast");
+    ASSERT_TRUE(toast);
+    const ui::Rect window{{0, 0},
+                          {static_cast<float>(display_width), static_cast<float>(display_height)}};
+    // The toast's button of this name, held by the keyboard with its ring; the Work order's
+    // side card has a Mark handed off of its own.
+    const auto held = [&](std::string_view label) -> const ui::Drawn* {
+      for (const ui::Drawn& d : drawn)
+        if (d.role == ui::Role::Button && d.label == label && d.rect.min.y >= toast->min.y &&
+            d.state.focused && ui::keyboard_shown())
+          return &d;
+      return nullptr;
+    };
+    for (const char* label :
+         {"Open", "Show in file manager", "Mark handed off", "Undo", "Dismiss"}) {
+      SCOPED_TRACE(label);
+      for (int i = 0; i < 200 && held(label) == nullptr; ++i) {
+        press(ui::Key::Tab);
+        frame();
+      }
+      ASSERT_TRUE(held(label)) << "reached by Tab";
+      const ui::Rect button = held(label)->rect;
+      const std::optional<ui::Rect> ring = ring_round(button);
+      ASSERT_TRUE(ring) << "a ring, none of it clipped";
+      // Along the button's four edges, inside them: the smoothing's pixel aside.
+      EXPECT_TRUE(inside(*ring, {{button.min.x - 1.5f, button.min.y - 1.5f},
+                                 {button.size.x + 3.0f, button.size.y + 3.0f}}));
+      EXPECT_TRUE(inside({{button.min.x + 1.5f, button.min.y + 1.5f},
+                          {button.size.x - 3.0f, button.size.y - 3.0f}},
+                         *ring))
+          << "round the whole button";
+      EXPECT_TRUE(inside(*ring, *toast)) << "inside the toast";
+      EXPECT_TRUE(inside(*ring, window)) << "inside the window";
+      // The label stands clear of the ring, above and below: drawn whole and centred in the row,
+      // never from the toolkit's margin down and cut off at the button's foot.
+      const app::theme::Palette& palette = ui::shown_palette(look, installed);
+      const ImU32 ink = ui::colour_u32(std::string_view(label) == "Dismiss" ? palette.warn_ink
+                                                                            : palette.toast_action);
+      const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+      float top = 1e9f, foot = -1e9f;
+      const ImDrawData* data = ImGui::GetDrawData();
+      for (int l = 0; l < data->CmdListsCount; ++l)
+        for (const ImDrawVert& at : data->CmdLists[l]->VtxBuffer)
+          if (at.col == ink && (at.uv.x != white.x || at.uv.y != white.y) &&
+              inside({{at.pos.x, at.pos.y}, {0, 0}}, button)) {
+            top = std::min(top, at.pos.y);
+            foot = std::max(foot, at.pos.y);
+          }
+      ASSERT_LE(top, foot) << "the label is drawn";
+      const float clear = w.scale.px(static_cast<float>(palette.focus_ring)) + 1.0f;
+      EXPECT_GE(top - button.min.y, clear);
+      EXPECT_GE(button.min.y + button.size.y - foot, clear);
+    }
+    // Enter presses the button holding the ring.
+    for (int i = 0; i < 200 && held("Open") == nullptr; ++i) {
+      press(ui::Key::Tab);
+      frame();
+    }
+    ASSERT_TRUE(held("Open"));
+    press(ui::Key::Enter);
+    frame();
+    EXPECT_EQ(launcher.opened, (std::vector<fs::path>{"/jobs/a.pdf"}));
+    // A click held over frames on the ringed button opens it once, on its press.
+    const ui::Rect open = held("Open")->rect;
+    press_at({open.min.x + open.size.x / 2, open.min.y + open.size.y / 2});
+    EXPECT_EQ(launcher.opened.size(), 2u);
+    launcher = {};
+    press(ui::Key::Tab);
+    frame();
+    ASSERT_TRUE(held("Show in file manager"));
+    // Gone, the toast hands the keyboard back to the view's control Tab brought it from (the
+    // last of the view's), its ring shown.
+    v->message.reset();
+    frame();
+    frame();
+    EXPECT_TRUE(ui::keyboard_shown());
+    EXPECT_TRUE(std::ranges::any_of(
+        drawn, [](const ui::Drawn& d) { return d.state.focused && d.role == ui::Role::Button; }));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The job window's side of the Work order screen: what the screen is shown, the printed set built
 // for it, and what it asked carried out after it is drawn.
 #include "grimsell/ui/controls.hpp"
+#include "grimsell/ui/keyboard_item.hpp"
 #include "grimsell/ui/memory.hpp"
 #include "grimsell/views/work_order.hpp"
 #include "grimsell/window/viewer.hpp"
@@ -52,6 +53,12 @@ void Viewer::work_order_screen(const app::theme::Palette& palette) {
   };
   maker.take = [this] { return work_order_ui.making->take(); };
   const views::WorkOrderAsked asked = views::work_order_screen(kit, seen, work_order_ui, maker);
+  // While the view or its toast holds the keyboard, Tab goes through their controls: the tabs
+  // above the view, the header's buttons, then the side cards', then the toast's.
+  if (const std::string_view held = ui::keyboard_panel(); held == "views" || held == "toast") {
+    static constexpr std::string_view panels[] = {"views", "toast"};
+    ui::tab_through(panels);
+  }
 
   // The requests, in their order.
   const quoting::OrderAsks& asks = asked.cards;
