@@ -47,6 +47,19 @@ std::vector<Item> name_leaders_drawn(const plan::Plan& plan, Fraction zoom) {
   return frame_drawing(ask, caches).drawing.items;
 }
 
+// Each pair of room names whose boxes share area, as "name and name".
+std::vector<std::string> name_leaders_overlapping(const std::vector<Item>& items) {
+  std::vector<const Label*> names;
+  for (const Item& item : items)
+    if (const Label* l = item.label(); l && l->subject.is<Subject::RoomName>()) names.push_back(l);
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    for (std::size_t j = i + 1; j < names.size(); ++j)
+      if (plan::draw::Bx::of_label(*names[i]).overlaps(plan::draw::Bx::of_label(*names[j])))
+        out.push_back(names[i]->text + " and " + names[j]->text);
+  return out;
+}
+
 std::size_t name_leaders_count(const std::vector<Item>& items) {
   std::size_t n = 0;
   for (std::size_t i = 0; i + 1 < items.size(); ++i)
@@ -81,6 +94,7 @@ TEST(PlanViewNames, NoNamesLeaderRunsOverAnotherRoomsFloor) {
       SCOPED_TRACE(c.what + " at 1/" + std::to_string(zoom.second));
       const std::vector<Item> items = name_leaders_drawn(plan, zoom);
       EXPECT_EQ(plan::testing::names_led_over_floors(plan, items), std::vector<std::string>{});
+      EXPECT_EQ(name_leaders_overlapping(items), std::vector<std::string>{});
       leaders += name_leaders_count(items);
     }
   }
@@ -90,7 +104,7 @@ TEST(PlanViewNames, NoNamesLeaderRunsOverAnotherRoomsFloor) {
 
 // A room of 3'8 x 4'4 typed beside the two-floor house's walk-in closet, sharing its wall: the
 // names about the closet, the new room's and its neighbours', keep their leaders off the master
-// bedroom and every other floor.
+// bedroom and every other floor, at every zoom a wheel steps to.
 TEST(PlanViewNames, ARoomTypedBesideTheWalkInClosetLeadsOverNoOtherFloor) {
   plan::Editor e = test_samples::sample_editor("2026-11-09_two-floors");
   const plan::RoomShape* closet = nullptr;
@@ -109,11 +123,14 @@ TEST(PlanViewNames, ARoomTypedBesideTheWalkInClosetLeadsOverNoOtherFloor) {
   });
   ASSERT_EQ(typed, 1);
   for (const Fraction& zoom :
-       std::vector<Fraction>{{1, 8}, {1, 12}, {1, 16}, {1, 20}, {1, 24}, {1, 32}}) {
+       std::vector<Fraction>{{1, 8}, {1, 12}, {1, 16}, {1, 20}, {1, 24}, {1, 32}, {1, 40}}) {
     SCOPED_TRACE("1/" + std::to_string(zoom.second));
     const std::vector<Item> items = name_leaders_drawn(e.plan, zoom);
     EXPECT_EQ(plan::testing::names_led_over_floors(e.plan, items), std::vector<std::string>{});
-    // Every room keeps its name on the screen, which has no note to count it in.
+    // Every room keeps its name on the screen, which has no note to count it in, and none hides
+    // another: zoomed out, the closet's and the bath's names found no spot and were both set
+    // straight above their rooms, side by side, over each other.
+    EXPECT_EQ(name_leaders_overlapping(items), std::vector<std::string>{});
     for (const plan::Group& g : e.plan.groups)
       for (const plan::RoomShape& r : g.rooms) {
         if (r.name.empty()) continue;

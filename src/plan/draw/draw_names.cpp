@@ -938,6 +938,30 @@ std::optional<Label> draw_names_above(const Plan& plan, const NamesAround& aroun
   }
   if (!found) found = fallback;
   if (!found && reach == NameReach::clear) return std::nullopt;
+  // With no spot left, the screen still shows the name, where another name or text doesn't hide
+  // it: at the first spot in the same order clear of every text, if only of the texts, whose
+  // leader runs over no other room's floor; else straight above its room.
+  const auto words_clear = [&](View c) {
+    if (around.tell_refused && leads_over(c, true)) return false;
+    const Bx box = box_at(c);
+    return !around.box_cells.any_near(box, [&](std::size_t i) {
+      return around.boxes[i].overlaps(box);
+    }) && !leads_over(c);
+  };
+  for (std::int64_t k = 0; !found && k < 8; ++k)
+    if (const View c{x0, sat_sub(y0, sat_mul(k, step))}; words_clear(c)) found = c;
+  for (std::int64_t s = 0; !found && s < 40; ++s)
+    for (std::int64_t i = 0; !found && i <= 32; ++i) {
+      const std::int64_t w = i % 2 == 1 ? (i + 1) / 2 : -i / 2;
+      if (const View c{sat_add(x0, sat_mul(w, step)), sat_sub(y0, sat_mul(s, step))};
+          words_clear(c))
+        found = c;
+    }
+  for (const View off : found ? none : around.rings_for(hw, hh, num, den))
+    if (const View c{sat_add(top.x, off.x), sat_add(top.y, off.y)}; words_clear(c)) {
+      found = c;
+      break;
+    }
   label.centre = found.value_or(View{x0, y0});
   return label;
 }
