@@ -26,6 +26,7 @@
 
 #include "geom/shape.hpp"
 #include "layout/records.hpp"
+#include "plan/draw/cross_rings.hpp"
 #include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_items.hpp"
 #include "plan/view.hpp"
@@ -215,20 +216,9 @@ std::optional<Segment> place_arrow(const geom::Shape& shape, plan::draw::Bx box,
 bool fits(const geom::Shape& shape, plan::draw::Bx box);
 // Whether the box and the shape share some area (false for an empty box).
 bool overlaps(const geom::Shape& shape, plan::draw::Bx box);
-// Whether some stretch of the segment, however short, runs through the inside of the shape:
-// touching its outline at a point or running along a side doesn't count. Exact for any points.
-bool crosses(const geom::Shape& shape, Segment segment);
-// A shape's rings as `crosses` reads them, worked out once for testing many segments against it.
-struct CrossRings {
-  struct Ring {
-    std::vector<plan::View> points;  // without repeated points
-    int side = 0;                    // the shape lies where side x turn(from, to, p) > 0
-  };
-  std::vector<Ring> rings;  // the outline first; none for an outline with no inside
-  plan::draw::Bx box{};     // the outline's bounds: no point beyond them is inside
-  static CrossRings of(const geom::Shape& shape);
-};
-bool crosses(const CrossRings& shape, Segment segment);
+// Whether some stretch of a segment runs through the inside of a shape (`cross_rings.hpp`).
+using plan::draw::crosses;
+using plan::draw::CrossRings;
 // Whether the segment has an end inside the closed box or meets one of its sides.
 bool box_meets(plan::draw::Bx box, Segment segment);
 // The box of the labels' boxes; none for no labels.

@@ -8,6 +8,9 @@
 #include <string_view>
 
 #include "plan/draw/draw_clear.hpp"
+#include "plan/draw/draw_names.hpp"
+#include "plan/draw/name_leaders_testing.hpp"
+#include "plan/geometry.hpp"
 #include "report/print_testing.hpp"
 #include "report/room_prep.hpp"
 #include "report/summary.hpp"
@@ -87,43 +90,57 @@ TEST_F(TwoFloors, TheCarpetToOrderStandsOnPageOneAndOnceOnEachLaterPage) {
 }
 
 // The walk-in closet and the master bath are too small for their names, which stood along the
-// top edge beside the master bedroom's window with nothing to say whose they were: each now has a
-// leader from its box to its room's area text.
-TEST_F(TwoFloors, ARoomNameSetAwayFromItsRoomHasALeaderToIt) {
+// top edge beside the master bedroom's window with nothing to say whose they were; given leaders
+// to their rooms' area texts, those ran the length of the master bedroom, and the stairs' name
+// stood over the plan with its leader down through the kitchen. A name never hangs on a leader
+// over another room's floor now: the walk-in closet's stands by its own side, the stairs' leader
+// comes in from open paper, and the master bath's, with no spot left, is left off and counted in
+// the title block.
+TEST_F(TwoFloors, NoRoomNameHangsOnALeaderOverAnotherRoomAndANameLeftOffIsCounted) {
   const Laid& l = laid();
   Look look = testing::paper_look();
   const Ctx ctx{&look, &testing::test_fonts(), "2026-12-18", nullptr};
   const std::vector<RoomPrep> sheets =
       room_prep(ctx, l.job, l.plan, plan::draw::Mode::Running, std::nullopt);
   TRACK.clear();
-  ASSERT_FALSE(sheets.empty());
-  const auto& items = sheets.front().drawing.items;
-  const auto label_of = [&](std::string_view text, bool name) -> const plan::draw::Label* {
+  ASSERT_EQ(sheets.size(), 1u);
+  const RoomPrep& sheet = sheets.front();
+  const auto& items = sheet.drawing.items;
+  EXPECT_EQ(plan::testing::names_led_over_floors(sheet.plan, items), std::vector<std::string>{});
+  const auto name_of = [&](std::string_view text) -> const plan::draw::Label* {
     for (const plan::draw::Item& item : items) {
       const plan::draw::Label* t = item.label();
-      if (t && t->text == text && t->subject.is<plan::draw::Subject::RoomName>() == name) return t;
+      if (t && t->text.starts_with(text) && t->subject.is<plan::draw::Subject::RoomName>())
+        return t;
     }
     return nullptr;
   };
-  const auto holds = [](const plan::draw::Bx& b, plan::View p) {
-    return p.x >= b.min_x && p.x <= b.max_x && p.y >= b.min_y && p.y <= b.max_y;
-  };
-  for (const auto& [room, area] :
-       {std::pair{"Walk-in closet", "28.00 SF"}, std::pair{"Master bath", "38.89 SF"}}) {
-    SCOPED_TRACE(room);
-    const plan::draw::Label* name = label_of(room, true);
-    const plan::draw::Label* sf = label_of(area, false);
-    ASSERT_NE(name, nullptr);
-    ASSERT_NE(sf, nullptr);
-    ASSERT_TRUE(name->subject.as<plan::draw::Subject::RoomName>()->above);
-    const auto leader = std::ranges::find_if(items, [&](const plan::draw::Item& item) {
-      const auto* line = item.as<plan::draw::Item::Line>();
-      return line && line->stroke == plan::draw::Stroke::Leader &&
-             holds(plan::draw::Bx::of_label(*name), line->a) &&
-             holds(plan::draw::Bx::of_label(*sf), line->b);
-    });
-    EXPECT_NE(leader, items.end());
+  // Each leader runs from its name to its own room.
+  std::size_t leaders = 0;
+  for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+    const auto* line = items[i].as<plan::draw::Item::Line>();
+    const plan::draw::Label* name = items[i + 1].label();
+    if (!line || line->stroke != plan::draw::Stroke::Leader || !name) continue;
+    const auto* of = name->subject.as<plan::draw::Subject::RoomName>();
+    if (!of) continue;  // a running number's
+    const plan::RoomShape& room = sheet.plan.groups[of->group].rooms[of->room];
+    EXPECT_TRUE(plan::holds(room.outline, line->b)) << name->text;
+    ++leaders;
   }
+  const plan::draw::Label* stairs = name_of("Stairs");
+  ASSERT_NE(stairs, nullptr);
+  EXPECT_TRUE(stairs->subject.as<plan::draw::Subject::RoomName>()->above);
+  EXPECT_GE(leaders, 1u);
+  const plan::draw::Label* closet = name_of("Walk-in closet");
+  ASSERT_NE(closet, nullptr);
+  EXPECT_EQ(plan::draw::name_leader(sheet.plan, items, *closet, sheet.drawing.scale.pixels,
+                                    sheet.drawing.scale.units),
+            std::nullopt);
+  EXPECT_EQ(name_of("Master bath"), nullptr);
+  EXPECT_EQ(sheet.drawing.names_crowded, 1u);
+  const Page* plan_page = page("Room plan");
+  ASSERT_NE(plan_page, nullptr);
+  EXPECT_TRUE(testing::has_text(*plan_page, "1 room name not shown."));
 }
 
 // The room plan printed "18'0" over the piano's outline, and a "0" over the sofa's: a number or a

@@ -170,6 +170,7 @@ Setup Setup::room_sheet() {
   s.length_ink = 1;
   s.lengths_placed = false;
   s.furniture_posts = true;
+  s.names_clear = true;
   return s;
 }
 

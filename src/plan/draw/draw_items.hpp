@@ -353,6 +353,9 @@ struct Setup {
   bool grips = false;                // grips are drawn, so labels keep clear of them
   bool furniture_posts = false;      // lengths and numbers keep off furniture as off posts
   bool names_near = false;  // a name set above its room takes a spot near it or is left off
+  // A name set above its room that finds no spot clear of every floor, nor one in its own room,
+  // is left off, rather than set over another room's floor.
+  bool names_clear = false;
 
   // The canvas and its zoom-to-fit.
   static Setup screen();
@@ -409,7 +412,7 @@ struct Drawing {
   std::array<std::uint64_t, 3> dropped{};  // running numbers not shown, by importance
   std::uint64_t zeros_crowded = 0;
   std::uint64_t held_dropped = 0;   // dropped numbers that were held
-  std::uint64_t names_crowded = 0;  // room names left off: with `names_near`, no spot near
+  std::uint64_t names_crowded = 0;  // room names left off (`names_near`, `names_clear`)
 
   Drawing();
   Drawing(const Drawing&);

@@ -738,26 +738,30 @@ NamesAround NamesAround::of(const Plan& plan, std::span<const Item> items, std::
   NamesAround out;
   out.box_cells = BoxGrid(cell);
   out.floor_cells = BoxGrid(cell);
+  out.floor_side = cell;
   out.added_cells = BoxGrid(cell);
   // The lines that stay where they are at every zoom, and those that move (`NamesAround`).
   std::vector<Segment> stay, moving;
   for (const Item& item : items) {
-    if (const Label* text = item.label())
+    if (const Label* text = item.label()) {
       out.add_box(Bx::of_label(*text));
-    else if (const auto* circle = item.as<Item::Circle>())
+      if (const auto* area = text->subject.as<Subject::RoomArea>())
+        out.areas.try_emplace({area->group, area->room}, Bx::of_label(*text));
+    } else if (const auto* circle = item.as<Item::Circle>())
       out.add_box(Bx::around(circle->centre, circle->radius, circle->radius));
     else if (const auto* line = item.as<Item::Line>(); line && line->stroke != Stroke::Grid)
       (draw_names_still(line->stroke) ? stay : moving).emplace_back(line->a, line->b);
   }
   std::vector<std::span<const View>> polygons;
-  for (const Group& group : plan.groups)
-    for (const RoomShape& each : group.rooms)
-      for (const auto polygon : pick::polygons_of(each)) {
+  for (std::size_t g = 0; g < plan.groups.size(); ++g)
+    for (std::size_t r = 0; r < plan.groups[g].rooms.size(); ++r)
+      for (const auto polygon : pick::polygons_of(plan.groups[g].rooms[r])) {
         // A floor without points holds no spot.
         if (const auto s = span(polygon)) {
           out.floor_cells.add(Bx{s->first.x, s->first.y, s->second.x, s->second.y},
                               out.floors.size());
           out.floors.push_back({polygon, *s});
+          out.floor_rooms.emplace_back(g, r);
           polygons.push_back(polygon);
         }
         for (const auto& side : sides(polygon)) stay.push_back(side);
@@ -804,10 +808,9 @@ Label name_above(const Plan& plan, std::span<const Item> items, Label label, std
 
 namespace {
 
-// The name set above its room; with `near_only`, none when no spot straight up or on the rows
-// above is clear of every text, line and floor.
+// The name set above its room, reaching as far as `reach` lets it (`NameReach`).
 std::optional<Label> draw_names_above(const Plan& plan, const NamesAround& around, Label label,
-                                      std::int64_t num, std::int64_t den, bool near_only) {
+                                      std::int64_t num, std::int64_t den, NameReach reach) {
   const auto* subject = label.subject.as<Subject::RoomName>();
   if (!subject || subject->group >= plan.groups.size() ||
       subject->room >= plan.groups[subject->group].rooms.size())
@@ -817,8 +820,8 @@ std::optional<Label> draw_names_above(const Plan& plan, const NamesAround& aroun
   const std::int64_t pad = std::max<std::int64_t>(0, std::min(hw, hh));
 
   std::vector<View> points;
-  for (const auto polygon : pick::polygons_of(room))
-    points.insert(points.end(), polygon.begin(), polygon.end());
+  const std::vector<std::span<const View>> own = pick::polygons_of(room);
+  for (const auto polygon : own) points.insert(points.end(), polygon.begin(), polygon.end());
   const auto [low, high] = span(points).value_or(std::pair<View, View>{});
 
   const std::int64_t x0 = mid(low.x, high.x);
@@ -830,20 +833,40 @@ std::optional<Label> draw_names_above(const Plan& plan, const NamesAround& aroun
   // but for a floor becomes the fallback. Each test looks only at what is filed near the spot.
   std::optional<View> fallback;
   NamesAround::Surely* const surely = around.surely_for(hw, hh, pad);
-  // Whether a spot not surely crowded is the one: clear of every text, line and floor. The
-  // spots are tried one at a time in their order, each as it is made, and a name that finds its
-  // spot makes none of the rest. A spot surely crowded fails before and after the fallback is
-  // found, and most of a crowded plan's spots are: told by one cell, before this is asked.
+  // A spot whose leader would run over another room's floor is neither: the leader would read as
+  // naming that room. (The label is moved to each spot so tested; where it ends is set below.)
+  const auto leads_over = [&](View c, bool refused_before = false) {
+    label.centre = c;
+    return around.leads_over_floor(plan, label, num, den, refused_before);
+  };
+  // Where a name stands over another room's floor it reads as that room's: with `clear`, the
+  // fallback is a spot in the name's own room only.
+  const auto may_fall_back = [&](View c) {
+    const bool by_own = c.x >= low.x && c.x <= high.x && c.y >= low.y && c.y <= high.y;
+    if (reach == NameReach::clear &&
+        (!by_own ||
+         std::ranges::none_of(own, [&](std::span<const View> p) { return holds(p, c); })))
+      return false;
+    return !leads_over(c);
+  };
+  // Whether a spot not surely crowded is the one: clear of every text, line and floor, its
+  // leader's test, the costliest, last. The spots are tried one at a time in their order, each
+  // as it is made, and a name that finds its spot makes none of the rest. A spot surely crowded
+  // fails before and after the fallback is found, and most of a crowded plan's spots are: told by
+  // one cell, before this is asked.
   const auto chosen = [&](View c) {
     // Once the fallback is found a spot on a floor fails whatever else it meets, and on a
     // crowded plan most do: the floors' test, of one cell, goes first then.
     if (fallback && around.on_floor(c)) return false;
+    // A name with no spot by its room tries every spot on open paper far around it, whose
+    // leaders the floors that refused its other leaders mostly refuse too, quicker told.
+    if (around.tell_refused && leads_over(c, true)) return false;
     if (around.crowded(box_at(c))) return false;
     if (!fallback && around.on_floor(c)) {
-      fallback = c;
+      if (may_fall_back(c)) fallback = c;
       return false;
     }
-    return true;
+    return !leads_over(c);
   };
 
   // Straight up, then sliding either way on rows further up; only then a ring round the room's
@@ -853,31 +876,93 @@ std::optional<Label> draw_names_above(const Plan& plan, const NamesAround& aroun
     if (const View c{x0, sat_sub(y0, sat_mul(k, step))};
         !around.surely_crowded(surely, c) && chosen(c))
       found = c;
-  // A row whose every spot is surely crowded holds no spot and no fallback: passed over whole.
+  // Whether, the spot just refused for its leader, every spot after it one way is too: that way
+  // is then passed over (`NamesAround::refused_onward`).
+  const auto refused_onward = [&](View c, View way) {
+    if (!around.tell_refused || !around.refused_by) return false;
+    label.centre = c;
+    return around.refused_onward(plan, label, way);
+  };
+  // A row whose every spot is surely crowded holds no spot and no fallback: passed over whole. A
+  // column of the rows can be passed over from a spot up.
   const std::int64_t left = sat_add(x0, sat_mul(-16, step));
   const std::int64_t right = sat_add(x0, sat_mul(16, step));
+  std::array<bool, 33> column_refused{};
   for (std::int64_t s = 0; !found && s < 40; ++s) {
     const std::int64_t y = sat_sub(y0, sat_mul(s, step));
     if (around.surely_row(surely, y, left, right)) continue;
     for (std::int64_t i = 0; !found && i <= 32; ++i) {
       const std::int64_t w = i % 2 == 1 ? (i + 1) / 2 : -i / 2;
-      if (const View c{sat_add(x0, sat_mul(w, step)), y};
-          !around.surely_crowded(surely, c) && chosen(c))
+      bool& refused = column_refused[static_cast<std::size_t>(i)];
+      if (refused) continue;
+      const View c{sat_add(x0, sat_mul(w, step)), y};
+      if (around.surely_crowded(surely, c)) continue;
+      around.refused_by.reset();
+      if (chosen(c))
         found = c;
+      else if (around.refused_by && s % 4 == 0)
+        refused = refused_onward(c, {0, -1});
     }
   }
-  if (!found && near_only) return std::nullopt;
-  // The rings one spot at a time, as `ring` makes them.
+  if (!found && reach == NameReach::near) return std::nullopt;
+  // The rings one spot at a time, as `ring` makes them: ring after ring, each in the sixteen
+  // directions, a direction passed over from a spot out.
   const View top{x0, low.y};
   const std::vector<View> none;
-  for (const View off : found ? none : around.rings_for(hw, hh, num, den)) {
-    if (const View c{sat_add(top.x, off.x), sat_add(top.y, off.y)};
-        !around.surely_crowded(surely, c) && chosen(c)) {
+  const std::vector<View>& rings = found ? none : around.rings_for(hw, hh, num, den);
+  // A way whose spot couldn't be told refused onward is asked again only after as many spots of
+  // it again, each refused, as it has been asked: most ways are told within a few spots, and the
+  // telling costs a few dozen leaders' tests.
+  struct Way {
+    bool refused = false;
+    std::uint32_t asked = 0, wait = 0;
+  };
+  std::array<Way, 16> ways{};
+  for (std::size_t i = 0; i < rings.size(); ++i) {
+    Way& way = ways[i % directions.size()];
+    if (way.refused) continue;
+    const View c{sat_add(top.x, rings[i].x), sat_add(top.y, rings[i].y)};
+    if (around.surely_crowded(surely, c)) continue;
+    around.refused_by.reset();
+    if (chosen(c)) {
       found = c;
       break;
     }
+    if (!around.refused_by) continue;
+    if (way.wait > 0) {
+      --way.wait;
+      continue;
+    }
+    way.refused = refused_onward(c, directions[i % directions.size()]);
+    way.wait = ++way.asked;
   }
-  label.centre = found ? *found : fallback.value_or(View{x0, y0});
+  if (!found) found = fallback;
+  if (!found && reach == NameReach::clear) return std::nullopt;
+  // With no spot left, the screen still shows the name, where another name or text doesn't hide
+  // it: at the first spot in the same order clear of every text, if only of the texts, whose
+  // leader runs over no other room's floor; else straight above its room.
+  const auto words_clear = [&](View c) {
+    if (around.tell_refused && leads_over(c, true)) return false;
+    const Bx box = box_at(c);
+    return !around.box_cells.any_near(box, [&](std::size_t i) {
+      return around.boxes[i].overlaps(box);
+    }) && !leads_over(c);
+  };
+  for (std::int64_t k = 0; !found && k < 8; ++k)
+    if (const View c{x0, sat_sub(y0, sat_mul(k, step))}; words_clear(c)) found = c;
+  for (std::int64_t s = 0; !found && s < 40; ++s)
+    for (std::int64_t i = 0; !found && i <= 32; ++i) {
+      const std::int64_t w = i % 2 == 1 ? (i + 1) / 2 : -i / 2;
+      if (const View c{sat_add(x0, sat_mul(w, step)), sat_sub(y0, sat_mul(s, step))};
+          words_clear(c))
+        found = c;
+    }
+  for (const View off : found ? none : around.rings_for(hw, hh, num, den))
+    if (const View c{sat_add(top.x, off.x), sat_add(top.y, off.y)}; words_clear(c)) {
+      found = c;
+      break;
+    }
+  label.centre = found.value_or(View{x0, y0});
   return label;
 }
 
@@ -885,114 +970,17 @@ std::optional<Label> draw_names_above(const Plan& plan, const NamesAround& aroun
 
 Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label label,
                           std::int64_t num, std::int64_t den) {
-  return *draw_names_above(plan, around, std::move(label), num, den, false);
+  return *draw_names_above(plan, around, std::move(label), num, den, NameReach::anywhere);
 }
 
 std::optional<Label> name_above_near(const Plan& plan, const NamesAround& around, Label label,
                                      std::int64_t num, std::int64_t den) {
-  return draw_names_above(plan, around, std::move(label), num, den, true);
+  return draw_names_above(plan, around, std::move(label), num, den, NameReach::near);
 }
 
-bool touches_near(std::span<const View> polygon, const Bx& bounds, View min, View max) {
-  // Every point `touches` tests of the box (its corners, its sides, what lies within it) lies in
-  // the box its corners span, whichever way round they are, and every point of the polygon in
-  // its bounds: boxes that share no point share none of those.
-  if (std::max(min.x, max.x) < bounds.min_x || std::min(min.x, max.x) > bounds.max_x ||
-      std::max(min.y, max.y) < bounds.min_y || std::min(min.y, max.y) > bounds.max_y)
-    return false;
-  return touches(polygon, min, max);
-}
-
-namespace {
-
-// The name's leader as `name_leader` gives it, with the room's area text found (or none).
-std::optional<Item> draw_names_leader(const Plan& plan, const Label* area, const Label& name,
-                                      std::int64_t num, std::int64_t den) {
-  const auto* subject = name.subject.as<Subject::RoomName>();
-  // A name with no words shows nothing to lead back.
-  if (!subject || !subject->above || name.text.empty() || subject->group >= plan.groups.size() ||
-      subject->room >= plan.groups[subject->group].rooms.size())
-    return std::nullopt;
-  const RoomShape& room = plan.groups[subject->group].rooms[subject->room];
-  const Bx box = Bx::of_label(name);
-  // By its room: facing one of its sides within reach of its floor (the gap name_above leaves, a
-  // wall and a step of its search), as a name set straight above it stands. A name off a corner
-  // of its room faces none of its sides and reads as its neighbours' as much.
-  const std::int64_t reach = sat_add(
-      sat_add(sat_add(draw_names_page(3, num, den), plan.wall.v), draw_names_page(8, num, den)),
-      std::max<std::int64_t>(0, std::min(name.half.first, name.half.second)));
-  const Bx across{sat_sub(box.min_x, reach), box.min_y, sat_add(box.max_x, reach), box.max_y};
-  const Bx along{box.min_x, sat_sub(box.min_y, reach), box.max_x, sat_add(box.max_y, reach)};
-  for (const auto polygon : pick::polygons_of(room)) {
-    const Bx bounds = Bx::of(polygon);
-    for (const Bx& near : {across, along})
-      if (touches_near(polygon, bounds, {near.min_x, near.min_y}, {near.max_x, near.max_y}))
-        return std::nullopt;
-  }
-  const View centre = name.centre;
-  // To the near side of the room's area text, else to its label spot; a hole's box, whose spot
-  // lies under the words of the room it is drawn over, to the near side of the box.
-  View end = room.label_at;
-  if (room.is_hole_box() && !room.outline.empty()) {
-    const auto [x0, x1] = std::ranges::minmax(room.outline, {}, &View::x);
-    const auto [y0, y1] = std::ranges::minmax(room.outline, {}, &View::y);
-    end = {std::clamp(centre.x, x0.x, x1.x), std::clamp(centre.y, y0.y, y1.y)};
-  }
-  if (area) {
-    const Bx b = Bx::of_label(*area);
-    end = {std::clamp(centre.x, b.min_x, b.max_x), std::clamp(centre.y, b.min_y, b.max_y)};
-  }
-  const View start{std::clamp(end.x, box.min_x, box.max_x),
-                   std::clamp(end.y, box.min_y, box.max_y)};
-  return Item(Item::Line{start, end, Stroke::Leader});
-}
-
-const Subject::RoomArea* draw_names_area_of(const Item& item) {
-  const Label* label = item.label();
-  return label ? label->subject.as<Subject::RoomArea>() : nullptr;
-}
-
-}  // namespace
-
-std::optional<Item> name_leader(const Plan& plan, std::span<const Item> items, const Label& name,
-                                std::int64_t num, std::int64_t den) {
-  const Label* area = nullptr;
-  if (const auto* subject = name.subject.as<Subject::RoomName>())
-    for (const Item& item : items)
-      if (const auto* of = draw_names_area_of(item);
-          of && of->group == subject->group && of->room == subject->room) {
-        area = item.label();
-        break;
-      }
-  return draw_names_leader(plan, area, name, num, den);
-}
-
-void lead_names(const Plan& plan, std::vector<Item>& items, std::int64_t num, std::int64_t den) {
-  // Each room's first area text, found once for every name rather than once a name.
-  std::map<std::pair<std::size_t, std::size_t>, const Label*> areas;
-  for (const Item& item : items)
-    if (const auto* of = draw_names_area_of(item))
-      areas.try_emplace({of->group, of->room}, item.label());
-  std::vector<std::pair<std::size_t, Item>> leaders;  // each before the name at its index
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (const Label* name = items[i].label()) {
-      const Label* area = nullptr;
-      if (const auto* subject = name->subject.as<Subject::RoomName>())
-        if (const auto found = areas.find({subject->group, subject->room}); found != areas.end())
-          area = found->second;
-      if (std::optional<Item> leader = draw_names_leader(plan, area, *name, num, den))
-        leaders.emplace_back(i, std::move(*leader));
-    }
-  if (leaders.empty()) return;
-  std::vector<Item> led;
-  led.reserve(items.size() + leaders.size());
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    for (; next < leaders.size() && leaders[next].first == i; ++next)
-      led.push_back(std::move(leaders[next].second));
-    led.push_back(std::move(items[i]));
-  }
-  items = std::move(led);
+std::optional<Label> name_above_reaching(const Plan& plan, const NamesAround& around, Label label,
+                                         std::int64_t num, std::int64_t den, NameReach reach) {
+  return draw_names_above(plan, around, std::move(label), num, den, reach);
 }
 
 }  // namespace plan::draw

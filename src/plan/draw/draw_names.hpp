@@ -1,7 +1,8 @@
 // Room names and areas on the plan drawing. Each room gets a two-line block (name over area)
 // inside it at the largest size of its ladder that fits; a room too small for any block keeps
 // its area inside when that fits and has its name set above the room at the end of the build
-// (`name_above`), at the first spot clear of every text, symbol, line and room outline.
+// (`name_above`), at the first spot clear of every text, symbol, line and room outline whose
+// leader, when the spot needs one to read as the room's, runs over no other room's floor.
 //
 // Also here, the candidate generators the label placers share: `ring`, spots on 16-direction
 // rings around a point, and `squares` with `LineGrid`, the cell index that keeps the line test
@@ -15,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,6 +25,7 @@
 
 #include "geom/exact.hpp"
 #include "plan/draw/cell_marks.hpp"
+#include "plan/draw/cross_rings.hpp"
 #include "plan/draw/draw_clear.hpp"
 #include "plan/draw/draw_items.hpp"
 #include "plan/view.hpp"
@@ -206,6 +209,38 @@ struct NamesAround {
   LineGrid lines{{}, 1};
   std::vector<std::pair<std::span<const View>, std::pair<View, View>>> floors{};
   BoxGrid floor_cells{1};
+  // Each floor's room (group, room), and the floor as a leader's test reads it, made when first
+  // asked: most names need no leader, and most that do are tested against a few floors.
+  std::vector<std::pair<std::size_t, std::size_t>> floor_rooms{};
+  std::int64_t floor_side = 1;  // the side of `floor_cells`' squares, as asked
+  struct FloorCross {
+    std::optional<Bx> rect;  // an upright rectangle's bounds: its inside is the open box
+    CrossRings rings;        // else its rings
+  };
+  mutable std::vector<std::optional<FloorCross>> floor_cross{};
+  const FloorCross& cross_of(std::size_t floor) const;
+  // The leader test each floor was last asked for, by the tests' count.
+  mutable std::vector<std::uint32_t> floor_asked{};
+  mutable std::uint32_t asked = 0;
+  // The room whose name's leaders were tested last: its floors with their bounds, what its
+  // leaders start from, and the floors (by their places in `floors`) that refused its leaders.
+  struct Leading {
+    std::pair<std::size_t, std::size_t> room;
+    std::pair<std::int64_t, std::int64_t> half;  // the name's half extents
+    std::vector<std::pair<std::span<const View>, Bx>> floors;
+    Bx all{};                  // the floors' bounds
+    std::int64_t reach = 0;    // how near its floor the name stands by its room
+    std::optional<Bx> area{};  // its area text's box
+    // The floors that refused its leaders, the last first: a room's neighbours on every side.
+    std::vector<std::size_t> blockers{};
+    void blocked_by(std::size_t floor) {
+      if (blockers.size() == 8) blockers.pop_back();
+      blockers.insert(blockers.begin(), floor);
+    }
+  };
+  mutable std::optional<Leading> leading{};
+  // Each room's first area text, where a name set away from the room leads back to.
+  std::map<std::pair<std::size_t, std::size_t>, Bx> areas{};
   // What `of` gathered, on lattices: the cells the texts may reach, the cells the lines may
   // reach, and the cells some text or line surely reaches (a text's open inside, a line's
   // points), which a box holding one of them is crowded by whichever it is; for the floors, on
@@ -259,6 +294,28 @@ struct NamesAround {
   }
   // Whether some floor holds the point.
   bool on_floor(View p) const;
+  // Whether the room name, set where it stands, hangs on a leader (`name_leader`) that runs over
+  // another room's floor: that leader would read as naming the room it runs over. Touching a
+  // floor's outline doesn't count, nor, for a hole's box, the floor the box is drawn over. With
+  // `refused_before`, only the floors that refused the name's leaders at its other spots are
+  // tried, a quick test that tells true only where the whole one does and false where it can't
+  // tell.
+  bool leads_over_floor(const Plan& plan, const Label& name, std::int64_t num, std::int64_t den,
+                        bool refused_before = false) const;
+  // Whether a name's search passes over, untried, the spots that its leaders refused at its other
+  // spots show refused too (`leads_over_floor`'s quick test, `refused_onward`). The names land
+  // where they would without: false tries every spot in full, as the tests compare.
+  bool tell_refused = true;
+  // The floor that refused the leader `leads_over_floor` last tested, when it refused it.
+  mutable std::optional<std::size_t> refused_by{};
+  // Whether, the name's leader just refused, every spot of its search further on from it along
+  // `way` (spots on a line that way from it, each within a unit of it) hangs on a leader through
+  // the same floor too, the floor an upright rectangle: the name's ends (its room's area text,
+  // else its label spot) and the floor are convex, and the spots whose every leader runs through
+  // the floor make a convex region that goes on along `way` without end. A name with no spot by
+  // its room would else try each of the many spots on open paper round the plan. False where
+  // that can't be told, and for a hole's box.
+  bool refused_onward(const Plan& plan, const Label& name, View way) const;
   // The answers for a name's box of half extents hw and hh padded by pad on every side (see
   // `name_box`), kept for the names after it; none without marks. It stands until the next call.
   Surely* surely_for(std::int64_t hw, std::int64_t hh, std::int64_t pad) const;
@@ -298,7 +355,10 @@ inline Bx name_box(View c, std::int64_t hw, std::int64_t hh, std::int64_t pad) {
 }
 
 // The room name label moved above its room, clear of the items and of every room's floor when
-// it can be; any other label comes back as it is.
+// it can be, at no spot whose leader would run over another room's floor; any other label comes
+// back as it is. A name with no such spot takes the first spot clear of the items that lies on a
+// floor, with no leader over another's (its own room's, or one by its room's side); else the
+// first spot straight above its room.
 Label name_above(const Plan& plan, std::span<const Item> items, Label label, std::int64_t num,
                  std::int64_t den);
 // The side of the squares `name_above` files lines in for this label, and of the cells it marks.
@@ -308,10 +368,23 @@ Label name_above_clear_of(const Plan& plan, const NamesAround& around, Label lab
                           std::int64_t num, std::int64_t den);
 // The same for a printed sheet, where a name that can't be set by its room is better left off
 // than sent far across the plan: none when no spot straight up or on the rows above the room is
-// clear (the rings further out and the spots over another room's floor are not tried). A name
-// sent further spreads further as the scale shrinks, so a crowded plan would fit at no scale.
+// clear (the rings further out and the spots over another room's floor are not tried), a spot
+// whose leader runs over another room's floor being no clear spot. A name sent further spreads
+// further as the scale shrinks, so a crowded plan would fit at no scale.
 std::optional<Label> name_above_near(const Plan& plan, const NamesAround& around, Label label,
                                      std::int64_t num, std::int64_t den);
+
+// How far a name set above its room may be sent for a clear spot, and what becomes of a name
+// that finds none.
+enum class NameReach : std::uint8_t {
+  anywhere,  // as `name_above_clear_of`: with no clear spot, on a floor or straight above
+  // The same spots, but a name with no clear spot takes only a spot clear of the items in its
+  // own room, else is left off: on paper, where the names left off are counted.
+  clear,
+  near,  // as `name_above_near`
+};
+std::optional<Label> name_above_reaching(const Plan& plan, const NamesAround& around, Label label,
+                                         std::int64_t num, std::int64_t den, NameReach reach);
 
 // A name set above its room that found no clear spot by the room (every spot near it over
 // another room's floor, or taken), or one that stands off a corner of its room, reads as the
@@ -320,6 +393,9 @@ std::optional<Label> name_above_near(const Plan& plan, const NamesAround& around
 // do. None for a name facing a side of its room within reach, and for any other label.
 std::optional<Item> name_leader(const Plan& plan, std::span<const Item> items, const Label& name,
                                 std::int64_t num, std::int64_t den);
+// The same leader's line, given the room's area text's box (none when the room shows none).
+std::optional<Segment> name_leader_line(const Plan& plan, const Bx* area, const Label& name,
+                                        std::int64_t num, std::int64_t den);
 
 // Whether the polygon shares a point with the box from min to max, as `plan::touches` answers,
 // given the polygon's bounds (`Bx::of`): a box clear of them is answered at once, as the names a

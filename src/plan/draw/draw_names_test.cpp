@@ -265,11 +265,13 @@ TEST(NameAbove, TakesTheFirstClearSpotAboveTheRoom) {
 }
 
 TEST(NameAbove, ASpotOverAnotherRoomsFloorLosesToALaterFreeOne) {
-  // A small room sits just above the middle of the big one: spots inside it are free of lines
-  // but on its floor; the first spot whose box clears its top side wins.
-  plan::RoomShape above = plan::testing::rect("B", 150, -60, 250, 0);
+  // A small room sits just above the middle of the big one: the spots straight up inside it are
+  // free of lines but on its floor; the first spot of the rows beside it whose box clears its
+  // left side wins. (Above it, a spot's leader would run down across it: see
+  // NameLeaders.ASpotWhoseLeaderRunsOverAnotherRoomsFloorIsRefused.)
+  plan::RoomShape above = plan::testing::rect("B", 170, -60, 232, 0);
   const plan::Plan p = plan::testing::one_group({draw_names_room(400, 400), above});
-  EXPECT_EQ(plan::draw::name_above(p, {}, name(20, 8), 1, 1).centre, (View{200, -79}));
+  EXPECT_EQ(plan::draw::name_above(p, {}, name(20, 8), 1, 1).centre, (View{140, -19}));
 }
 
 TEST(NameAbove, FallsBackToTheFirstSpotOnAFloorThenToTheFirstSpot) {
@@ -326,12 +328,13 @@ TEST(NameAboveNear, TakesTheSpotTheFullSearchTakesNearTheRoomOrNone) {
 }
 
 TEST(NameLeader, ANameSetAwayFromItsRoomPointsBackAtIt) {
-  // Above B, the small room over the middle of the big one, the big room's name stands 71 from
-  // its own floor: it gets a leader to the room's area text, or to its label spot without one.
+  // Set above B, the small room over the middle of the big one, the big room's name stands 71
+  // from its own floor: it gets a leader to the room's area text, or to its label spot without
+  // one. (The search refuses that spot, the leader running across B.)
   plan::RoomShape above = plan::testing::rect("B", 150, -60, 250, 0);
   const plan::Plan p = plan::testing::one_group({draw_names_room(400, 400), above});
-  Label placed = plan::draw::name_above(p, {}, name(20, 8), 1, 1);
-  ASSERT_EQ(placed.centre, (View{200, -79}));
+  Label placed = name(20, 8);
+  placed.centre = {200, -79};
   EXPECT_EQ(plan::draw::name_leader(p, {}, placed, 1, 1),
             (Item(Item::Line{{200, -71}, {200, 200}, plan::draw::Stroke::Leader})));
   Label area;

@@ -307,9 +307,11 @@ Drawing base_in(const Plan& plan, Mode mode, Measure measure, std::int64_t num, 
     for (Label& label : above) {
       // A name left off is counted only where the drawing would have kept it.
       const bool kept = names == AboveNames::all || !draw_base_carpeted_name(plan, label);
+      const NameReach reach = setup.names_near    ? NameReach::near
+                              : setup.names_clear ? NameReach::clear
+                                                  : NameReach::anywhere;
       std::optional<Label> placed =
-          setup.names_near ? name_above_near(plan, around, std::move(label), num, den)
-                           : name_above_clear_of(plan, around, std::move(label), num, den);
+          name_above_reaching(plan, around, std::move(label), num, den, reach);
       if (!placed) {
         if (kept) ++drawing.names_crowded;
         continue;
