@@ -8,19 +8,17 @@
 // strips list opens and takes a count, inside the window where its row sits low in it.
 #include "app/shop.hpp"
 #include "grimsell/shared/acts.hpp"
+#include "grimsell/shell/rows_testing.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
-#include "grimsell/views/layout_runs.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -30,7 +28,6 @@ namespace grimsell::shell {
 namespace {
 
 using app::shop::TextSize;
-using testing::long_room_job;
 
 struct HeldClicks;
 
@@ -47,57 +44,16 @@ struct RowCase {
 // The row case, the text size and the frames the click is held between its press and release.
 using Param = std::tuple<std::size_t, TextSize, int>;
 
-struct HeldClicks : testing::ShellFixture, ::testing::WithParamInterface<Param> {
-  HeldClicks() : ShellFixture("held-clicks") {
-    // The Seams view's rows show once the job is laid out: on the layout's own thread here, as
-    // in the program.
-    seams::default_runs(seams::Runs::Threaded);
-    map_keys();
-    make_shell();
-    display_width = 1600;
-    display_height = 1400;
+struct HeldClicks : testing::RowsFixture, ::testing::WithParamInterface<Param> {
+  HeldClicks() : RowsFixture("held-clicks") {
+    size = std::get<1>(GetParam());
     held_frames = std::get<2>(GetParam());
   }
-  ~HeldClicks() override { seams::default_runs(seams::Runs::Never); }
 
-  Viewer& v() { return *shell->viewer; }
-  plan::Editor& ed() { return *shell->viewer->editor; }
   const job::RoomLayout* room_layout(std::string_view room) {
     return ed().job.layout ? ed().job.layout->room(room) : nullptr;
   }
 
-  void settle() {
-    for (int i = 0; i < 4; ++i) frame();
-  }
-  void text_size() {
-    const TextSize size = std::get<1>(GetParam());
-    shell->text_size = size;
-    if (shell->viewer) shell->viewer->set_text_size(size);
-    settle();
-  }
-  void open_file(const fs::path& path) {
-    ASSERT_TRUE(shell->open_as(path, std::nullopt, false));
-    ASSERT_TRUE(shell->viewer && shell->viewer->editor);
-    text_size();
-  }
-  void open_sample(std::string_view stem) { open_file(put_job(jobs(), stem, stem)); }
-  void open_long_room() {
-    write(jobs() / "2026-12-01_long.json", long_room_job);
-    open_file(jobs() / "2026-12-01_long.json");
-  }
-  void pick(std::vector<std::string> rooms) {
-    v().selection.set(rooms);
-    settle();
-  }
-  void seams_view() {
-    v().show_tab(shared::Tab::Seams);
-    for (int i = 0; i < 2000 && !v().layout_current(); ++i) {
-      frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(v().layout_current()) << "the job was laid out";
-    settle();
-  }
   // A new job of no products, with one room drawn as a box and picked.
   void new_job_with_a_box() {
     shell->new_form();
@@ -117,15 +73,6 @@ struct HeldClicks : testing::ShellFixture, ::testing::WithParamInterface<Param> 
     ASSERT_TRUE(ed().job.layout == std::nullopt || ed().job.layout->products.empty());
   }
 
-  // The button of this name (or starting so, with a trailing "*") in the last frame.
-  const ui::Drawn* button(std::string_view name) const {
-    const bool start = name.ends_with('*');
-    const std::string_view want = start ? name.substr(0, name.size() - 1) : name;
-    for (const ui::Drawn& d : drawn)
-      if (d.role == ui::Role::Button && (start ? d.label.starts_with(want) : d.label == want))
-        return &d;
-    return nullptr;
-  }
   // Presses the button as this test's hand does, where it shows whole.
   void press(std::string_view name) {
     settle();
@@ -134,11 +81,6 @@ struct HeldClicks : testing::ShellFixture, ::testing::WithParamInterface<Param> 
     ASSERT_FALSE(ui::cut_off(*d)) << name;
     press_at({d->rect.min.x + d->rect.size.x / 2, d->rect.min.y + d->rect.size.y / 2});
     settle();
-  }
-  // Whether the row of this name is drawn open (its list showing).
-  bool open(std::string_view name) const {
-    const ui::Drawn* d = button(name);
-    return d != nullptr && d->state.selected;
   }
   void list_opens(std::string_view row, std::vector<std::string_view> entries) {
     EXPECT_TRUE(open(row)) << row;

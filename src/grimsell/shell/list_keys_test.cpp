@@ -6,10 +6,10 @@
 // the several-rooms card's Product lists, and the Seams view's Narrow strips list.
 #include "app/shop.hpp"
 #include "grimsell/canvas/camera.hpp"
+#include "grimsell/shell/rows_testing.hpp"
 #include "grimsell/shell/shell.hpp"
 #include "grimsell/shell/shell_test_util.hpp"
 #include "grimsell/ui/keyboard_item.hpp"
-#include "grimsell/views/layout_runs.hpp"
 #include "grimsell/window/viewer.hpp"
 #include "plan/edit/editor.hpp"
 #include "plan/edit/pick.hpp"
@@ -17,12 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -32,7 +30,6 @@ namespace grimsell::shell {
 namespace {
 
 using app::shop::TextSize;
-using testing::long_room_job;
 
 struct ListKeys;
 
@@ -48,48 +45,8 @@ struct ListCase {
 
 using ListParam = std::tuple<std::size_t, TextSize>;
 
-struct ListKeys : testing::ShellFixture, ::testing::WithParamInterface<ListParam> {
-  ListKeys() : ShellFixture("list-keys") {
-    seams::default_runs(seams::Runs::Threaded);
-    map_keys();
-    make_shell();
-    display_width = 1600;
-    display_height = 1400;
-  }
-  ~ListKeys() override { seams::default_runs(seams::Runs::Never); }
-
-  Viewer& v() { return *shell->viewer; }
-  plan::Editor& ed() { return *shell->viewer->editor; }
-
-  void settle() {
-    for (int i = 0; i < 4; ++i) frame();
-  }
-  void open_file(const fs::path& path) {
-    ASSERT_TRUE(shell->open_as(path, std::nullopt, false));
-    ASSERT_TRUE(shell->viewer && shell->viewer->editor);
-    const TextSize size = std::get<1>(GetParam());
-    shell->text_size = size;
-    shell->viewer->set_text_size(size);
-    settle();
-  }
-  void open_sample(std::string_view stem) { open_file(put_job(jobs(), stem, stem)); }
-  void open_long_room() {
-    write(jobs() / "2026-12-01_long.json", long_room_job);
-    open_file(jobs() / "2026-12-01_long.json");
-  }
-  void pick(std::vector<std::string> rooms) {
-    v().selection.set(rooms);
-    settle();
-  }
-  void seams_view() {
-    v().show_tab(shared::Tab::Seams);
-    for (int i = 0; i < 2000 && !v().layout_current(); ++i) {
-      frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(v().layout_current()) << "the job was laid out";
-    settle();
-  }
+struct ListKeys : testing::RowsFixture, ::testing::WithParamInterface<ListParam> {
+  ListKeys() : RowsFixture("list-keys") { size = std::get<1>(GetParam()); }
 
   // The middle of the room's left wall, or of its right one.
   plan::View wall_middle(std::string_view room, bool right) {
@@ -108,15 +65,6 @@ struct ListKeys : testing::ShellFixture, ::testing::WithParamInterface<ListParam
     return {right ? far : left, (top + bottom) / 2};
   }
 
-  // The button of this name (or starting so, with a trailing "*") in the last frame.
-  const ui::Drawn* button(std::string_view name) const {
-    const bool start = name.ends_with('*');
-    const std::string_view want = start ? name.substr(0, name.size() - 1) : name;
-    for (const ui::Drawn& d : drawn)
-      if (d.role == ui::Role::Button && (start ? d.label.starts_with(want) : d.label == want))
-        return &d;
-    return nullptr;
-  }
   // The open list's entries, in order: the buttons drawn in the list's own window, just after
   // its row.
   std::vector<ui::Drawn> entries(std::string_view row) const {
@@ -154,10 +102,6 @@ struct ListKeys : testing::ShellFixture, ::testing::WithParamInterface<ListParam
     ASSERT_TRUE(d) << "no row " << name;
     press_at({d->rect.min.x + d->rect.size.x / 2, d->rect.min.y + d->rect.size.y / 2});
     settle();
-  }
-  bool open(std::string_view row) const {
-    const ui::Drawn* d = button(row);
-    return d != nullptr && d->state.selected;
   }
 };
 
