@@ -25,6 +25,14 @@ std::vector<std::uint32_t> flight_panel_splits(const plan::Editor& editor, std::
   return lay.splits;
 }
 
+// The flight's lay in the shown layout; none when the layout has no such flight.
+const layout::RoomLay* flight_panel_lay(const layout::Layout* layout, std::string_view flight) {
+  if (!layout) return nullptr;
+  for (const layout::RoomLay& r : layout->rooms)
+    if (r.room == flight && r.flight) return &r;
+  return nullptr;
+}
+
 }  // namespace
 
 std::optional<flights::RiserFacts> Viewer::riser_of(std::string_view flight) const {
@@ -43,13 +51,7 @@ std::optional<flights::RiserFacts> Viewer::riser_of(std::string_view flight) con
 
 void Viewer::flight_panel(const controls::Kit& kit, std::string_view flight) {
   refresh_layout();
-  if (!layout) return;
-  const layout::RoomLay* room = nullptr;
-  for (const layout::RoomLay& r : layout->rooms)
-    if (r.room == flight && r.flight) {
-      room = &r;
-      break;
-    }
+  const layout::RoomLay* room = flight_panel_lay(layout.get(), flight);
   const std::optional<flights::RiserFacts> riser = riser_of(flight);
   if (!room || !riser) return;
   const FlightField* field =
@@ -82,13 +84,7 @@ void Viewer::flight_ask(std::string_view flight, const FlightAsk& asked) {
   // The rest work from the flight's layout and riser as the panel showed them. The answer changes
   // the job, not the layout on show; the flight's layout is kept by value all the same, so that
   // nothing here leans on what a later refresh replaces.
-  const layout::RoomLay* room = nullptr;
-  if (layout)
-    for (const layout::RoomLay& r : layout->rooms)
-      if (r.room == flight && r.flight) {
-        room = &r;
-        break;
-      }
+  const layout::RoomLay* room = flight_panel_lay(layout.get(), flight);
   const std::optional<flights::RiserFacts> riser = riser_of(flight);
   if (!room || !riser) return;
   const layout::FlightLay lay = *room->flight;
